@@ -1,0 +1,35 @@
+#pragma once
+// The accepted replies of one noun, by its code letter.
+
+#include "feminine/irregularlookup.h"
+#include "wordlists/irregularlist.h"
+#include "wordlists/nounlist.h"
+
+#include <string>
+#include <string_view>
+
+namespace varlenc {
+
+inline constexpr std::string_view ArticleMasculine = "un ";
+inline constexpr std::string_view ArticleFeminine = "une ";
+inline constexpr std::string_view ArticleWoman = "une femme ";
+
+// The Masculine cut before its first " (", which starts a note such as "(juridique)".
+std::string_view BareNoun(std::string_view masculine);
+
+// True for the suffix-rule letters R, L, r and l.
+bool IsSuffixCode(char code);
+// True for the irregular letters I and i.
+bool IsIrregularCode(char code);
+
+// Both replies are replaced whole. An article alone (or both empty, for an irregular noun
+// missing from the list) means that no feminine could be formed.
+void GetFeminine(const TNoun& noun, const TIrregulars& irregulars, std::string& answer1,
+                 std::string& answer2);
+void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::string& answer1,
+                 std::string& answer2);
+
+// True when the first reply says that no feminine could be formed: "un ", "une ", or empty.
+bool IsNoFeminine(std::string_view answer1);
+
+} // namespace varlenc

@@ -1,0 +1,26 @@
+#pragma once
+// Finds the irregular entry of a noun without walking the whole list each time.
+
+#include "wordlists/irregularlist.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace varlenc {
+
+// Built once from a list that then stays unchanged (it keeps views into it). Find gives what a
+// walk of the whole list gives: the last entry whose Masculine equals the noun, or none.
+class TIrregularLookup {
+public:
+    explicit TIrregularLookup(const TIrregulars& irregulars);
+    const TIrregular* Find(std::string_view masculine) const;
+
+private:
+    const TIrregulars* List_;
+    std::unordered_map<std::string_view, std::size_t> LastIndex_;
+};
+
+// The plain walk, the reference the lookup must agree with.
+const TIrregular* FindIrregularByWalk(const TIrregulars& irregulars, std::string_view masculine);
+
+} // namespace varlenc

@@ -1,0 +1,34 @@
+#pragma once
+// The noun list, substantifs.txt: the noun in columns 1-30, its code letter in column 31.
+
+#include "wordlists/ioerror.h"
+#include "wordlists/linesplit.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varlenc {
+
+inline constexpr const char* NounFileName = "substantifs.txt";
+inline constexpr char RegularCode = '-';
+
+struct TNoun {
+    std::string Masculine; // columns 1-30, trimmed, a note in parentheses included
+    char Code = '\0';      // first byte of the 31st character
+};
+using TNouns = std::vector<TNoun>;
+
+// Reads substantifs.txt from the working directory. Throws EInOutError; after a failure the
+// list and the counts hold the entries read before it.
+void ReadNouns(TNouns& nouns, std::int32_t& nounCount, std::int32_t& nonRegularCount);
+void ReadNouns(const std::filesystem::path& file, TNouns& nouns, std::int32_t& nounCount,
+               std::int32_t& nonRegularCount, TListLines* lines = nullptr);
+
+// Appends the entries of `bytes` (a whole file's content) and raises the counts entry by entry.
+void ParseNouns(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
+                std::int32_t& nonRegularCount, TListLines* lines = nullptr);
+
+} // namespace varlenc
