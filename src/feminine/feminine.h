@@ -29,7 +29,7 @@ void GetFeminine(const TNoun& noun, const TIrregulars& irregulars, std::string& 
 void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::string& answer1,
                  std::string& answer2);
 
-// True when the first reply says that no feminine could be formed: "un ", "une ", or empty.
+// True when a first reply is an article alone ("un " or "une "): no feminine could be formed.
 bool IsNoFeminine(std::string_view answer1);
 
 } // namespace varlenc
