@@ -63,7 +63,7 @@ std::size_t CharBytes(std::string_view text, std::size_t at) {
 std::size_t Utf8ByteOffset(std::string_view text, std::size_t count) {
     std::size_t at = 0;
     for (; count > 0 && at < text.size(); --count) {
-        at += CharBytes(text, at);
+        at += static_cast<unsigned char>(text[at]) < 0x80 ? 1 : CharBytes(text, at);
     }
     return at;
 }
@@ -103,8 +103,18 @@ bool IsTrimChar(std::string_view character) {
 }
 
 std::string_view Utf8Trim(std::string_view text) {
+    // ASCII blanks (the padding of every noun line) are tested without decoding.
+    const auto isAsciiTrim = [](unsigned char byte) { return byte <= 0x20 || byte == 0x7F; };
     std::size_t begin = 0;
     while (begin < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[begin]);
+        if (byte < 0x80) {
+            if (!isAsciiTrim(byte)) {
+                break;
+            }
+            ++begin;
+            continue;
+        }
         const std::size_t n = CharBytes(text, begin);
         if (!IsTrimChar(text.substr(begin, n))) {
             break;
@@ -114,9 +124,22 @@ std::string_view Utf8Trim(std::string_view text) {
     // From the end: a byte below 0x80 is always a character of its own, and a lead byte is never
     // swallowed by the character before it, so the last character can be recognised backwards.
     std::size_t end = text.size();
+    // Runs of padding spaces go eight at a time.
+    constexpr std::string_view EightSpaces = "        ";
+    while (end - begin >= EightSpaces.size() &&
+           text.compare(end - EightSpaces.size(), EightSpaces.size(), EightSpaces) == 0) {
+        end -= EightSpaces.size();
+    }
     while (end > begin) {
-        std::size_t n = 1;
         const auto last = static_cast<unsigned char>(text[end - 1]);
+        if (last < 0x80) {
+            if (!isAsciiTrim(last)) {
+                break;
+            }
+            --end;
+            continue;
+        }
+        std::size_t n = 1;
         if (IsContinuation(last)) {
             std::size_t lead = end - 1;
             while (lead > begin && end - lead < 4 &&

@@ -3,6 +3,7 @@
 #include "text/utf8text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace varlenc {
 
@@ -13,7 +14,16 @@ constexpr std::size_t FieldChars = 30;
 // Byte offset of the 31st character; the line's size when the line is shorter.
 std::size_t CodeOffset(std::string_view line) {
     const std::size_t n = std::min(line.size(), FieldChars);
-    for (std::size_t i = 0; i < n; ++i) {
+    // Where the field is ASCII, as most are, characters are bytes; test eight bytes at a time.
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, line.data() + i, sizeof word);
+        if ((word & 0x8080808080808080ULL) != 0) {
+            return Utf8ByteOffset(line, FieldChars);
+        }
+    }
+    for (; i < n; ++i) {
         if (static_cast<unsigned char>(line[i]) >= 0x80) {
             return Utf8ByteOffset(line, FieldChars);
         }
