@@ -62,8 +62,27 @@ std::size_t CharBytes(std::string_view text, std::size_t at) {
 
 std::size_t Utf8ByteOffset(std::string_view text, std::size_t count) {
     std::size_t at = 0;
-    for (; count > 0 && at < text.size(); --count) {
-        at += static_cast<unsigned char>(text[at]) < 0x80 ? 1 : CharBytes(text, at);
+    while (count > 0 && at < text.size()) {
+        // Eight ASCII bytes are eight characters.
+        if (count >= 8 && text.size() - at >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                at += 8;
+                count -= 8;
+                continue;
+            }
+        }
+        --count;
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            ++at;
+        } else if (byte >= 0xC0 && byte <= 0xDF && at + 1 < text.size() &&
+                   IsContinuation(static_cast<unsigned char>(text[at + 1]))) {
+            at += 2; // the accented letters of French
+        } else {
+            at += CharBytes(text, at);
+        }
     }
     return at;
 }
@@ -125,10 +144,14 @@ std::string_view Utf8Trim(std::string_view text) {
     // swallowed by the character before it, so the last character can be recognised backwards.
     std::size_t end = text.size();
     // Runs of padding spaces go eight at a time.
-    constexpr std::string_view EightSpaces = "        ";
-    while (end - begin >= EightSpaces.size() &&
-           text.compare(end - EightSpaces.size(), EightSpaces.size(), EightSpaces) == 0) {
-        end -= EightSpaces.size();
+    constexpr std::uint64_t EightSpaces = 0x2020202020202020ULL;
+    while (end - begin >= sizeof EightSpaces) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
+        if (word != EightSpaces) {
+            break;
+        }
+        end -= sizeof word;
     }
     while (end > begin) {
         const auto last = static_cast<unsigned char>(text[end - 1]);

@@ -31,14 +31,28 @@ std::size_t CodeOffset(std::string_view line) {
     return n;
 }
 
+std::size_t CountLineFeeds(std::string_view text) {
+    std::size_t count = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        if (!lf) {
+            break;
+        }
+        ++count;
+        p = lf + 1;
+    }
+    return count;
+}
+
 } // namespace
 
 void ParseNouns(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
                 std::int32_t& nonRegularCount, TListLines* lines) {
     const std::string_view text = TextBeforeEof(bytes);
     // A line feed per entry at most: one reservation instead of repeated growth.
-    nouns.reserve(nouns.size() +
-                  static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    nouns.reserve(nouns.size() + CountLineFeeds(text) + 1);
     ForEachLine(text, [&](std::string_view line, std::int64_t lineNumber) {
         if (line.empty() || line.front() == '#') {
             return;
