@@ -26,10 +26,6 @@ const std::filesystem::path DataDir = VARLENC_DATA_DIR;
 // Every code letter that the derivation gives a meaning of its own, "-" included.
 constexpr std::string_view KnownCodes = "-IiNnCcPpMmRrLl";
 
-bool IsSuffixLetter(char code) {
-    return code == 'R' || code == 'r' || code == 'L' || code == 'l';
-}
-
 struct TExceptionCase {
     const char* Name;
     TExceptionList List;
@@ -183,7 +179,7 @@ TEST_F(BundledListsTest, EveryIrregularEntryIsUsedByAnIrregularNoun) {
 TEST_F(BundledListsTest, LetterLMarksExactlyTheNounsOfTheExceptionLists) {
     for (std::size_t i = 0; i < Data().Nouns.size(); ++i) {
         const TNoun& noun = Data().Nouns[i];
-        if (!IsSuffixLetter(noun.Code)) {
+        if (!IsSuffixCode(noun.Code)) {
             EXPECT_FALSE(InAnyList(noun.Masculine))
                 << "\"" << noun.Masculine << "\" is in an exception list but coded '" << noun.Code
                 << "'";
@@ -199,7 +195,7 @@ TEST_F(BundledListsTest, LetterLMarksExactlyTheNounsOfTheExceptionLists) {
 TEST_F(BundledListsTest, EveryExceptionEntryIsDrilledThroughItsRow) {
     std::map<std::string_view, const TNoun*> suffixNouns;
     for (const TNoun& noun : Data().Nouns) {
-        if (IsSuffixLetter(noun.Code)) {
+        if (IsSuffixCode(noun.Code)) {
             suffixNouns.emplace(noun.Masculine, &noun);
         }
     }
@@ -223,7 +219,7 @@ TEST_P(BundledCascadeRowTest, RowIsDrilledByASuffixRuleNoun) {
     const int row = GetParam();
     std::size_t drilled = 0;
     for (const TNoun& noun : Data().Nouns) {
-        if (IsSuffixLetter(noun.Code) &&
+        if (IsSuffixCode(noun.Code) &&
             SuffixRow(BareNoun(noun.Masculine), noun.Masculine) == row) {
             ++drilled;
         }
