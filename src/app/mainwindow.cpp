@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
@@ -43,6 +44,15 @@ void SetBackground(QLineEdit* edit, TColour colour) {
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, base);
     edit->setPalette(palette);
+}
+
+// Captions keep their place and grow to their text: the laid-out widths fit a narrower typeface
+// than some platforms' default, and the question label grows as its count does.
+void FitWidth(QLabel* label) {
+    const int needed = label->sizeHint().width();
+    if (needed > label->width()) {
+        label->resize(needed, label->height());
+    }
 }
 
 void ShowMessage(QMessageBox::Icon icon, std::string_view caption, std::string_view text,
@@ -91,6 +101,9 @@ void TfVarlenc::ApplyFonts() {
     heading.setUnderline(true);
     ui->laQuestion->setFont(heading);
     ui->Label5->setFont(heading);
+    for (QLabel* label : ui->centralwidget->findChildren<QLabel*>()) {
+        FitWidth(label);
+    }
 }
 
 void TfVarlenc::Connect() {
@@ -122,6 +135,7 @@ void TfVarlenc::Connect() {
 void TfVarlenc::Render() {
     const TView& view = Exercise_.View();
     ui->laQuestion->setText(Q(view.laQuestion));
+    FitWidth(ui->laQuestion);
     ui->edMasc->setText(Q(view.edMasc));
     ui->edFem->setText(Q(view.edFem));
     ui->edEval->setText(Q(view.edEval));

@@ -127,11 +127,19 @@ TEST_F(MainWindow, StartsWithTheLayoutAndAReadyExercise) {
         SCOPED_TRACE(c.name);
         QWidget* widget = Find<QWidget>(c.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), c.geometry);
         EXPECT_EQ(widget->font().pixelSize(), c.pixels);
         EXPECT_EQ(widget->font().bold() || widget->font().underline(), c.boldOrUnderlined);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // A caption keeps its place and is never cut: it grows to its text if need be.
+            EXPECT_EQ(label->pos(), c.geometry.topLeft());
+            EXPECT_EQ(label->height(), c.geometry.height());
+            EXPECT_GE(label->width(), c.geometry.width());
+            EXPECT_GE(label->width(), label->sizeHint().width());
             EXPECT_EQ(label->text(), c.text);
+        } else {
+            EXPECT_EQ(widget->geometry(), c.geometry);
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             EXPECT_EQ(edit->text(), c.text);
@@ -234,7 +242,9 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
     for (int n = 1; n <= 14; ++n) {
         SCOPED_TRACE(n);
         Click("btQuestion");
-        EXPECT_EQ(Find<QLabel>("laQuestion")->text(), QString("Question %1 / 14").arg(n));
+        QLabel* laQuestion = Find<QLabel>("laQuestion");
+        EXPECT_EQ(laQuestion->text(), QString("Question %1 / 14").arg(n));
+        EXPECT_GE(laQuestion->width(), laQuestion->sizeHint().width());
         EXPECT_EQ(btQuestion->text(), "Réponse");
         EXPECT_EQ(QApplication::focusWidget(), edFem);
         EXPECT_EQ(edFem->text(), "");
