@@ -96,8 +96,11 @@ TEST_F(HelpWindow, TheSizeFollowsTheScreensResolution) {
 TEST_F(HelpWindow, CloseHidesAndTheNextChoiceShowsItAgainWhereItWas) {
     StartDrill();
     Choose("mHelpHelp");
+    // Close is the only tab stop, so it has the focus in the new window.
+    auto* close = fHelp->findChild<QPushButton*>("btClose");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fHelp->focusWidget() == close; }));
     fHelp->move(250, 140);
-    QTest::mouseClick(fHelp->findChild<QPushButton*>("btClose"), Qt::LeftButton);
+    QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(fHelp->isVisible());
     EXPECT_TRUE(fVarlenc->isVisible());
     Dir.Write("help2.txt", "Texte changé.");
