@@ -25,16 +25,18 @@ std::string_view CompleteLines(std::string_view bytes);
 // ends with a line end has no empty line after it.
 template <typename OnLine> void ForEachLine(std::string_view text, OnLine&& onLine);
 
-// A line skipped by a reader, for the list checker.
+// A line that a reader skipped, or took although it is not in the expected form.
 struct TSkippedLine {
     std::int64_t LineNumber = 0;
     std::string Reason;
 };
 
-// Where each entry of a list came from, and which lines were skipped.
+// Where each entry of a list came from, and which lines were skipped or malformed; for the
+// list checker.
 struct TListLines {
     std::vector<std::int64_t> EntryLines;
     std::vector<TSkippedLine> Skipped;
+    std::vector<TSkippedLine> Malformed;
 };
 
 } // namespace varlenc

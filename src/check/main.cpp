@@ -1,0 +1,13 @@
+#include "check/checker.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const int status = varlenc::RunCheckCommand(args, std::cout, std::cerr);
+    std::cout.flush();
+    return status;
+}

@@ -1,0 +1,138 @@
+#include "text/utf8text.h"
+
+#include <cstring>
+
+namespace varlenc {
+
+namespace {
+
+bool IsContinuation(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0xBF;
+}
+
+bool IsTrimCodePoint(std::uint32_t cp) {
+    return cp <= 0x20 || (cp >= 0x7F && cp <= 0xA0) || cp == 0x2007 || cp == 0x200E ||
+           cp == 0x200F || cp == 0xFEFF;
+}
+
+// The code point of a character cut by CharBytes, or a value outside Unicode for a lone byte
+// 0x80-0xFF (those never start a well-formed sequence, so trimming stops at them).
+std::uint32_t CodePoint(std::string_view ch) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(ch[i]); };
+    switch (ch.size()) {
+    case 1:
+        return b(0) < 0x80 ? b(0) : 0xFFFFFFFFU;
+    case 2:
+        return ((b(0) & 0x1FU) << 6) | (b(1) & 0x3FU);
+    case 3:
+        return ((b(0) & 0x0FU) << 12) | ((b(1) & 0x3FU) << 6) | (b(2) & 0x3FU);
+    case 4:
+        return ((b(0) & 0x07U) << 18) | ((b(1) & 0x3FU) << 12) | ((b(2) & 0x3FU) << 6) |
+               (b(3) & 0x3FU);
+    default:
+        return 0xFFFFFFFFU;
+    }
+}
+
+} // namespace
+
+std::size_t CharBytes(std::string_view text, std::size_t at) {
+    if (at >= text.size()) {
+        return 0;
+    }
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t want = 0;
+    if (lead >= 0xC0 && lead <= 0xDF) {
+        want = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        want = 2;
+    } else if (lead >= 0xF0 && lead <= 0xF7) {
+        want = 3;
+    }
+    if (want == 0 || text.size() - at - 1 < want) {
+        return 1;
+    }
+    for (std::size_t i = 1; i <= want; ++i) {
+        if (!IsContinuation(static_cast<unsigned char>(text[at + i]))) {
+            return 1;
+        }
+    }
+    return want + 1;
+}
+
+std::size_t Utf8ByteOffset(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (; count > 0 && at < text.size(); --count) {
+        at += CharBytes(text, at);
+    }
+    return at;
+}
+
+std::size_t Utf8Length(std::string_view text) {
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < text.size(); at += CharBytes(text, at)) {
+        ++length;
+    }
+    return length;
+}
+
+std::string Utf8Copy(std::string_view text, std::int64_t start, std::int64_t count) {
+    if (start < 1 || count <= 0) {
+        return {};
+    }
+    const std::size_t from = Utf8ByteOffset(text, static_cast<std::size_t>(start - 1));
+    const std::string_view rest = text.substr(from);
+    return std::string(rest.substr(0, Utf8ByteOffset(rest, static_cast<std::size_t>(count))));
+}
+
+std::size_t Utf8Pos(std::string_view needle, std::string_view haystack) {
+    if (needle.empty()) {
+        return 0;
+    }
+    std::size_t position = 1;
+    for (std::size_t at = 0; at < haystack.size(); at += CharBytes(haystack, at), ++position) {
+        if (haystack.compare(at, needle.size(), needle) == 0) {
+            return position;
+        }
+    }
+    return 0;
+}
+
+bool IsTrimChar(std::string_view character) {
+    return IsTrimCodePoint(CodePoint(character));
+}
+
+std::string_view Utf8Trim(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t n = CharBytes(text, begin);
+        if (!IsTrimChar(text.substr(begin, n))) {
+            break;
+        }
+        begin += n;
+    }
+    // From the end: a byte below 0x80 is always a character of its own, and a lead byte is never
+    // swallowed by the character before it, so the last character can be recognised backwards.
+    std::size_t end = text.size();
+    while (end > begin) {
+        std::size_t n = 1;
+        const auto last = static_cast<unsigned char>(text[end - 1]);
+        if (IsContinuation(last)) {
+            std::size_t lead = end - 1;
+            while (lead > begin && end - lead < 4 &&
+                   IsContinuation(static_cast<unsigned char>(text[lead]))) {
+                --lead;
+            }
+            if (CharBytes(text, lead) == end - lead) {
+                n = end - lead;
+            }
+        }
+        if (!IsTrimChar(text.substr(end - n, n))) {
+            break;
+        }
+        end -= n;
+    }
+    return text.substr(begin, end - begin);
+}
+
+} // namespace varlenc

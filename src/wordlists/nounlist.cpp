@@ -1,0 +1,79 @@
+#include "wordlists/nounlist.h"
+
+#include "text/utf8text.h"
+
+#include <algorithm>
+
+namespace varlenc {
+
+namespace {
+
+constexpr std::size_t FieldChars = 30;
+
+// Byte offset of the 31st character; the line's size when the line is shorter.
+std::size_t CodeOffset(std::string_view line) {
+    const std::size_t n = std::min(line.size(), FieldChars);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (static_cast<unsigned char>(line[i]) >= 0x80) {
+            return Utf8ByteOffset(line, FieldChars);
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+void ParseNouns(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
+                std::int32_t& nonRegularCount, TListLines* lines) {
+    const std::string_view text = TextBeforeEof(bytes);
+    // A line feed per entry at most: one reservation instead of repeated growth.
+    nouns.reserve(nouns.size() +
+                  static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    ForEachLine(text, [&](std::string_view line, std::int64_t lineNumber) {
+        if (line.empty() || line.front() == '#') {
+            return;
+        }
+        const std::size_t code = CodeOffset(line);
+        if (code >= line.size()) {
+            if (lines) {
+                lines->Skipped.push_back({lineNumber, "entry shorter than 31 characters"});
+            }
+            return;
+        }
+        TNoun& noun = nouns.emplace_back();
+        noun.Masculine.assign(Utf8Trim(line.substr(0, code)));
+        noun.Code = line[code];
+        ++nounCount;
+        if (noun.Code != RegularCode) {
+            ++nonRegularCount;
+        }
+        if (lines) {
+            lines->EntryLines.push_back(lineNumber);
+        }
+    });
+}
+
+void ReadNouns(const std::filesystem::path& file, TNouns& nouns, std::int32_t& nounCount,
+               std::int32_t& nonRegularCount, TListLines* lines) {
+    nouns.clear();
+    nounCount = 0;
+    nonRegularCount = 0;
+    if (lines) {
+        *lines = {};
+    }
+    std::string bytes;
+    try {
+        ReadFileBytes(file, bytes);
+    } catch (const EInOutError&) {
+        // The lines read before the failure stay, as they would with a line-by-line read.
+        ParseNouns(CompleteLines(bytes), nouns, nounCount, nonRegularCount, lines);
+        throw;
+    }
+    ParseNouns(bytes, nouns, nounCount, nonRegularCount, lines);
+}
+
+void ReadNouns(TNouns& nouns, std::int32_t& nounCount, std::int32_t& nonRegularCount) {
+    ReadNouns(NounFileName, nouns, nounCount, nonRegularCount);
+}
+
+} // namespace varlenc
