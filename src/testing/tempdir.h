@@ -1,6 +1,8 @@
 #pragma once
 // A temporary directory for test fixtures, removed with its content when the test ends.
 
+#include "text/utf8text.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -44,10 +46,7 @@ private:
 // A noun line: the noun padded with spaces to column 30, then the code in column 31.
 inline std::string NounLine(std::string_view noun, std::string_view code) {
     std::string line(noun);
-    std::size_t chars = 0;
-    for (const char c : noun) {
-        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
+    const std::size_t chars = Utf8Length(noun);
     line.append(chars < 30 ? 30 - chars : 0, ' ');
     line.append(code);
     return line;

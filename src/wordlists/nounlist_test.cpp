@@ -1,1 +1,215 @@
+#include "wordlists/nounlist.h"
+
+#include "testing/tempdir.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace varlenc {
+namespace {
+
+using testing::NounLine;
+using testing::TTempDir;
+using namespace std::string_literals;
+
+struct TExpectedNoun {
+    std::string Masculine;
+    char Code;
+};
+
+struct TReadResult {
+    TNouns Nouns;
+    std::int32_t NounCount = -1;
+    std::int32_t NonRegularCount = -1;
+    TListLines Lines;
+};
+
+TReadResult ReadBytes(const std::string& bytes) {
+    TTempDir dir;
+    TReadResult result;
+    ReadNouns(dir.Write(NounFileName, bytes), result.Nouns, result.NounCount,
+              result.NonRegularCount, &result.Lines);
+    return result;
+}
+
+void ExpectNouns(const TReadResult& result, const std::vector<TExpectedNoun>& expected) {
+    ASSERT_EQ(result.Nouns.size(), expected.size());
+    EXPECT_EQ(result.NounCount, static_cast<std::int32_t>(expected.size()));
+    std::int32_t nonRegular = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(result.Nouns[i].Masculine, expected[i].Masculine) << "entry " << i;
+        EXPECT_EQ(result.Nouns[i].Code, expected[i].Code) << "entry " << i;
+        nonRegular += expected[i].Code != '-' ? 1 : 0;
+    }
+    EXPECT_EQ(result.NonRegularCount, nonRegular);
+}
+
+struct TFileCase {
+    const char* Name;
+    std::string Bytes;
+    std::vector<TExpectedNoun> Expected;
+};
+
+class ReadNounsFileTest : public ::testing::TestWithParam<TFileCase> {};
+
+TEST_P(ReadNounsFileTest, ReadsTheEntriesByTheRules) {
+    ExpectNouns(ReadBytes(GetParam().Bytes), GetParam().Expected);
+}
+
+const std::string Ami = NounLine("ami", "-");
+const std::string Roi = NounLine("roi", "I");
+const std::vector<TExpectedNoun> AmiRoi = {{"ami", '-'}, {"roi", 'I'}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadNounsFileTest,
+    ::testing::Values(
+        TFileCase{"Lf", Ami + "\n" + Roi + "\n", AmiRoi},
+        TFileCase{"CrLf", Ami + "\r\n" + Roi + "\r\n", AmiRoi},
+        TFileCase{"LoneCr", Ami + "\r" + Roi + "\r", AmiRoi},
+        TFileCase{"Mixed", Ami + "\r\n" + Roi + "\r", AmiRoi},
+        TFileCase{"NoFinalLineEnd", Ami + "\n" + Roi, AmiRoi},
+        TFileCase{"EmptyAndCommentLines", "# amis\n\n" + Ami + "\r\n\r\n#x\r" + Roi, AmiRoi},
+        TFileCase{"EmptyFile", "", {}}, TFileCase{"OnlyComments", "# a\n\n#\r\n", {}},
+        // Ctrl-Z ends the file; the part of its line before it still counts.
+        TFileCase{"CtrlZ", Ami + "\n" + Roi + "\x1A\n" + NounLine("chat", "R") + "\n", AmiRoi},
+        TFileCase{"CtrlZAtLineStart", Ami + "\n\x1A" + Roi + "\n", {{"ami", '-'}}},
+        TFileCase{"SpaceHashIsAnEntry", NounLine(" #ami", "-"), {{"#ami", '-'}}},
+        TFileCase{"MultibyteBeforeColumn31", NounLine("vétéran", "L"), {{"vétéran", 'L'}}},
+        TFileCase{"MultibyteInColumn31", NounLine("ami", "é"), {{"ami", '\xC3'}}},
+        TFileCase{"SpaceInColumn31", NounLine("ami", " "), {{"ami", ' '}}},
+        TFileCase{"AfterColumn31Ignored", NounLine("ami", "-éléphant\t#"), {{"ami", '-'}}},
+        TFileCase{
+            "NoteKept", NounLine("demandeur (juridique)", "L"), {{"demandeur (juridique)", 'L'}}},
+        TFileCase{"FieldOfSpaces", NounLine("", "C"), {{"", 'C'}}},
+        // Too long: cut after the 30th character, the 31st is the code.
+        TFileCase{"Overlong",
+                  "abcdefghijklmnopqrstuvwxyzABCDEFG",
+                  {{"abcdefghijklmnopqrstuvwxyzABCD", 'E'}}},
+        TFileCase{"Duplicate", Ami + "\n" + Ami + "\n", {{"ami", '-'}, {"ami", '-'}}},
+        TFileCase{"TrimSetInField", NounLine("\tami\xC2\xA0", "-"), {{"ami", '-'}}},
+        TFileCase{"InvalidBytesKept",
+                  NounLine("\xFF"
+                           "ami\x80",
+                           "x"),
+                  {{"\xFF"
+                    "ami\x80",
+                    'x'}}},
+        // The mark is the first character of its line: no comment, columns shifted by one.
+        TFileCase{"ByteOrderMark", "\xEF\xBB\xBF" + Ami + "\n", {{"ami", ' '}}},
+        TFileCase{"ByteOrderMarkBeforeHash",
+                  "\xEF\xBB\xBF"
+                  "#" +
+                      NounLine("ami", "-"),
+                  {{"#ami", ' '}}}),
+    [](const ::testing::TestParamInfo<TFileCase>& info) { return info.param.Name; });
+
+TEST(ReadNounsTest, SkipsAndReportsLinesShorterThan31Characters) {
+    const TReadResult result =
+        ReadBytes("# liste\n" + Ami + "\nchat R\n" + NounLine("élève", "") + "\r\n" + Roi + "\n");
+    ExpectNouns(result, AmiRoi);
+    EXPECT_EQ(result.Lines.EntryLines, (std::vector<std::int64_t>{2, 5}));
+    ASSERT_EQ(result.Lines.Skipped.size(), 2U);
+    EXPECT_EQ(result.Lines.Skipped[0].LineNumber, 3);
+    EXPECT_EQ(result.Lines.Skipped[1].LineNumber, 4);
+    EXPECT_EQ(result.Lines.Skipped[0].Reason, "entry shorter than 31 characters");
+}
+
+TEST(ReadNounsTest, ReadsFromTheWorkingDirectory) {
+    TTempDir dir;
+    dir.Write(NounFileName, Ami + "\n" + Roi + "\n");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    TNouns nouns;
+    std::int32_t nounCount = 0;
+    std::int32_t nonRegularCount = 0;
+    ReadNouns(nouns, nounCount, nonRegularCount);
+    std::filesystem::current_path(previous);
+    ASSERT_EQ(nouns.size(), 2U);
+    EXPECT_EQ(nouns[1].Masculine, "roi");
+    EXPECT_EQ(nounCount, 2);
+    EXPECT_EQ(nonRegularCount, 1);
+}
+
+struct TFailureCase {
+    const char* Name;
+    void (*Prepare)(const TTempDir& dir);
+    std::string Message; // empty: the system's own text, whatever it is
+};
+
+class ReadNounsFailureTest : public ::testing::TestWithParam<TFailureCase> {};
+
+TEST_P(ReadNounsFailureTest, RaisesAnIoErrorAndLeavesTheListEmpty) {
+    TTempDir dir;
+    GetParam().Prepare(dir);
+    TNouns nouns = {{"vieux", '-'}};
+    std::int32_t nounCount = 7;
+    std::int32_t nonRegularCount = 7;
+    try {
+        ReadNouns(dir.Path() / NounFileName, nouns, nounCount, nonRegularCount);
+        FAIL() << "no error raised";
+    } catch (const EInOutError& error) {
+        if (!GetParam().Message.empty()) {
+            EXPECT_STREQ(error.what(), GetParam().Message.c_str());
+        } else {
+            EXPECT_STRNE(error.what(), "");
+        }
+    }
+    EXPECT_TRUE(nouns.empty());
+    EXPECT_EQ(nounCount, 0);
+    EXPECT_EQ(nonRegularCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadNounsFailureTest,
+    ::testing::Values(TFailureCase{"Missing", [](const TTempDir&) {}, "File not found"},
+                      TFailureCase{"LinkToMissingFile",
+                                   [](const TTempDir& dir) {
+                                       std::filesystem::create_symlink(dir.Path() / "absent",
+                                                                       dir.Path() / NounFileName);
+                                   },
+                                   "File not found"},
+                      // Fails for root too: a directory opens but cannot be read.
+                      TFailureCase{"Directory",
+                                   [](const TTempDir& dir) {
+                                       std::filesystem::create_directory(dir.Path() / NounFileName);
+                                   },
+                                   ""}),
+    [](const ::testing::TestParamInfo<TFailureCase>& info) { return info.param.Name; });
+
+TEST(ReadNounsTest, UnreadableFileIsAccessDenied) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    TTempDir dir;
+    const auto file = dir.Write(NounFileName, Ami + "\n");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    TNouns nouns;
+    std::int32_t nounCount = 0;
+    std::int32_t nonRegularCount = 0;
+    try {
+        ReadNouns(file, nouns, nounCount, nonRegularCount);
+        FAIL() << "no error raised";
+    } catch (const EInOutError& error) {
+        EXPECT_STREQ(error.what(), "Access denied");
+    }
+}
+
+TEST(IoErrorMessageTest, NamesTheCommonFailures) {
+    EXPECT_EQ(IoErrorMessage(ENOENT), "File not found");
+    EXPECT_EQ(IoErrorMessage(EACCES), "Access denied");
+    EXPECT_EQ(IoErrorMessage(EMFILE), "Too many open files");
+    EXPECT_EQ(IoErrorMessage(EISDIR), std::strerror(EISDIR));
+}
+
+TEST(ParseNounsTest, KeepsCompleteLinesOfAFailedRead) {
+    EXPECT_EQ(CompleteLines(Ami + "\n" + Roi.substr(0, 10)), Ami + "\n");
+    EXPECT_EQ(CompleteLines(Ami + "\r"), Ami + "\r");
+    EXPECT_EQ(CompleteLines(Ami), "");
+}
+
+} // namespace
+} // namespace varlenc
