@@ -1,13 +1,12 @@
 #include "check/checker.h"
 
 #include "feminine/feminine.h"
+#include "text/flatindex.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
 #include <ostream>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace varlenc {
 
@@ -20,30 +19,42 @@ constexpr std::string_view Usage =
     "noun: line, masculine, code, first reply, second reply, problem. Exit status: 0 clean,\n"
     "1 problems found, 2 a file cannot be read or the arguments are wrong.\n";
 
-// Keeps one output line per noun and valid UTF-8 whatever bytes the list holds.
-void WriteField(std::ostream& out, std::string_view field) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    for (const char c : field) {
+constexpr char Hex[] = "0123456789ABCDEF";
+
+bool NeedsEscape(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F || byte == '\\';
+}
+
+// Keeps one output line per noun, and a field's tab inside it, whatever bytes the list holds.
+void AppendField(std::string& out, std::string_view field) {
+    std::size_t clean = 0;
+    while (clean < field.size() && !NeedsEscape(static_cast<unsigned char>(field[clean]))) {
+        ++clean;
+    }
+    out.append(field.substr(0, clean));
+    for (const char c : field.substr(clean)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\\') {
-            out << "\\\\";
+            out.append("\\\\");
         } else if (c == '\t') {
-            out << "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            out << "\\x" << Hex[byte >> 4] << Hex[byte & 0xF];
+            out.append("\\t");
+        } else if (NeedsEscape(byte)) {
+            out.append("\\x").push_back(Hex[byte >> 4]);
+            out.push_back(Hex[byte & 0xF]);
         } else {
-            out << c;
+            out.push_back(c);
         }
     }
 }
 
-void WriteCode(std::ostream& out, char code) {
+// A code byte of 0x80 or more is part of a character; shown alone it would not be UTF-8.
+void AppendCode(std::string& out, char code) {
     const auto byte = static_cast<unsigned char>(code);
     if (byte >= 0x80) {
-        static constexpr char Hex[] = "0123456789ABCDEF";
-        out << "\\x" << Hex[byte >> 4] << Hex[byte & 0xF];
+        out.append("\\x").push_back(Hex[byte >> 4]);
+        out.push_back(Hex[byte & 0xF]);
     } else {
-        WriteField(out, std::string_view(&code, 1));
+        AppendField(out, std::string_view(&code, 1));
     }
 }
 
@@ -84,12 +95,19 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
     }
 
     const TIrregularLookup lookup(irregulars);
-    std::unordered_set<const TIrregular*> used;
-    std::unordered_map<std::string_view, std::int64_t> firstLine;
-    std::vector<std::string> duplicates;
+    std::vector<bool> used(irregulars.size());
+    const auto masculineOf = [&nouns](std::size_t i) -> std::string_view {
+        return nouns[i].Masculine;
+    };
+    TFlatIndex<decltype(masculineOf)> firstEntry(nouns.size(), masculineOf);
+    std::vector<std::pair<std::size_t, std::size_t>> duplicates; // (entry, its first entry)
     std::int64_t problems = 0;
     std::string answer1;
     std::string answer2;
+    // The report goes out in large blocks: a list may hold a million nouns.
+    constexpr std::size_t FlushSize = 1 << 16;
+    std::string report;
+    report.reserve(FlushSize + 1024);
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const TNoun& noun = nouns[i];
         const std::int64_t line = nounLines.EntryLines[i];
@@ -98,7 +116,7 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
         if (IsIrregularCode(noun.Code)) {
             const TIrregular* entry = lookup.Find(noun.Masculine);
             if (entry) {
-                used.insert(entry);
+                used[static_cast<std::size_t>(entry - irregulars.data())] = true;
             } else {
                 problem = "missing irregular";
             }
@@ -108,38 +126,44 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
         }
         problems += problem.empty() ? 0 : 1;
 
-        out << line << '\t';
-        WriteField(out, noun.Masculine);
-        out << '\t';
-        WriteCode(out, noun.Code);
-        out << '\t';
-        WriteField(out, answer1);
-        out << '\t';
-        WriteField(out, answer2);
-        out << '\t' << problem << '\n';
+        report.append(std::to_string(line)).push_back('\t');
+        AppendField(report, noun.Masculine);
+        report.push_back('\t');
+        AppendCode(report, noun.Code);
+        report.push_back('\t');
+        AppendField(report, answer1);
+        report.push_back('\t');
+        AppendField(report, answer2);
+        report.push_back('\t');
+        report.append(problem).push_back('\n');
+        if (report.size() >= FlushSize) {
+            out.write(report.data(), static_cast<std::streamsize>(report.size()));
+            report.clear();
+        }
 
-        const auto [first, isNew] = firstLine.try_emplace(noun.Masculine, line);
-        if (!isNew) {
-            duplicates.push_back(nounName + ':' + std::to_string(line) + ": \"" + noun.Masculine +
-                                 "\" is listed twice (first at line " +
-                                 std::to_string(first->second) + ")");
+        const std::size_t first = firstEntry.Insert(i, false);
+        if (first != firstEntry.NoPosition) {
+            duplicates.emplace_back(i, first);
         }
     }
+
+    out.write(report.data(), static_cast<std::streamsize>(report.size()));
 
     ReportLines(err, nounName, nounLines.Skipped);
     ReportLines(err, irregularName, irregularLines.Skipped);
     ReportLines(err, irregularName, irregularLines.Malformed);
     for (std::size_t i = 0; i < irregulars.size(); ++i) {
         const TIrregular& entry = irregulars[i];
-        if (used.count(&entry) == 0) {
+        if (!used[i]) {
             err << irregularName << ':' << irregularLines.EntryLines[i] << ": \"" << entry.Masculine
                 << "\" is used by no irregular noun"
                 << (lookup.Find(entry.Masculine) != &entry ? " (a later line overrides it)" : "")
                 << '\n';
         }
     }
-    for (const std::string& duplicate : duplicates) {
-        err << duplicate << '\n';
+    for (const auto& [entry, first] : duplicates) {
+        err << nounName << ':' << nounLines.EntryLines[entry] << ": \"" << nouns[entry].Masculine
+            << "\" is listed twice (first at line " << nounLines.EntryLines[first] << ")\n";
     }
     err << nounCount << " nouns (" << nonRegularCount << " not regular), " << problems
         << " problems\n";

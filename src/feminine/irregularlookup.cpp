@@ -2,17 +2,17 @@
 
 namespace varlenc {
 
-TIrregularLookup::TIrregularLookup(const TIrregulars& irregulars) : List_(&irregulars) {
-    LastIndex_.reserve(irregulars.size());
+TIrregularLookup::TIrregularLookup(const TIrregulars& irregulars)
+    : List_(&irregulars), LastIndex_(irregulars.size(), TMasculineOf{&irregulars}) {
     for (std::size_t i = 0; i < irregulars.size(); ++i) {
         // A later entry with the same masculine replaces the earlier one, as in a full walk.
-        LastIndex_.insert_or_assign(std::string_view(irregulars[i].Masculine), i);
+        LastIndex_.Insert(i, true);
     }
 }
 
 const TIrregular* TIrregularLookup::Find(std::string_view masculine) const {
-    const auto found = LastIndex_.find(masculine);
-    return found == LastIndex_.end() ? nullptr : &(*List_)[found->second];
+    const std::size_t found = LastIndex_.Find(masculine);
+    return found == LastIndex_.NoPosition ? nullptr : &(*List_)[found];
 }
 
 const TIrregular* FindIrregularByWalk(const TIrregulars& irregulars, std::string_view masculine) {

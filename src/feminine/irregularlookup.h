@@ -3,8 +3,9 @@
 
 #include "wordlists/irregularlist.h"
 
+#include "text/flatindex.h"
+
 #include <string_view>
-#include <unordered_map>
 
 namespace varlenc {
 
@@ -16,8 +17,12 @@ public:
     const TIrregular* Find(std::string_view masculine) const;
 
 private:
+    struct TMasculineOf {
+        const TIrregulars* List;
+        std::string_view operator()(std::size_t i) const { return (*List)[i].Masculine; }
+    };
     const TIrregulars* List_;
-    std::unordered_map<std::string_view, std::size_t> LastIndex_;
+    TFlatIndex<TMasculineOf> LastIndex_;
 };
 
 // The plain walk, the reference the lookup must agree with.

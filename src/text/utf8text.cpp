@@ -62,8 +62,27 @@ std::size_t CharBytes(std::string_view text, std::size_t at) {
 
 std::size_t Utf8ByteOffset(std::string_view text, std::size_t count) {
     std::size_t at = 0;
-    for (; count > 0 && at < text.size(); --count) {
-        at += CharBytes(text, at);
+    while (count > 0 && at < text.size()) {
+        // Eight ASCII bytes are eight characters.
+        if (count >= 8 && text.size() - at >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                at += 8;
+                count -= 8;
+                continue;
+            }
+        }
+        --count;
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            ++at;
+        } else if (byte >= 0xC0 && byte <= 0xDF && at + 1 < text.size() &&
+                   IsContinuation(static_cast<unsigned char>(text[at + 1]))) {
+            at += 2; // the accented letters of French
+        } else {
+            at += CharBytes(text, at);
+        }
     }
     return at;
 }
@@ -103,8 +122,18 @@ bool IsTrimChar(std::string_view character) {
 }
 
 std::string_view Utf8Trim(std::string_view text) {
+    // ASCII blanks (the padding of every noun line) are tested without decoding.
+    const auto isAsciiTrim = [](unsigned char byte) { return byte <= 0x20 || byte == 0x7F; };
     std::size_t begin = 0;
     while (begin < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[begin]);
+        if (byte < 0x80) {
+            if (!isAsciiTrim(byte)) {
+                break;
+            }
+            ++begin;
+            continue;
+        }
         const std::size_t n = CharBytes(text, begin);
         if (!IsTrimChar(text.substr(begin, n))) {
             break;
@@ -114,9 +143,26 @@ std::string_view Utf8Trim(std::string_view text) {
     // From the end: a byte below 0x80 is always a character of its own, and a lead byte is never
     // swallowed by the character before it, so the last character can be recognised backwards.
     std::size_t end = text.size();
+    // Runs of padding spaces go eight at a time.
+    constexpr std::uint64_t EightSpaces = 0x2020202020202020ULL;
+    while (end - begin >= sizeof EightSpaces) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
+        if (word != EightSpaces) {
+            break;
+        }
+        end -= sizeof word;
+    }
     while (end > begin) {
-        std::size_t n = 1;
         const auto last = static_cast<unsigned char>(text[end - 1]);
+        if (last < 0x80) {
+            if (!isAsciiTrim(last)) {
+                break;
+            }
+            --end;
+            continue;
+        }
+        std::size_t n = 1;
         if (IsContinuation(last)) {
             std::size_t lead = end - 1;
             while (lead > begin && end - lead < 4 &&

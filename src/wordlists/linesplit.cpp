@@ -73,6 +73,9 @@ void ReadFileBytes(const std::filesystem::path& file, std::string& bytes) {
 }
 
 std::string_view TextBeforeEof(std::string_view bytes) {
+    if (bytes.empty()) {
+        return bytes; // memchr must not see the null data of an empty view
+    }
     const auto* eof = static_cast<const char*>(std::memchr(bytes.data(), 0x1A, bytes.size()));
     return eof ? bytes.substr(0, static_cast<std::size_t>(eof - bytes.data())) : bytes;
 }

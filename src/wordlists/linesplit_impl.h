@@ -8,21 +8,21 @@ namespace varlenc {
 template <typename OnLine> void ForEachLine(std::string_view text, OnLine&& onLine) {
     const char* p = text.data();
     const char* const end = p + text.size();
+    // The next CR is looked for only once it has been passed, so a file without CRs costs one
+    // search in all.
+    const char* cr = p < end ? static_cast<const char*>(std::memchr(p, '\r', end - p)) : nullptr;
     std::int64_t lineNumber = 0;
     while (p < end) {
         const auto* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
         const char* lineEnd = lf ? lf : end;
-        // A lone CR also ends a line, so a CR inside [p, lineEnd) splits it.
-        const auto* cr = static_cast<const char*>(std::memchr(p, '\r', lineEnd - p));
-        const char* next;
-        if (cr && cr + 1 != lf) {
+        const char* next = lf ? lf + 1 : end;
+        if (cr && cr < p) {
+            cr = static_cast<const char*>(std::memchr(p, '\r', end - p));
+        }
+        if (cr && cr < lineEnd) {
+            // A CR ends the line too: alone, or as the first half of CRLF.
+            next = cr + 1 == lf ? lf + 1 : cr + 1;
             lineEnd = cr;
-            next = cr + 1;
-        } else {
-            if (cr) {
-                lineEnd = cr;
-            }
-            next = lf ? lf + 1 : end;
         }
         onLine(std::string_view(p, static_cast<std::size_t>(lineEnd - p)), ++lineNumber);
         p = next;

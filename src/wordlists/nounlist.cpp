@@ -3,6 +3,7 @@
 #include "text/utf8text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace varlenc {
 
@@ -13,12 +14,36 @@ constexpr std::size_t FieldChars = 30;
 // Byte offset of the 31st character; the line's size when the line is shorter.
 std::size_t CodeOffset(std::string_view line) {
     const std::size_t n = std::min(line.size(), FieldChars);
-    for (std::size_t i = 0; i < n; ++i) {
+    // Where the field is ASCII, as most are, characters are bytes; test eight bytes at a time.
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, line.data() + i, sizeof word);
+        if ((word & 0x8080808080808080ULL) != 0) {
+            return Utf8ByteOffset(line, FieldChars);
+        }
+    }
+    for (; i < n; ++i) {
         if (static_cast<unsigned char>(line[i]) >= 0x80) {
             return Utf8ByteOffset(line, FieldChars);
         }
     }
     return n;
+}
+
+std::size_t CountLineFeeds(std::string_view text) {
+    std::size_t count = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        if (!lf) {
+            break;
+        }
+        ++count;
+        p = lf + 1;
+    }
+    return count;
 }
 
 } // namespace
@@ -27,8 +52,7 @@ void ParseNouns(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
                 std::int32_t& nonRegularCount, TListLines* lines) {
     const std::string_view text = TextBeforeEof(bytes);
     // A line feed per entry at most: one reservation instead of repeated growth.
-    nouns.reserve(nouns.size() +
-                  static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    nouns.reserve(nouns.size() + CountLineFeeds(text) + 1);
     ForEachLine(text, [&](std::string_view line, std::int64_t lineNumber) {
         if (line.empty() || line.front() == '#') {
             return;

@@ -1,0 +1,128 @@
+#include "listgen.h"
+
+#include <array>
+#include <fstream>
+#include <random>
+#include <string_view>
+
+namespace varlenc::bench {
+
+namespace {
+
+struct TCodeShare {
+    char Code;
+    int Percent;
+};
+
+// Roughly the shares of a hand-made teaching list: half regular, a fifth by suffix rule.
+constexpr std::array<TCodeShare, 11> CodeShares = {{{'-', 52},
+                                                    {'R', 12},
+                                                    {'L', 8},
+                                                    {'I', 8},
+                                                    {'C', 6},
+                                                    {'M', 4},
+                                                    {'m', 3},
+                                                    {'P', 2},
+                                                    {'N', 2},
+                                                    {'r', 2},
+                                                    {'l', 1}}};
+
+constexpr std::array<std::string_view, 24> Syllables = {
+    "ba", "cho", "dé",  "fla", "gri", "lu", "ma", "né", "po", "ra", "sé", "ti",
+    "vo", "bè",  "cou", "pê",  "tra", "mi", "gâ", "lé", "fo", "da", "ro", "çu"};
+constexpr std::array<std::string_view, 12> RuleEndings = {"teur", "eur", "er", "f",  "x",  "el",
+                                                          "eau",  "at",  "on", "an", "in", "p"};
+constexpr std::array<std::string_view, 8> RegularEndings = {"ant", "ot",  "é",   "ais",
+                                                            "ard", "ien", "and", "is"};
+constexpr std::array<std::string_view, 4> Notes = {" (juridique)", " (poétique)", " (vieilli)",
+                                                   " (familier)"};
+
+std::string Pad(std::string noun, char code) {
+    std::size_t chars = 0;
+    for (const char c : noun) {
+        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    noun.append(chars < 30 ? 30 - chars : 0, ' ');
+    noun.push_back(code);
+    noun.push_back('\n');
+    return noun;
+}
+
+} // namespace
+
+TGeneratedLists GenerateLists(std::size_t nounCount, std::size_t irregularCount,
+                              std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<std::size_t> syllable(0, Syllables.size() - 1);
+    std::uniform_int_distribution<std::size_t> syllableCount(1, 3);
+    std::uniform_int_distribution<std::size_t> irregularIndex(0, irregularCount ? irregularCount - 1
+                                                                                : 0);
+
+    const auto stem = [&] {
+        std::string s;
+        for (std::size_t n = syllableCount(random); n > 0; --n) {
+            s.append(Syllables[syllable(random)]);
+        }
+        return s;
+    };
+    // Irregular nouns are numbered so that the noun list can name entries that exist.
+    const auto irregularNoun = [](std::size_t i) { return "irrég" + std::to_string(i); };
+
+    TGeneratedLists lists;
+    lists.Nouns.reserve(nounCount * 33);
+    for (std::size_t i = 0; i < nounCount; ++i) {
+        if (i % 50 == 0) {
+            lists.Nouns.append("# section ").append(std::to_string(i / 50)).append("\n");
+        }
+        int p = percent(random);
+        char code = '-';
+        for (const TCodeShare& share : CodeShares) {
+            if (p < share.Percent) {
+                code = share.Code;
+                break;
+            }
+            p -= share.Percent;
+        }
+        std::string noun;
+        switch (code) {
+        case 'I':
+            noun = irregularCount ? irregularNoun(irregularIndex(random)) : stem();
+            break;
+        case 'R':
+        case 'L':
+        case 'r':
+        case 'l':
+            noun = stem().append(
+                RuleEndings[static_cast<std::size_t>(percent(random)) % RuleEndings.size()]);
+            break;
+        default:
+            noun = stem().append(
+                RegularEndings[static_cast<std::size_t>(percent(random)) % RegularEndings.size()]);
+            break;
+        }
+        if (percent(random) < 3) {
+            noun.append(Notes[static_cast<std::size_t>(percent(random)) % Notes.size()]);
+        }
+        lists.Nouns.append(Pad(std::move(noun), code));
+    }
+
+    lists.Irregulars.reserve(irregularCount * 40);
+    lists.Irregulars.append("# irréguliers\n");
+    for (std::size_t i = 0; i < irregularCount; ++i) {
+        lists.Irregulars.append(irregularNoun(i)).append(" - ").append(stem()).append("esse");
+        if (percent(random) < 20) {
+            lists.Irregulars.append(", ").append(stem()).append("ine");
+        }
+        lists.Irregulars.push_back('\n');
+    }
+    return lists;
+}
+
+void WriteLists(const std::filesystem::path& dir, const TGeneratedLists& lists) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "substantifs.txt", std::ios::binary) << lists.Nouns;
+    std::ofstream(dir / "irreguliers.txt", std::ios::binary) << lists.Irregulars;
+}
+
+} // namespace varlenc::bench

@@ -1,0 +1,25 @@
+#pragma once
+// Deterministic word lists of any size for the benchmarks: a realistic mix of code letters,
+// accented nouns, notes, comments, and an irregular list that the irregular nouns use.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace varlenc::bench {
+
+struct TGeneratedLists {
+    std::string Nouns;      // content of substantifs.txt
+    std::string Irregulars; // content of irreguliers.txt
+};
+
+// `nounCount` entry lines (plus a comment every 50 lines) and `irregularCount` irregular entries;
+// the same arguments always give the same bytes.
+TGeneratedLists GenerateLists(std::size_t nounCount, std::size_t irregularCount,
+                              std::uint32_t seed = 2020);
+
+// Writes both files into `dir` (created when missing).
+void WriteLists(const std::filesystem::path& dir, const TGeneratedLists& lists);
+
+} // namespace varlenc::bench
