@@ -39,7 +39,7 @@ struct TListFile {
 };
 
 TListFile Bytes(std::string bytes) {
-    return {TListFile::TKind::Bytes, [bytes] { return bytes; }};
+    return {TListFile::TKind::Bytes, [bytes = std::move(bytes)] { return bytes; }};
 }
 
 TListFile Generated(std::function<std::string()> makeBytes) {
