@@ -1,0 +1,138 @@
+// The drill's start-up to its first painted window, against an empty Qt window started the same
+// way (and one with a single label, which pays for the font database as any text does), and the
+// ask step when few of many nouns are eligible.
+
+#include "exercise/exercise.h"
+#include "listgen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace varlenc;
+using Clock = std::chrono::steady_clock;
+
+// Runs the probe in `dir` under the offscreen platform; gives the seconds from the fork to the
+// probe's report of its first paint.
+double TimeToFirstPaint(const char* mode, const std::filesystem::path& dir) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        throw std::runtime_error("pipe");
+    }
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        dup2(pipeFds[1], STDOUT_FILENO);
+        // Qt's notes about the offscreen platform would drown the figures.
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDERR_FILENO);
+        if (chdir(dir.c_str()) != 0) {
+            _exit(2);
+        }
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(VARLENC_STARTUP_PROBE, VARLENC_STARTUP_PROBE, mode, static_cast<char*>(nullptr));
+        _exit(3);
+    }
+    close(pipeFds[1]);
+    char byte = 0;
+    const ssize_t got = read(pipeFds[0], &byte, 1);
+    const auto shown = Clock::now();
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got != 1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("the probe did not show its window");
+    }
+    return std::chrono::duration<double>(shown - start).count();
+}
+
+const std::filesystem::path& MillionDir() {
+    static const std::filesystem::path dir = [] {
+        auto path = std::filesystem::temp_directory_path() / "varlenc-bench-drill";
+        bench::WriteLists(path, bench::GenerateLists(1'000'000, 10'000));
+        return path;
+    }();
+    return dir;
+}
+
+void StartUp(benchmark::State& state, const char* mode, const std::filesystem::path& dir) {
+    for (auto _ : state) {
+        state.SetIterationTime(TimeToFirstPaint(mode, dir));
+    }
+}
+
+void BM_StartUpEmptyWindow(benchmark::State& state) {
+    StartUp(state, "empty", VARLENC_DATA_DIR);
+}
+void BM_StartUpOneLabel(benchmark::State& state) {
+    StartUp(state, "label", VARLENC_DATA_DIR);
+}
+void BM_StartUpBundledLists(benchmark::State& state) {
+    StartUp(state, "drill", VARLENC_DATA_DIR);
+}
+void BM_StartUpMillionNouns(benchmark::State& state) {
+    StartUp(state, "drill", MillionDir());
+}
+
+BENCHMARK(BM_StartUpEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartUpOneLabel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartUpBundledLists)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartUpMillionNouns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// 1,000,000 nouns of which `eligible` are not regular, spread over the list.
+TNouns ManyNouns(int eligible) {
+    TNouns nouns(1'000'000);
+    for (std::size_t i = 0; i < nouns.size(); ++i) {
+        nouns[i] = {"ami" + std::to_string(i), '-'};
+    }
+    for (int k = 0; k < eligible; ++k) {
+        nouns[static_cast<std::size_t>(k) * (nouns.size() / eligible) + 7].Code = 'C';
+    }
+    return nouns;
+}
+
+// Only the ask steps are timed; the evaluations and new exercises between them are not.
+void AskSteps(benchmark::State& state, bool exclude) {
+    TExercise exercise(SeededPick(1));
+    exercise.StartUp(ManyNouns(10), {});
+    exercise.SetQuestionsFromText("10");
+    if (exclude) {
+        exercise.ToggleExcludeRegular();
+    }
+    exercise.NewExercise();
+    for (auto _ : state) {
+        if (exercise.QuestionNumber == exercise.ExerciseQuestions) {
+            exercise.NewExercise();
+        }
+        const auto start = Clock::now();
+        const TQuestionResult result = exercise.QuestionClick("");
+        const auto end = Clock::now();
+        benchmark::DoNotOptimize(result);
+        exercise.QuestionClick("une");
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+void BM_AskStepTenEligibleOfAMillion(benchmark::State& state) {
+    AskSteps(state, true);
+}
+void BM_AskStepAllOfAMillionEligible(benchmark::State& state) {
+    AskSteps(state, false);
+}
+
+BENCHMARK(BM_AskStepTenEligibleOfAMillion)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AskStepAllOfAMillionEligible)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

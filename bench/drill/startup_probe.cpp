@@ -1,0 +1,69 @@
+// drill_startup_probe drill|empty|label: starts as the drill does (or with an empty window of the
+// same size, or one that shows a single line of text), writes one byte to stdout once the window
+// and its controls have been painted for the first time, and ends. The start-up benchmark times
+// the process from its start to that byte.
+
+#include "app/mainwindow.h"
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class TFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !Seen_) {
+            Seen_ = true;
+            // The controls are painted in the same pass, after the window itself.
+            QTimer::singleShot(0, qApp, [] {
+                std::fputc('1', stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool Seen_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool drill = argc > 1 && std::strcmp(argv[1], "drill") == 0;
+    const bool label = argc > 1 && std::strcmp(argv[1], "label") == 0;
+    varlenc::DisableHighDpiScaling();
+    QApplication application(argc, argv);
+    TFirstPaint firstPaint;
+    std::unique_ptr<QWidget> empty;
+    QWidget* window = nullptr;
+    if (drill) {
+        varlenc::CreateWindows();
+        window = varlenc::fVarlenc;
+    } else {
+        empty = std::make_unique<QWidget>();
+        empty->resize(867, 300);
+        if (label) {
+            // Text needs the font database, which an empty window never loads.
+            (new QLabel(QStringLiteral("Le féminin des substantifs."), empty.get()))->move(10, 10);
+        }
+        window = empty.get();
+    }
+    window->installEventFilter(&firstPaint);
+    window->show();
+    application.exec();
+    if (drill) {
+        varlenc::DestroyWindows();
+    }
+    return 0;
+}

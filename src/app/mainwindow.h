@@ -1,0 +1,64 @@
+#pragma once
+// The main window: it copies what the exercise's steps decide onto its controls.
+
+#include "exercise/exercise.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string_view>
+
+namespace Ui {
+class TfVarlenc;
+}
+
+namespace varlenc {
+
+class TfVarlenc : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the window from its layout, then runs FormCreate. `pick` replaces the clock-seeded
+    // draw, for tests.
+    explicit TfVarlenc(TRandomPick pick = {}, QWidget* parent = nullptr);
+    ~TfVarlenc() override;
+
+    const TExercise& Exercise() const { return Exercise_; }
+
+    void FormCreate();
+    void mExerciseNewClick();
+    void mExerciseExitClick();
+    void btQuestionClick();
+    void mOptionsQuestionsClick();
+    void mOptionsRegExcludeClick();
+    void mHelpGrammarClick();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+    void btAcircClick();
+    void btEaiguClick();
+    void btEgraveClick();
+    void btEcircClick();
+    void btEtremaClick();
+    void btIcircClick();
+    void btItremaClick();
+    void btUcircClick();
+    void btCcedilClick();
+
+private:
+    friend void AddLetter(std::string_view letter);
+
+    void ApplyFonts();
+    void Connect();
+    void Render();
+
+    std::unique_ptr<Ui::TfVarlenc> ui;
+    TExercise Exercise_;
+};
+
+// Appends one letter at the end of the reply box of fVarlenc and gives the box the focus back.
+void AddLetter(std::string_view letter);
+
+// The one main window; it refers to the window from the start of its construction.
+extern TfVarlenc* fVarlenc;
+
+} // namespace varlenc

@@ -1,0 +1,627 @@
+#include "app/guard.h"
+#include "app/windowtest.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace varlenc::testing {
+namespace {
+
+const QColor Lime(0, 255, 0);
+const QColor Red(255, 0, 0);
+const QColor Yellow(255, 255, 0);
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The colour the box is painted with: the commonest one inside its frame, where the text
+// covers only a few pixels.
+QColor ShownBackground(QLineEdit* edit) {
+    const QImage image = edit->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 4; y < image.height() - 4; ++y) {
+        for (int x = 4; x < image.width() - 4; ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    const auto commonest =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return commonest == counts.end() ? QColor() : QColor(commonest->first);
+}
+
+QColor DefaultBase(QLineEdit* edit) {
+    return QApplication::palette(edit).color(QPalette::Base);
+}
+
+class MainWindow : public TWindowTest {
+protected:
+    const TExercise& Exercise() const { return fVarlenc->Exercise(); }
+
+    void TypeReply(const QString& reply) {
+        QLineEdit* edFem = Find<QLineEdit>("edFem");
+        edFem->clear();
+        TypeText(edFem, reply);
+    }
+
+    // Opens the number of questions box and lets `answer` deal with it.
+    void AskQuestions(const std::function<void(QInputDialog*)>& answer) {
+        TModalAnswer modal([&](QWidget* widget) {
+            auto* box = qobject_cast<QInputDialog*>(widget);
+            ASSERT_NE(box, nullptr) << widget->metaObject()->className();
+            answer(box);
+        });
+        Trigger("mOptionsQuestions");
+        EXPECT_TRUE(modal.Answered());
+    }
+    void TypeQuestions(const QString& text) {
+        AskQuestions([&](QInputDialog* box) {
+            box->setTextValue(text);
+            box->accept();
+        });
+    }
+};
+
+TEST_F(MainWindow, StartsWithTheLayoutAndAReadyExercise) {
+    StartDrill();
+    EXPECT_EQ(fVarlenc->windowTitle(), "Grammaire français.e");
+    EXPECT_EQ(fVarlenc->pos(), QPoint(301, 77));
+    EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));
+    const Qt::WindowFlags flags = fVarlenc->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+
+    struct TControl {
+        const char* name;
+        QRect geometry;
+        const char* text;
+        int pixels;
+        bool boldOrUnderlined;
+    };
+    const TControl controls[] = {
+        {"StaticText1", {205, 8, 456, 37}, "Le féminin des substantifs.", 22, true},
+        {"laQuestion", {10, 56, 73, 23}, "Question:", 17, true},
+        {"Label5", {714, 56, 83, 23}, "Evaluation:", 17, true},
+        {"Label1", {10, 108, 67, 23}, "Masculin", 17, false},
+        {"Label2", {355, 108, 60, 23}, "Féminin", 17, false},
+        {"Label6", {714, 108, 76, 23}, "Questions", 17, false},
+        {"Label7", {714, 144, 56, 23}, "Correct", 17, false},
+        {"Label8", {714, 180, 34, 23}, "Faux", 17, false},
+        {"Label9", {714, 217, 51, 23}, "Succès", 17, false},
+        {"edMasc", {85, 104, 240, 31}, "", 17, false},
+        {"edFem", {423, 104, 240, 31}, "", 17, false},
+        {"edQuestions", {802, 104, 56, 31}, "", 17, false},
+        {"edCorrect", {802, 140, 56, 31}, "", 17, false},
+        {"edFalse", {802, 176, 56, 31}, "", 17, false},
+        {"edEval", {10, 213, 653, 31}, "", 17, false},
+        {"edSuccess", {802, 213, 56, 31}, "", 17, false},
+        {"btAcirc", {10, 152, 40, 31}, "â", 17, false},
+        {"btEaigu", {86, 152, 40, 31}, "é", 17, false},
+        {"btEgrave", {162, 152, 40, 31}, "è", 17, false},
+        {"btEcirc", {238, 152, 40, 31}, "ê", 17, false},
+        {"btEtrema", {314, 152, 40, 31}, "ë", 17, false},
+        {"btIcirc", {390, 152, 40, 31}, "î", 17, false},
+        {"btItrema", {466, 152, 40, 31}, "ï", 17, false},
+        {"btUcirc", {542, 152, 40, 31}, "û", 17, false},
+        {"btCcedil", {623, 152, 40, 31}, "ç", 17, false},
+        {"btQuestion", {738, 264, 120, 31}, "Commencer", 17, false},
+    };
+    for (const TControl& c : controls) {
+        SCOPED_TRACE(c.name);
+        QWidget* widget = Find<QWidget>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->font().pixelSize(), c.pixels);
+        EXPECT_EQ(widget->font().bold() || widget->font().underline(), c.boldOrUnderlined);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // A caption keeps its place and is never cut: it grows to its text if need be.
+            EXPECT_EQ(label->pos(), c.geometry.topLeft());
+            EXPECT_EQ(label->height(), c.geometry.height());
+            EXPECT_GE(label->width(), c.geometry.width());
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_EQ(label->text(), c.text);
+        } else {
+            EXPECT_EQ(widget->geometry(), c.geometry);
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            EXPECT_EQ(edit->text(), c.text);
+            const bool reply = edit->objectName() == "edFem";
+            EXPECT_EQ(edit->isReadOnly(), !reply);
+            EXPECT_EQ(edit->focusPolicy(), reply ? Qt::StrongFocus : Qt::ClickFocus);
+            const bool score = edit->x() == 802;
+            EXPECT_EQ(bool(edit->alignment() & Qt::AlignRight), score);
+            EXPECT_EQ(ShownBackground(edit), DefaultBase(edit));
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            EXPECT_EQ(button->text(), c.text);
+            EXPECT_TRUE(button->isEnabled());
+            EXPECT_FALSE(button->autoDefault() || button->isDefault());
+            const bool question = button->objectName() == "btQuestion";
+            EXPECT_EQ(button->focusPolicy(), question ? Qt::StrongFocus : Qt::NoFocus);
+        }
+    }
+    EXPECT_TRUE(Find<QLabel>("StaticText1")->font().bold());
+    EXPECT_TRUE(Find<QLabel>("laQuestion")->font().underline());
+    EXPECT_EQ(Find<QLabel>("StaticText1")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("btQuestion"));
+}
+
+TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
+    StartDrill();
+    const std::vector<std::pair<const char*, std::vector<const char*>>> menus = {
+        {"Exercice", {"mExerciseNew", "mExerciseExit"}},
+        {"Options", {"mOptionsQuestions", "mOptionsRegExclude"}},
+        {"Aide", {"mHelpGrammar", "mHelpHelp", "mHelpAbout"}},
+    };
+    const QList<QAction*> bar = fVarlenc->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    const std::map<QString, QString> texts = {
+        {"mExerciseNew", "Nouveau"},
+        {"mExerciseExit", "Quitter"},
+        {"mOptionsQuestions", "Nombre de questions ..."},
+        {"mOptionsRegExclude", "Exclure substantifs réguliers"},
+        {"mHelpGrammar", "Aide grammaire"},
+        {"mHelpHelp", "Aide programme"},
+        {"mHelpAbout", "Info programme"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(bar[i]->text(), menus[i].first);
+        const QList<QAction*> items = bar[i]->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(menus[i].second.size()));
+        for (qsizetype j = 0; j < items.size(); ++j) {
+            EXPECT_EQ(items[j]->objectName(), menus[i].second[j]);
+            EXPECT_EQ(items[j]->text(), texts.at(items[j]->objectName()));
+            EXPECT_TRUE(items[j]->shortcut().isEmpty());
+        }
+    }
+    EXPECT_FALSE(Find<QAction>("mOptionsRegExclude")->isChecked());
+}
+
+TEST_F(MainWindow, EveryBoxAndButtonHasASpokenName) {
+    StartDrill();
+    const std::vector<std::pair<const char*, const char*>> names = {
+        {"edMasc", "Masculin"},
+        {"edFem", "Féminin"},
+        {"edEval", "Évaluation"},
+        {"edQuestions", "Questions"},
+        {"edCorrect", "Correct"},
+        {"edFalse", "Faux"},
+        {"edSuccess", "Succès"},
+        {"btAcirc", "â"},
+        {"btEaigu", "é"},
+        {"btEgrave", "è"},
+        {"btEcirc", "ê"},
+        {"btEtrema", "ë"},
+        {"btIcirc", "î"},
+        {"btItrema", "ï"},
+        {"btUcirc", "û"},
+        {"btCcedil", "ç"},
+        {"btQuestion", "Commencer"},
+    };
+    for (const auto& [control, name] : names) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(Find<QWidget>(control));
+        ASSERT_NE(accessible, nullptr) << control;
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name)) << control;
+    }
+    // The question button is spoken by its current caption.
+    Click("btQuestion");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Find<QWidget>("btQuestion"))->text(QAccessible::Name),
+        "Réponse");
+}
+
+// One whole exercise of 14 questions, the regular nouns left out, answered by clicks and typing.
+TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
+    StartDrill();
+    Trigger("mOptionsRegExclude");
+    Trigger("mExerciseNew");
+    QLineEdit* edFem = Find<QLineEdit>("edFem");
+    QLineEdit* edEval = Find<QLineEdit>("edEval");
+    QLineEdit* edSuccess = Find<QLineEdit>("edSuccess");
+    QPushButton* btQuestion = Find<QPushButton>("btQuestion");
+    std::set<QString> asked;
+    int correct = 0;
+    for (int n = 1; n <= 14; ++n) {
+        SCOPED_TRACE(n);
+        Click("btQuestion");
+        QLabel* laQuestion = Find<QLabel>("laQuestion");
+        EXPECT_EQ(laQuestion->text(), QString("Question %1 / 14").arg(n));
+        EXPECT_GE(laQuestion->width(), laQuestion->sizeHint().width());
+        EXPECT_EQ(btQuestion->text(), "Réponse");
+        EXPECT_EQ(QApplication::focusWidget(), edFem);
+        EXPECT_EQ(edFem->text(), "");
+        EXPECT_EQ(edEval->text(), "");
+        EXPECT_EQ(ShownBackground(edEval), DefaultBase(edEval));
+        const QString masculine = Text("edMasc");
+        EXPECT_TRUE(masculine.startsWith("un "));
+        asked.insert(masculine);
+
+        // Every third reply is wrong; the right ones are typed as the second accepted reply.
+        const bool right = n % 3 != 0;
+        TypeText(edFem, right ? Q(Exercise().Answer2) : QString("une erreur"));
+        TShownMessage end;
+        bool enabledDuringEnd = false;
+        std::optional<TModalAnswer> endAnswer;
+        if (n == 14) {
+            endAnswer.emplace(
+                [&](QWidget* modal) {
+                    enabledDuringEnd = btQuestion->isEnabled();
+                    PressOk(modal, end);
+                },
+                "QMessageBox");
+        }
+        Click("btQuestion");
+        if (right) {
+            ++correct;
+            EXPECT_EQ(edEval->text(), "Réponse correcte");
+            EXPECT_EQ(ShownBackground(edEval), Lime);
+        } else {
+            EXPECT_TRUE(
+                edEval->text().startsWith("Faux! Réponse correcte: " + Q(Exercise().Answer1)));
+            EXPECT_EQ(ShownBackground(edEval), Red);
+        }
+        EXPECT_EQ(edFem->text(), right ? Q(Exercise().Answer2) : QString("une erreur"));
+        EXPECT_EQ(Text("edQuestions"), QString::number(n));
+        EXPECT_EQ(Text("edCorrect"), QString::number(correct));
+        EXPECT_EQ(Text("edFalse"), QString::number(n - correct));
+        const int rate = SuccessRate(correct, n);
+        EXPECT_EQ(edSuccess->text(), QString("%1%").arg(rate));
+        EXPECT_EQ(ShownBackground(edSuccess), rate >= 60 ? Lime : rate >= 50 ? Yellow : Red);
+        EXPECT_EQ(btQuestion->text(), "Question");
+        EXPECT_EQ(btQuestion->isEnabled(), n < 14);
+        if (n == 14) {
+            // The end dialog comes with the last verdict; the button goes off once it closes.
+            EXPECT_TRUE(endAnswer->Answered());
+            EXPECT_TRUE(enabledDuringEnd);
+            EXPECT_EQ(end.Caption, "Substantifs français");
+            EXPECT_EQ(end.Text, "Fin de l'exercice.");
+            EXPECT_EQ(end.Icon, QMessageBox::Information);
+        }
+    }
+    EXPECT_EQ(Text("edSuccess"), "71%");
+    EXPECT_EQ(asked.size(), 14u);
+    // A disabled button takes no click.
+    Click("btQuestion");
+    EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 14 / 14");
+}
+
+TEST_F(MainWindow, NouveauDropsAWaitingQuestionAndRestartsAFinishedExercise) {
+    StartDrill();
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), "une erreur");
+    Click("btQuestion");
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), "une");
+    Trigger("mExerciseNew");
+    auto expectReady = [&] {
+        EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question:");
+        for (const char* edit :
+             {"edMasc", "edFem", "edEval", "edQuestions", "edCorrect", "edFalse", "edSuccess"}) {
+            EXPECT_EQ(Text(edit), "") << edit;
+        }
+        EXPECT_EQ(ShownBackground(Find<QLineEdit>("edEval")),
+                  DefaultBase(Find<QLineEdit>("edEval")));
+        EXPECT_EQ(ShownBackground(Find<QLineEdit>("edSuccess")),
+                  DefaultBase(Find<QLineEdit>("edSuccess")));
+        EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Commencer");
+        EXPECT_TRUE(Find<QPushButton>("btQuestion")->isEnabled());
+    };
+    expectReady();
+    EXPECT_EQ(Exercise().QuestionNumber, 0);
+
+    // Ten questions, then the end.
+    TypeQuestions("10");
+    Trigger("mExerciseNew");
+    {
+        TShownMessage end;
+        TModalAnswer modal(end);
+        for (int n = 0; n < 10; ++n) {
+            Click("btQuestion");
+            Click("btQuestion");
+        }
+        EXPECT_TRUE(modal.Answered());
+    }
+    ASSERT_FALSE(Find<QPushButton>("btQuestion")->isEnabled());
+    Trigger("mExerciseNew");
+    expectReady();
+    Click("btQuestion");
+    EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 10");
+}
+
+TEST_F(MainWindow, AccentButtonsAppendAtTheEndAndGiveTheFocusBack) {
+    StartDrill();
+    QLineEdit* edFem = Find<QLineEdit>("edFem");
+    struct TCase {
+        const char* button;
+        const char* letter;
+    };
+    const TCase cases[] = {{"btAcirc", "â"},  {"btEaigu", "é"},  {"btEgrave", "è"},
+                           {"btEcirc", "ê"},  {"btEtrema", "ë"}, {"btIcirc", "î"},
+                           {"btItrema", "ï"}, {"btUcirc", "û"},  {"btCcedil", "ç"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        const QString letter = QString::fromUtf8(c.letter);
+        // Empty box, caret in the middle, part of the text selected.
+        edFem->clear();
+        Click(c.button);
+        EXPECT_EQ(edFem->text(), letter);
+        EXPECT_EQ(QApplication::focusWidget(), edFem);
+
+        edFem->setText("une employ");
+        edFem->setCursorPosition(2);
+        Click(c.button);
+        EXPECT_EQ(edFem->text(), "une employ" + letter);
+        EXPECT_EQ(QApplication::focusWidget(), edFem);
+
+        edFem->setText("une employ");
+        edFem->setSelection(4, 3);
+        Find<QPushButton>("btQuestion")->setFocus();
+        Click(c.button);
+        EXPECT_EQ(edFem->text(), "une employ" + letter);
+        EXPECT_EQ(QApplication::focusWidget(), edFem);
+        // The next keystroke goes on after the letter.
+        TypeText(edFem, "e");
+        EXPECT_EQ(edFem->text(), "une employ" + letter + "e");
+    }
+    // Only the reply box changes, whatever the state of the exercise.
+    EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Commencer");
+    EXPECT_EQ(Text("edMasc"), "");
+    Click("btQuestion");
+    const QString masculine = Text("edMasc");
+    Click("btEaigu");
+    EXPECT_EQ(edFem->text(), "é");
+    EXPECT_EQ(Text("edMasc"), masculine);
+    EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Réponse");
+}
+
+TEST_F(MainWindow, TabMovesOnlyBetweenTheQuestionButtonAndTheReplyAndEnterPressesNothing) {
+    StartDrill();
+    QPushButton* btQuestion = Find<QPushButton>("btQuestion");
+    QLineEdit* edFem = Find<QLineEdit>("edFem");
+    ASSERT_EQ(QApplication::focusWidget(), btQuestion);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), edFem);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), btQuestion);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), edFem);
+
+    // A read-only box takes the focus by a click only, so its text can be selected.
+    QLineEdit* edMasc = Find<QLineEdit>("edMasc");
+    QTest::mouseClick(edMasc, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), edMasc);
+
+    for (QWidget* target : {static_cast<QWidget*>(edFem), static_cast<QWidget*>(btQuestion)}) {
+        target->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(target, key);
+            EXPECT_EQ(btQuestion->text(), "Commencer");
+            EXPECT_EQ(Text("edMasc"), "");
+        }
+    }
+}
+
+TEST_F(MainWindow, TheNumberOfQuestionsBox) {
+    StartDrill();
+    QString caption, prompt, offered;
+    AskQuestions([&](QInputDialog* box) {
+        caption = box->windowTitle();
+        prompt = box->labelText();
+        offered = box->textValue();
+        box->setTextValue("15");
+        box->accept();
+    });
+    EXPECT_EQ(caption, "Substantifs français.");
+    EXPECT_EQ(prompt, "Nombre de questions");
+    EXPECT_EQ(offered, "20");
+    EXPECT_EQ(Exercise().QuestionsSetting, 15);
+
+    // The box offers the running exercise's count; Cancel and the close box change nothing.
+    TypeQuestions("22");
+    AskQuestions([&](QInputDialog* box) {
+        offered = box->textValue();
+        box->setTextValue("12");
+        box->reject();
+    });
+    EXPECT_EQ(offered, "20");
+    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+    AskQuestions([](QInputDialog* box) { box->close(); });
+    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+
+    // An empty text on OK changes nothing; bounds apply silently.
+    TypeQuestions("");
+    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+    TypeQuestions("3");
+    EXPECT_EQ(Exercise().QuestionsSetting, 10);
+    TypeQuestions("100");
+    EXPECT_EQ(Exercise().QuestionsSetting, 24);
+
+    // Letters: the error dialog, and the setting keeps its value.
+    TShownMessage error;
+    {
+        TModalAnswer errorAnswer(error);
+        TypeQuestions("vingt");
+        EXPECT_TRUE(errorAnswer.Answered());
+    }
+    EXPECT_EQ(error.Caption, "window_tests");
+    EXPECT_EQ(error.Text, "\"vingt\" is an invalid integer.");
+    EXPECT_EQ(error.Icon, QMessageBox::Critical);
+    EXPECT_EQ(Exercise().QuestionsSetting, 24);
+
+    // The running exercise keeps its count until Nouveau.
+    Click("btQuestion");
+    EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 20");
+    TypeQuestions("15");
+    Trigger("mExerciseNew");
+    Click("btQuestion");
+    EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 15");
+}
+
+TEST_F(MainWindow, TheExclusionToggleShowsItsStateAndWaitsForNouveau) {
+    StartDrill();
+    QAction* toggle = Find<QAction>("mOptionsRegExclude");
+    Trigger("mOptionsRegExclude");
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(Exercise().ExcludeRegularSetting);
+    EXPECT_FALSE(Exercise().ExcludeRegular);
+    Trigger("mExerciseNew");
+    EXPECT_EQ(Exercise().ExerciseQuestions, 14);
+    Trigger("mOptionsRegExclude");
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_FALSE(Exercise().ExcludeRegularSetting);
+    EXPECT_TRUE(Exercise().ExcludeRegular);
+    // The box offers the count that the exclusion lowered; Cancel keeps the setting at 20.
+    AskQuestions([](QInputDialog* box) {
+        EXPECT_EQ(box->textValue(), "14");
+        box->reject();
+    });
+    EXPECT_EQ(Exercise().QuestionsSetting, 20);
+}
+
+TEST_F(MainWindow, TheAboutBox) {
+    StartDrill();
+    TShownMessage about;
+    {
+        TModalAnswer modal(about);
+        Trigger("mHelpAbout");
+        EXPECT_TRUE(modal.Answered());
+    }
+    EXPECT_EQ(about.Caption, "Info \"Varlenc\"");
+    EXPECT_EQ(about.Icon, QMessageBox::Information);
+    const QStringList lines = about.Text.split("\r\n");
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "Grammaire française.");
+    EXPECT_EQ(lines[1], "Le féminin des substantifs.");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_TRUE(lines[3].contains("1.0"));
+    EXPECT_TRUE(lines[3].contains("juillet 2020"));
+    EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Commencer");
+}
+
+TEST_F(MainWindow, AMissingListIsReportedAndTheWindowOpensWithNothingToAsk) {
+    for (const char* missing : {"substantifs.txt", "irreguliers.txt"}) {
+        SCOPED_TRACE(missing);
+        Dir.Write("substantifs.txt", FixtureNouns());
+        Dir.Write("irreguliers.txt", FixtureIrregulars());
+        std::filesystem::remove(Dir.Path() / missing);
+        TShownMessage error;
+        {
+            TModalAnswer modal(error);
+            StartDrill();
+            EXPECT_TRUE(modal.Answered());
+        }
+        EXPECT_EQ(error.Caption, "window_tests");
+        EXPECT_EQ(error.Text, "File not found.");
+        EXPECT_TRUE(fVarlenc->isVisible());
+        EXPECT_NE(fHelp, nullptr);
+        QPushButton* btQuestion = Find<QPushButton>("btQuestion");
+        EXPECT_EQ(btQuestion->text(), "Commencer");
+        EXPECT_FALSE(btQuestion->isEnabled());
+        Trigger("mExerciseNew");
+        EXPECT_FALSE(btQuestion->isEnabled());
+        // The menus still work.
+        TShownMessage about;
+        {
+            TModalAnswer modal(about);
+            Trigger("mHelpAbout");
+            EXPECT_TRUE(modal.Answered());
+        }
+        EXPECT_EQ(about.Caption, "Info \"Varlenc\"");
+        DestroyWindows();
+    }
+}
+
+TEST_F(MainWindow, QuitterEndsTheEventLoopWithTheHelpWindowOpen) {
+    StartDrill();
+    Trigger("mHelpGrammar");
+    ASSERT_TRUE(fHelp->isVisible());
+    QTimer::singleShot(0, [] { fVarlenc->findChild<QAction*>("mExerciseExit")->trigger(); });
+    // A loop that outlives the main window would be stopped here with status 1.
+    QTimer::singleShot(10000, [] { QApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(fVarlenc->isVisible());
+}
+
+using MainWindowDeathTest = MainWindow;
+
+TEST_F(MainWindowDeathTest, ANounWithoutFeminineStopsTheProgramWithStatusZero) {
+    Dir.Write("substantifs.txt", NounLine("artiste (peintre)", "R") + "\n");
+    EXPECT_EXIT(
+        {
+            StartDrill();
+            TShownMessage stop;
+            TModalAnswer modal([&](QWidget* widget) {
+                // Behind the dialog the window shows the question already.
+                if (Text("edMasc") != "un artiste (peintre)" ||
+                    Find<QLabel>("laQuestion")->text() != "Question 1 / 1") {
+                    std::_Exit(4);
+                }
+                PressOk(widget, stop);
+            });
+            Click("btQuestion");
+            // Not reached: the program ends once the dialog is closed.
+            std::fprintf(stderr, "still running\n");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(MainWindowDeathTest, TheProgramErrorDialogShowsTheStoredNoun) {
+    Dir.Write("substantifs.txt", NounLine("roi (vieilli)", "I") + "\n");
+    EXPECT_EXIT(
+        {
+            StartDrill();
+            TModalAnswer modal([](QWidget* widget) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || box->windowTitle() != "Program error" ||
+                    box->text() != "Could not determine feminine of roi (vieilli)!" ||
+                    box->icon() != QMessageBox::Critical) {
+                    std::_Exit(4);
+                }
+                box->button(QMessageBox::Ok)->click();
+            });
+            Click("btQuestion");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(MainWindowDeathTest, EndingTheProgramFromTheErrorDialogGivesStatusZero) {
+    std::filesystem::remove(Dir.Path() / "substantifs.txt");
+    EXPECT_EXIT(
+        {
+            TModalAnswer modal([](QWidget* widget) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || box->text() != "File not found.") {
+                    std::_Exit(4);
+                }
+                box->button(QMessageBox::Abort)->click();
+            });
+            StartDrill();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace varlenc::testing

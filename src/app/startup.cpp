@@ -1,0 +1,35 @@
+#include "app/startup.h"
+
+#include "app/mainwindow.h"
+#include "help/helpwindow.h"
+
+#include <QApplication>
+
+namespace varlenc {
+
+void DisableHighDpiScaling() {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+void CreateWindows() {
+    new TfVarlenc(); // sets fVarlenc as its construction begins
+    fHelp = new TfHelp();
+}
+
+void DestroyWindows() {
+    delete fHelp;
+    fHelp = nullptr;
+    delete fVarlenc;
+}
+
+int RunDrill(int argc, char** argv) {
+    DisableHighDpiScaling();
+    QApplication application(argc, argv);
+    CreateWindows();
+    fVarlenc->show();
+    application.exec();
+    DestroyWindows();
+    return 0;
+}
+
+} // namespace varlenc

@@ -1,0 +1,98 @@
+#include "app/windowtest.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace varlenc::testing {
+
+std::string FixtureNouns() {
+    const char* const nouns[][2] = {
+        {"ami", "-"},      {"roi", "I"},       {"cousin", "-"},   {"élève", "C"},
+        {"voisin", "-"},   {"médecin", "P"},   {"marchand", "-"}, {"chanteur", "R"},
+        {"client", "-"},   {"témoin", "N"},    {"invité", "-"},   {"inventeur", "r"},
+        {"employé", "-"},  {"boulanger", "R"}, {"candidat", "R"}, {"prof", "M"},
+        {"étudiant", "-"}, {"héros", "I"},     {"gagnant", "-"},  {"veuf", "R"},
+        {"avocat", "R"},   {"lecteur", "R"},   {"rival", "-"},    {"prince", "R"},
+    };
+    std::string text = "# Liste d'essai\n";
+    for (const auto& noun : nouns) {
+        text += NounLine(noun[0], noun[1]) + "\n";
+    }
+    return text;
+}
+
+std::string FixtureIrregulars() {
+    return "roi - reine\nhéros - héroïne\n";
+}
+
+TModalAnswer::TModalAnswer(std::function<void(QWidget*)> answer, const char* dialogClass)
+    : Answer_(std::move(answer)), DialogClass_(dialogClass) {
+    Timer_.setInterval(5);
+    QObject::connect(&Timer_, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && modal->inherits(DialogClass_)) {
+            Timer_.stop();
+            Answered_ = true;
+            Answer_(modal);
+        }
+    });
+    Timer_.start();
+}
+
+TModalAnswer::TModalAnswer(TShownMessage& shown)
+    : TModalAnswer([&shown](QWidget* modal) { PressOk(modal, shown); }, "QMessageBox") {}
+
+void PressOk(QWidget* modal, TShownMessage& shown) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    shown.Caption = box->windowTitle();
+    shown.Text = box->text();
+    shown.Icon = box->icon();
+    box->button(QMessageBox::Ok)->click();
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, static_cast<char>(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+TWindowTest::TWindowTest() : Previous_(std::filesystem::current_path()) {
+    Dir.Write("substantifs.txt", FixtureNouns());
+    Dir.Write("irreguliers.txt", FixtureIrregulars());
+    Dir.Write("help1.txt", "Le féminin des noms.\nOn ajoute un e.\n");
+    Dir.Write("help2.txt", "Cliquez sur Commencer.\n");
+    std::filesystem::current_path(Dir.Path());
+}
+
+TWindowTest::~TWindowTest() {
+    DestroyWindows();
+    std::filesystem::current_path(Previous_);
+}
+
+void TWindowTest::StartDrill() {
+    CreateWindows();
+    fVarlenc->show();
+    fVarlenc->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fVarlenc));
+}
+
+QString TWindowTest::Text(const char* editName) const {
+    return Find<QLineEdit>(editName)->text();
+}
+
+void TWindowTest::Click(const char* buttonName) const {
+    QTest::mouseClick(Find<QPushButton>(buttonName), Qt::LeftButton);
+}
+
+void TWindowTest::Trigger(const char* actionName) const {
+    Find<QAction>(actionName)->trigger();
+}
+
+} // namespace varlenc::testing

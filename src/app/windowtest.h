@@ -1,0 +1,86 @@
+#pragma once
+// Fixture of the window tests: word lists and help files in a temporary working directory, the
+// drill's windows made as at start-up, and answers to modal dialogs.
+
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "help/helpwindow.h"
+#include "testing/tempdir.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace varlenc::testing {
+
+// 24 nouns, 10 of them regular; every noun has a feminine.
+std::string FixtureNouns();
+std::string FixtureIrregulars();
+
+// What a message box showed before it was closed with its OK button.
+struct TShownMessage {
+    QString Caption;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+};
+
+// Keeps what the message box `modal` shows in `shown` and closes it with OK.
+void PressOk(QWidget* modal, TShownMessage& shown);
+
+// Runs `answer` on the next modal dialog of class `dialogClass`, from inside the dialog's own
+// event loop, as soon as it is open. Stops looking when destroyed.
+class TModalAnswer {
+public:
+    explicit TModalAnswer(std::function<void(QWidget*)> answer,
+                          const char* dialogClass = "QDialog");
+    // Closes the next message box with OK and keeps what it showed in `shown`.
+    explicit TModalAnswer(TShownMessage& shown);
+    bool Answered() const { return Answered_; }
+
+private:
+    std::function<void(QWidget*)> Answer_;
+    const char* DialogClass_;
+    QTimer Timer_;
+    bool Answered_ = false;
+};
+
+// Types `text` key by key, letters outside ASCII included (QTest::keyClicks takes ASCII only).
+void TypeText(QWidget* widget, const QString& text);
+
+class TWindowTest : public ::testing::Test {
+protected:
+    TWindowTest();
+    ~TWindowTest() override;
+
+    // Makes the windows as start-up does (FormCreate included), shows the main window and waits
+    // until it is active.
+    void StartDrill();
+    template <typename T> T* Find(const char* name) const {
+        T* widget = fVarlenc->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString Text(const char* editName) const;
+    void Click(const char* buttonName) const;
+    void Trigger(const char* actionName) const;
+
+    TTempDir Dir;
+
+private:
+    std::filesystem::path Previous_;
+};
+
+} // namespace varlenc::testing
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,53 @@
+#include "help/helpwindow.h"
+
+#include "help/helptext.h"
+#include "ui_helpwindow.h"
+
+#include <QFont>
+#include <QScreen>
+
+namespace varlenc {
+
+TfHelp* fHelp = nullptr;
+
+TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfHelp>()) {
+    ui->setupUi(this);
+    // Close box only; closing hides the window, and only the main window ends the program.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // Sizes are pixels as laid out, whatever the screen's resolution.
+    QFont base = font();
+    base.setPixelSize(HelpBaseFontPixels);
+    setFont(base);
+    QFont text(QStringLiteral("Consolas"));
+    text.setStyleHint(QFont::TypeWriter);
+    text.setPixelSize(HelpBaseFontPixels);
+    ui->edHelp->setFont(text);
+    move(113, 112);
+    resize(1200, 510);
+    connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+}
+
+TfHelp::~TfHelp() = default;
+
+int TfHelp::BaseFontPoints() const {
+    return PointsFromPixels(font().pixelSize(), screen()->logicalDotsPerInchY());
+}
+
+void TfHelp::ShowHelp(const std::filesystem::path& file, int points) {
+    ui->edHelp->clear();
+    QFont text = ui->edHelp->font();
+    text.setPointSize(points);
+    ui->edHelp->setFont(text);
+    ui->edHelp->setPlainText(QString::fromStdString(ReadHelpText(file)));
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfHelp::btCloseClick() {
+    close();
+}
+
+} // namespace varlenc
