@@ -143,7 +143,7 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
         }
 
         const std::size_t first = firstEntry.Insert(i, false);
-        if (first != firstEntry.NoPosition) {
+        if (first != decltype(firstEntry)::NoPosition) {
             duplicates.emplace_back(i, first);
         }
     }
