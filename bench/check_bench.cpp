@@ -14,11 +14,8 @@ namespace {
 using namespace varlenc;
 
 const std::filesystem::path& ListDir() {
-    static const std::filesystem::path dir = [] {
-        auto path = std::filesystem::temp_directory_path() / "varlenc-bench-check";
-        bench::WriteLists(path, bench::GenerateLists(1'000'000, 100'000));
-        return path;
-    }();
+    static const std::filesystem::path dir =
+        bench::WriteGeneratedLists("varlenc-bench-check", 1'000'000, 100'000);
     return dir;
 }
 

@@ -125,4 +125,11 @@ void WriteLists(const std::filesystem::path& dir, const TGeneratedLists& lists) 
     std::ofstream(dir / "irreguliers.txt", std::ios::binary) << lists.Irregulars;
 }
 
+std::filesystem::path WriteGeneratedLists(const std::string& name, std::size_t nounCount,
+                                          std::size_t irregularCount) {
+    auto dir = std::filesystem::temp_directory_path() / name;
+    WriteLists(dir, GenerateLists(nounCount, irregularCount));
+    return dir;
+}
+
 } // namespace varlenc::bench

@@ -22,4 +22,8 @@ TGeneratedLists GenerateLists(std::size_t nounCount, std::size_t irregularCount,
 // Writes both files into `dir` (created when missing).
 void WriteLists(const std::filesystem::path& dir, const TGeneratedLists& lists);
 
+// Generates both lists into the temporary folder `name` and gives its path.
+std::filesystem::path WriteGeneratedLists(const std::string& name, std::size_t nounCount,
+                                          std::size_t irregularCount);
+
 } // namespace varlenc::bench

@@ -17,11 +17,8 @@ namespace {
 using namespace varlenc;
 
 const std::filesystem::path& ListDir() {
-    static const std::filesystem::path dir = [] {
-        auto path = std::filesystem::temp_directory_path() / "varlenc-bench-memory";
-        bench::WriteLists(path, bench::GenerateLists(1'000'000, 100'000));
-        return path;
-    }();
+    static const std::filesystem::path dir =
+        bench::WriteGeneratedLists("varlenc-bench-memory", 1'000'000, 100'000);
     return dir;
 }
 

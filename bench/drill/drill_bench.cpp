@@ -57,11 +57,8 @@ double TimeToFirstPaint(const char* mode, const std::filesystem::path& dir) {
 }
 
 const std::filesystem::path& MillionDir() {
-    static const std::filesystem::path dir = [] {
-        auto path = std::filesystem::temp_directory_path() / "varlenc-bench-drill";
-        bench::WriteLists(path, bench::GenerateLists(1'000'000, 10'000));
-        return path;
-    }();
+    static const std::filesystem::path dir =
+        bench::WriteGeneratedLists("varlenc-bench-drill", 1'000'000, 10'000);
     return dir;
 }
 

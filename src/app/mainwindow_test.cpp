@@ -562,6 +562,8 @@ TEST_F(MainWindow, QuitterEndsTheEventLoopWithTheHelpWindowOpen) {
     EXPECT_FALSE(fVarlenc->isVisible());
 }
 
+// The child process of a death test ends without its destructors, so it removes its fixture
+// directory itself once the lists are read.
 using MainWindowDeathTest = MainWindow;
 
 TEST_F(MainWindowDeathTest, ANounWithoutFeminineStopsTheProgramWithStatusZero) {
@@ -569,6 +571,7 @@ TEST_F(MainWindowDeathTest, ANounWithoutFeminineStopsTheProgramWithStatusZero) {
     EXPECT_EXIT(
         {
             StartDrill();
+            std::filesystem::remove_all(Dir.Path());
             TShownMessage stop;
             TModalAnswer modal([&](QWidget* widget) {
                 // Behind the dialog the window shows the question already.
@@ -591,6 +594,7 @@ TEST_F(MainWindowDeathTest, TheProgramErrorDialogShowsTheStoredNoun) {
     EXPECT_EXIT(
         {
             StartDrill();
+            std::filesystem::remove_all(Dir.Path());
             TModalAnswer modal([](QWidget* widget) {
                 auto* box = qobject_cast<QMessageBox*>(widget);
                 if (!box || box->windowTitle() != "Program error" ||
@@ -610,11 +614,12 @@ TEST_F(MainWindowDeathTest, EndingTheProgramFromTheErrorDialogGivesStatusZero) {
     std::filesystem::remove(Dir.Path() / "substantifs.txt");
     EXPECT_EXIT(
         {
-            TModalAnswer modal([](QWidget* widget) {
+            TModalAnswer modal([this](QWidget* widget) {
                 auto* box = qobject_cast<QMessageBox*>(widget);
                 if (!box || box->text() != "File not found.") {
                     std::_Exit(4);
                 }
+                std::filesystem::remove_all(Dir.Path());
                 box->button(QMessageBox::Abort)->click();
             });
             StartDrill();
