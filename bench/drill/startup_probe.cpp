@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     }
     window->installEventFilter(&firstPaint);
     window->show();
-    application.exec();
+    QApplication::exec();
     if (drill) {
         varlenc::DestroyWindows();
     }

@@ -27,7 +27,7 @@ int RunDrill(int argc, char** argv) {
     QApplication application(argc, argv);
     CreateWindows();
     fVarlenc->show();
-    application.exec();
+    QApplication::exec();
     DestroyWindows();
     return 0;
 }

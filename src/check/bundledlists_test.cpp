@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -40,12 +41,8 @@ const TExceptionCase ExceptionCases[] = {
 };
 
 bool InAnyList(std::string_view masculine) {
-    for (const TExceptionCase& c : ExceptionCases) {
-        if (InList(c.List, masculine)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(ExceptionCases,
+                               [&](const TExceptionCase& c) { return InList(c.List, masculine); });
 }
 
 class BundledListsTest : public ::testing::Test {
@@ -219,8 +216,7 @@ TEST_P(BundledCascadeRowTest, RowIsDrilledByASuffixRuleNoun) {
     const int row = GetParam();
     std::size_t drilled = 0;
     for (const TNoun& noun : Data().Nouns) {
-        if (IsSuffixCode(noun.Code) &&
-            SuffixRow(BareNoun(noun.Masculine), noun.Masculine) == row) {
+        if (IsSuffixCode(noun.Code) && SuffixRow(BareNoun(noun.Masculine), noun.Masculine) == row) {
             ++drilled;
         }
     }

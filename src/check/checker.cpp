@@ -1,5 +1,6 @@
 #include "check/checker.h"
 
+#include "check/textfindings.h"
 #include "feminine/feminine.h"
 #include "text/flatindex.h"
 #include "wordlists/irregularlist.h"
@@ -165,16 +166,19 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
         }
 
         const std::size_t first = firstEntry.Insert(i, false);
-        if (first != firstEntry.NoPosition) {
+        if (first != decltype(firstEntry)::NoPosition) {
             duplicates.emplace_back(i, first);
         }
     }
 
     out.write(report.data(), static_cast<std::streamsize>(report.size()));
 
+    const TTextFindings text = FindTextProblems(dir, nouns, nounLines, irregulars, irregularLines);
     ReportLines(err, nounName, nounLines.Skipped);
+    ReportLines(err, nounName, text.Nouns);
     ReportLines(err, irregularName, irregularLines.Skipped);
     ReportLines(err, irregularName, irregularLines.Malformed);
+    ReportLines(err, irregularName, text.Irregulars);
     for (std::size_t i = 0; i < irregulars.size(); ++i) {
         const TIrregular& entry = irregulars[i];
         if (!used[i]) {
@@ -191,8 +195,9 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
     err << nounCount << " nouns (" << nonRegularCount << " not regular), " << problems
         << " problems\n";
 
-    const bool clean = problems == 0 && nounLines.Skipped.empty() &&
-                       irregularLines.Skipped.empty() && irregularLines.Malformed.empty();
+    const bool clean = problems == 0 && nounLines.Skipped.empty() && text.Nouns.empty() &&
+                       irregularLines.Skipped.empty() && irregularLines.Malformed.empty() &&
+                       text.Irregulars.empty();
     return clean ? CheckClean : CheckProblems;
 }
 

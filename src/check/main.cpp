@@ -1,5 +1,6 @@
 #include "check/checker.h"
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,7 +8,13 @@
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const int status = varlenc::RunCheckCommand(args, std::cout, std::cerr);
+    int status = varlenc::CheckFailed;
+    try {
+        status = varlenc::RunCheckCommand(args, std::cout, std::cerr);
+    } catch (const std::exception& error) {
+        // Memory running out on a huge list, say: reported like an unreadable file, not a crash.
+        std::cerr << "varlenc-check: " << error.what() << '\n';
+    }
     std::cout.flush();
     return status;
 }

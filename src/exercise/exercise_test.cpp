@@ -273,7 +273,7 @@ TEST(ExerciseDraw, TheFirstQuestionIsUniformOverTheEligibleNouns) {
     }
     ASSERT_EQ(firsts.size(), 3u);
     for (const auto& [noun, count] : firsts) {
-        EXPECT_NEAR(count, Runs / 3, Runs / 30) << noun;
+        EXPECT_NEAR(count, Runs / 3.0, Runs / 30.0) << noun;
     }
 }
 

@@ -12,7 +12,7 @@ TIrregularLookup::TIrregularLookup(const TIrregulars& irregulars)
 
 const TIrregular* TIrregularLookup::Find(std::string_view masculine) const {
     const std::size_t found = LastIndex_.Find(masculine);
-    return found == LastIndex_.NoPosition ? nullptr : &(*List_)[found];
+    return found == decltype(LastIndex_)::NoPosition ? nullptr : &(*List_)[found];
 }
 
 const TIrregular* FindIrregularByWalk(const TIrregulars& irregulars, std::string_view masculine) {

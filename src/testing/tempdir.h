@@ -33,7 +33,7 @@ public:
 
     // Writes `bytes` exactly as given (binary) and returns the file's path.
     std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
-        const std::filesystem::path file = Path_ / name;
+        std::filesystem::path file = Path_ / name;
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return file;

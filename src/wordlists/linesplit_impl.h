@@ -12,8 +12,15 @@ template <typename OnLine> void ForEachLine(std::string_view text, OnLine&& onLi
     // search in all.
     const char* cr = p < end ? static_cast<const char*>(std::memchr(p, '\r', end - p)) : nullptr;
     std::int64_t lineNumber = 0;
+    // The next line feed is searched once and kept: searching it again for every line of a file
+    // cut by lone CRs would scan the rest of the file per line.
+    const char* lf = nullptr;
+    bool lfKnown = false;
     while (p < end) {
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        if (!lfKnown || (lf && lf < p)) {
+            lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
+            lfKnown = true;
+        }
         const char* lineEnd = lf ? lf : end;
         const char* next = lf ? lf + 1 : end;
         if (cr && cr < p) {

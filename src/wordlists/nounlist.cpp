@@ -51,8 +51,10 @@ std::size_t CountLineFeeds(std::string_view text) {
 void ParseNouns(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
                 std::int32_t& nonRegularCount, TListLines* lines) {
     const std::string_view text = TextBeforeEof(bytes);
-    // A line feed per entry at most: one reservation instead of repeated growth.
-    nouns.reserve(nouns.size() + CountLineFeeds(text) + 1);
+    // A line feed per entry at most, and an entry takes 32 bytes with its line end: one
+    // reservation instead of repeated growth, never larger than the text can fill (a file of
+    // empty lines would otherwise ask for 40 bytes per byte of the file).
+    nouns.reserve(nouns.size() + std::min(CountLineFeeds(text) + 1, text.size() / 32 + 1));
     ForEachLine(text, [&](std::string_view line, std::int64_t lineNumber) {
         if (line.empty() || line.front() == '#') {
             return;

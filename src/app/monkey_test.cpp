@@ -1,0 +1,262 @@
+// A seeded monkey: thousands of random learner actions on the real window, with every modal
+// dialog answered at random, and the drill's invariants checked after each action.
+
+#include "app/windowtest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace varlenc {
+namespace {
+
+using testing::NounLine;
+using testing::TWindowTest;
+using testing::TypeText;
+
+std::string ReadDataFile(const char* name) {
+    std::ifstream in(std::string(VARLENC_DATA_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct TMonkeyCase {
+    const char* Name;
+    std::string Nouns;
+    std::string Irregulars;
+    std::uint32_t Seed;
+    int Actions;
+};
+
+void PrintTo(const TMonkeyCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+// Letters a learner may type: plain, accented (precomposed and combining), other scripts, and
+// characters outside the Basic Multilingual Plane.
+const QString TypedLetters = QString::fromUtf8("abcdeéèêëàâîïôûùüçœæ ÉÇ-'e\u0301ЖжλΩ字한😀\u00a0\t");
+
+const char* const AccentButtons[] = {"btAcirc", "btEaigu",  "btEgrave", "btEcirc", "btEtrema",
+                                     "btIcirc", "btItrema", "btUcirc",  "btCcedil"};
+
+class MonkeyTest : public TWindowTest, public ::testing::WithParamInterface<TMonkeyCase> {
+protected:
+    std::mt19937 Random{GetParam().Seed};
+
+    int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(Random); }
+
+    QString RandomText(int maxLength) {
+        QString text;
+        const int length = Below(maxLength + 1);
+        for (int i = 0; i < length; ++i) {
+            text += TypedLetters[Below(static_cast<int>(TypedLetters.size()))];
+        }
+        return text;
+    }
+
+    // What the number of questions box gets typed into it.
+    QString RandomQuestionsText() {
+        switch (Below(6)) {
+        case 0:
+            return QString::number(Below(40) - 5);
+        case 1:
+            return QString::number(Below(3000));
+        case 2:
+            return {};
+        case 3:
+            return QStringLiteral(" 12 ");
+        case 4:
+            return QStringLiteral("99999999999");
+        default:
+            return RandomText(6);
+        }
+    }
+
+    // Answers whatever modal dialog is open, at random; never the error dialog's Abort, which
+    // would end the test program.
+    void AnswerModal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            return;
+        }
+        ++DialogsAnswered;
+        if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+            input->setTextValue(RandomQuestionsText());
+            switch (Below(3)) {
+            case 0:
+                input->accept();
+                break;
+            case 1:
+                input->reject();
+                break;
+            default:
+                input->close();
+                break;
+            }
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (Below(2) == 0) {
+                box->button(QMessageBox::Ok)->click();
+            } else {
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        } else {
+            ADD_FAILURE() << "unexpected dialog " << modal->metaObject()->className();
+            modal->close();
+        }
+    }
+
+    void Act() {
+        const TExercise& exercise = fVarlenc->Exercise();
+        QLineEdit* edFem = Find<QLineEdit>("edFem");
+        const int action = Below(100);
+        if (action < 30) {
+            const std::int32_t before = exercise.QuestionNumber;
+            const std::int32_t correctBefore = exercise.CorrectCount;
+            Click("btQuestion");
+            if (exercise.QuestionNumber != before) {
+                Asked.push_back(Text("edMasc").toStdString());
+            }
+            CorrectReplies += exercise.CorrectCount > correctBefore ? 1 : 0;
+        } else if (action < 45) {
+            TypeText(edFem, RandomText(8));
+        } else if (action < 55) {
+            // Now and then the right reply, so that correct answers are counted too.
+            QTest::keyClick(edFem, Qt::Key_A, Qt::ControlModifier);
+            TypeText(edFem, QString::fromStdString(Below(2) ? exercise.Answer1 : exercise.Answer2));
+        } else if (action < 58) {
+            QTest::keyClick(edFem, Below(2) ? Qt::Key_Backspace : Qt::Key_Home);
+        } else if (action < 73) {
+            Click(AccentButtons[Below(9)]);
+        } else if (action < 79) {
+            Trigger("mExerciseNew");
+            Asked.clear();
+        } else if (action < 85) {
+            Trigger("mOptionsQuestions");
+        } else if (action < 91) {
+            Trigger("mOptionsRegExclude");
+        } else if (action < 94) {
+            Trigger("mHelpGrammar");
+        } else if (action < 96) {
+            Trigger("mHelpHelp");
+        } else if (action < 98) {
+            Trigger("mHelpAbout");
+        } else if (fHelp->isVisible()) {
+            QTest::mouseClick(fHelp->findChild<QPushButton*>("btClose"), Qt::LeftButton);
+        }
+    }
+
+    // The drill's invariants, in the window and in the exercise behind it.
+    ::testing::AssertionResult Holds() const {
+        const TExercise& e = fVarlenc->Exercise();
+        if (!(0 <= e.CorrectCount && e.CorrectCount <= e.QuestionNumber &&
+              e.QuestionNumber <= e.ExerciseQuestions)) {
+            return ::testing::AssertionFailure()
+                   << "counts: correct " << e.CorrectCount << ", question " << e.QuestionNumber
+                   << ", of " << e.ExerciseQuestions;
+        }
+        const auto asked = std::count(e.NounsDone.begin(), e.NounsDone.end(), true);
+        if (asked != e.QuestionNumber) {
+            return ::testing::AssertionFailure()
+                   << asked << " asked flags for question " << e.QuestionNumber;
+        }
+        const std::set<std::string> distinct(Asked.begin(), Asked.end());
+        if (distinct.size() != Asked.size()) {
+            return ::testing::AssertionFailure() << "a noun came twice in one exercise";
+        }
+        const auto* button = fVarlenc->findChild<QPushButton*>("btQuestion");
+        const std::string caption = button->text().toStdString();
+        const bool enabled = button->isEnabled();
+        const bool ready = caption == CaptionStart && enabled && e.QuestionNumber == 0;
+        const bool waiting = caption == CaptionReply && enabled && e.QuestionNumber >= 1;
+        const bool evaluated = caption == CaptionQuestion && enabled && e.QuestionNumber >= 1 &&
+                               e.QuestionNumber < e.ExerciseQuestions;
+        const bool finished =
+            caption == CaptionQuestion && !enabled && e.QuestionNumber == e.ExerciseQuestions;
+        // An exercise with no noun to draw is refused: it never leaves Ready, button off.
+        const bool refused = caption == CaptionStart && !enabled && e.ExerciseQuestions == 0;
+        if (!(ready || waiting || evaluated || finished || refused)) {
+            return ::testing::AssertionFailure()
+                   << "button \"" << caption << "\" " << (enabled ? "on" : "off") << " at question "
+                   << e.QuestionNumber << " of " << e.ExerciseQuestions;
+        }
+        const QString questions = Text("edQuestions");
+        const QString correct = Text("edCorrect");
+        const QString wrong = Text("edFalse");
+        if (questions.isEmpty() || correct.isEmpty() || wrong.isEmpty()) {
+            if (!(questions.isEmpty() && correct.isEmpty() && wrong.isEmpty())) {
+                return ::testing::AssertionFailure() << "only some score boxes are empty";
+            }
+        } else if (wrong.toInt() != questions.toInt() - correct.toInt()) {
+            return ::testing::AssertionFailure()
+                   << "edFalse " << wrong.toStdString() << " is not " << questions.toStdString()
+                   << " - " << correct.toStdString();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    std::vector<std::string> Asked; // the nouns shown since the last new exercise
+    int DialogsAnswered = 0;
+    int CorrectReplies = 0;
+};
+
+TEST_P(MonkeyTest, InvariantsHoldAfterEveryAction) {
+    const TMonkeyCase& c = GetParam();
+    Dir.Write("substantifs.txt", c.Nouns);
+    Dir.Write("irreguliers.txt", c.Irregulars);
+    StartDrill();
+    ASSERT_TRUE(Holds());
+
+    // Runs inside every modal dialog's own event loop, as soon as the dialog is open.
+    QTimer answerer;
+    answerer.setInterval(0);
+    QObject::connect(&answerer, &QTimer::timeout, [this] { AnswerModal(); });
+    answerer.start();
+
+    const auto* button = fVarlenc->findChild<QPushButton*>("btQuestion");
+    int finished = 0;
+    for (int action = 0; action < c.Actions; ++action) {
+        const bool wasEnabled = button->isEnabled();
+        Act();
+        ASSERT_TRUE(Holds()) << "after action " << action << " (seed " << c.Seed << ")";
+        finished += wasEnabled && !button->isEnabled() ? 1 : 0;
+    }
+    std::cout << c.Name << ": " << c.Actions << " actions, " << DialogsAnswered
+              << " dialogs answered, " << CorrectReplies << " correct replies, " << finished
+              << " exercises finished\n";
+    // The monkey did reach the dialogs, the right replies and the ends of exercises.
+    EXPECT_GT(DialogsAnswered, c.Actions / 50);
+    EXPECT_GT(CorrectReplies, 0);
+    EXPECT_GT(finished, 0);
+}
+
+std::string TinyNouns() {
+    return NounLine("ami", "-") + "\n" + NounLine("roi", "I") + "\n" + NounLine("acteur", "R") +
+           "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, MonkeyTest,
+    ::testing::Values(TMonkeyCase{"Bundled", ReadDataFile("substantifs.txt"),
+                                  ReadDataFile("irreguliers.txt"), 20260701, 14000},
+                      TMonkeyCase{"ThreeNouns", TinyNouns(), "roi - reine\n", 7, 6000}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace varlenc

@@ -1,0 +1,253 @@
+// Word lists as a teacher's editor or a careless copy can leave them. Each must give entries read
+// by the rules or the I/O error, never a crash, a hang or a read past the end, and the checker
+// must say what is wrong.
+
+#include "check/checker.h"
+
+#include "testing/tempdir.h"
+#include "text/utf8text.h"
+#include "wordlists/irregularlist.h"
+#include "wordlists/nounlist.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varlenc {
+namespace {
+
+using testing::NounLine;
+using testing::TTempDir;
+using namespace std::string_literals;
+
+constexpr std::size_t Size64MB = std::size_t{64} << 20;
+
+// What stands at a list's name: a file, a directory, or a dangling link. The bytes are made
+// when the file is written, so that the large ones exist only for their own test.
+struct TListFile {
+    enum class TKind { Bytes, Directory, DanglingLink };
+    TKind Kind = TKind::Bytes;
+    std::function<std::string()> MakeBytes;
+};
+
+TListFile Bytes(std::string bytes) {
+    return {TListFile::TKind::Bytes, [bytes = std::move(bytes)] { return bytes; }};
+}
+
+TListFile Generated(std::function<std::string()> makeBytes) {
+    return {TListFile::TKind::Bytes, std::move(makeBytes)};
+}
+
+const TListFile Directory{TListFile::TKind::Directory, {}};
+const TListFile DanglingLink{TListFile::TKind::DanglingLink, {}};
+
+void Place(const TTempDir& dir, const char* name, const TListFile& file) {
+    const std::filesystem::path path = dir.Path() / name;
+    switch (file.Kind) {
+    case TListFile::TKind::Bytes:
+        dir.Write(name, file.MakeBytes());
+        break;
+    case TListFile::TKind::Directory:
+        std::filesystem::create_directory(path);
+        break;
+    case TListFile::TKind::DanglingLink:
+        std::filesystem::create_symlink(dir.Path() / "nowhere" / name, path);
+        break;
+    }
+}
+
+std::string RandomBytes(std::size_t size, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random() & 0xFF);
+    }
+    return bytes;
+}
+
+// 64 MB of distinct regular nouns, each line ended by a lone carriage return.
+std::string ManyLinesEndedByCr() {
+    std::string bytes;
+    bytes.reserve(Size64MB + 64);
+    for (std::uint32_t i = 0; bytes.size() < Size64MB; ++i) {
+        std::string noun = "ami";
+        for (std::uint32_t n = i; n > 0; n /= 26) {
+            noun += static_cast<char>('a' + n % 26);
+        }
+        bytes += NounLine(noun, "-");
+        bytes += '\r';
+    }
+    return bytes;
+}
+
+std::string Utf16LeWithBom(const std::u16string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+struct TExpectedNoun {
+    std::string Masculine;
+    char Code;
+};
+
+struct THostileCase {
+    const char* Name;
+    TListFile Nouns;
+    TListFile Irregulars;
+    // The entries when they follow from the bytes; nullopt where only the invariants are checked.
+    std::optional<std::vector<TExpectedNoun>> ExpectedNouns;
+    std::optional<std::size_t> ExpectedIrregulars;
+    std::string NounError;      // the I/O error's message, empty when the file reads
+    std::string IrregularError; // likewise
+    int CheckStatus;
+    std::string CheckFinding; // a part of the checker's findings
+};
+
+void PrintTo(const THostileCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+// What every successful read keeps, whatever the bytes.
+void ExpectNounInvariants(const TNouns& nouns, std::int32_t nounCount,
+                          std::int32_t nonRegularCount) {
+    ASSERT_EQ(static_cast<std::size_t>(nounCount), nouns.size());
+    std::int32_t nonRegular = 0;
+    for (const TNoun& noun : nouns) {
+        EXPECT_LE(Utf8Length(noun.Masculine), 30U);
+        EXPECT_EQ(Utf8Trim(noun.Masculine), noun.Masculine);
+        nonRegular += noun.Code != RegularCode ? 1 : 0;
+    }
+    EXPECT_EQ(nonRegular, nonRegularCount);
+}
+
+void ExpectIrregularInvariants(const TIrregulars& irregulars) {
+    for (const TIrregular& entry : irregulars) {
+        EXPECT_EQ(Utf8Trim(entry.Masculine), entry.Masculine);
+        EXPECT_EQ(Utf8Trim(entry.Feminine1), entry.Feminine1);
+        EXPECT_EQ(Utf8Trim(entry.Feminine2), entry.Feminine2);
+    }
+}
+
+class HostileFileTest : public ::testing::TestWithParam<THostileCase> {};
+
+TEST_P(HostileFileTest, ReadersGiveEntriesByTheRulesOrTheIoError) {
+    const THostileCase& c = GetParam();
+    TTempDir dir;
+    Place(dir, NounFileName, c.Nouns);
+    Place(dir, IrregularFileName, c.Irregulars);
+
+    TNouns nouns;
+    std::int32_t nounCount = -1;
+    std::int32_t nonRegularCount = -1;
+    std::string nounError;
+    try {
+        ReadNouns(dir.Path() / NounFileName, nouns, nounCount, nonRegularCount);
+    } catch (const EInOutError& error) {
+        nounError = error.what();
+    }
+    EXPECT_EQ(nounError, c.NounError);
+    ExpectNounInvariants(nouns, nounCount, nonRegularCount);
+    if (!c.NounError.empty()) {
+        EXPECT_TRUE(nouns.empty());
+    }
+    if (c.ExpectedNouns) {
+        ASSERT_EQ(nouns.size(), c.ExpectedNouns->size());
+        for (std::size_t i = 0; i < nouns.size(); ++i) {
+            EXPECT_EQ(nouns[i].Masculine, (*c.ExpectedNouns)[i].Masculine) << "entry " << i;
+            EXPECT_EQ(nouns[i].Code, (*c.ExpectedNouns)[i].Code) << "entry " << i;
+        }
+    }
+
+    TIrregulars irregulars;
+    std::string irregularError;
+    try {
+        ReadIrregulars(dir.Path() / IrregularFileName, irregulars);
+    } catch (const EInOutError& error) {
+        irregularError = error.what();
+    }
+    EXPECT_EQ(irregularError, c.IrregularError);
+    ExpectIrregularInvariants(irregulars);
+    if (c.ExpectedIrregulars) {
+        EXPECT_EQ(irregulars.size(), *c.ExpectedIrregulars);
+    }
+}
+
+TEST_P(HostileFileTest, CheckerSaysWhatIsWrong) {
+    const THostileCase& c = GetParam();
+    TTempDir dir;
+    Place(dir, NounFileName, c.Nouns);
+    Place(dir, IrregularFileName, c.Irregulars);
+
+    // One line per noun is not looked at here, and can be large.
+    std::ostream discard(nullptr);
+    std::ostringstream err;
+    const int status = RunCheckCommand({dir.Path().string()}, discard, err);
+    EXPECT_EQ(status, c.CheckStatus) << err.str().substr(0, 2000);
+    EXPECT_NE(err.str().find(c.CheckFinding), std::string::npos) << err.str().substr(0, 2000);
+}
+
+const std::string GoodIrregulars = "roi - reine\n";
+
+std::vector<THostileCase> HostileCases() {
+    const std::string windows1252 = "v\xE9t\xE9ran                       L\r\n"
+                                    "\xE9l\xE8ve                         C\r\n"
+                                    "gar\xE7on                        -\r\n";
+    const std::u16string utf16 = u"vétéran                       L\r\n"
+                                 u"élève                         C\r\n";
+    return {
+        {"OneNounLineOf64MB", Generated([] { return std::string(Size64MB, 'a'); }),
+         Bytes(GoodIrregulars), std::vector<TExpectedNoun>{{std::string(30, 'a'), 'a'}}, 1, "", "",
+         CheckProblems, "substantifs.txt:1: the noun fills all 30 columns"},
+        {"OneNounLineOf64MBOfSpaces", Generated([] { return std::string(Size64MB, ' '); }),
+         Bytes(GoodIrregulars), std::vector<TExpectedNoun>{{"", ' '}}, 1, "", "", CheckProblems,
+         "substantifs.txt:1: no noun in columns 1-30"},
+        {"OneIrregularLineOf64MB", Bytes(NounLine("roi", "I") + "\n"),
+         Generated([] { return std::string(Size64MB, 'b'); }),
+         std::vector<TExpectedNoun>{{"roi", 'I'}}, 1, "", "", CheckProblems,
+         "irreguliers.txt:1: no \" - \""},
+        {"LinesEndedByLoneCrsOver64MB", Generated(ManyLinesEndedByCr), Bytes(""), std::nullopt, 0,
+         "", "", CheckClean, " nouns (0 not regular), 0 problems"},
+        {"EmptyLinesOver64MB", Generated([] { return std::string(Size64MB, '\n'); }),
+         Bytes(GoodIrregulars), std::vector<TExpectedNoun>{}, 1, "", "", CheckClean,
+         "0 nouns (0 not regular), 0 problems"},
+        {"NulBytes", Bytes(std::string(std::size_t{1} << 20, '\0')),
+         Bytes(std::string(std::size_t{1} << 20, '\0')), std::vector<TExpectedNoun>{{"", '\0'}}, 1,
+         "", "", CheckProblems, "substantifs.txt:1: no noun in columns 1-30"},
+        {"RandomBinary", Generated([] { return RandomBytes(std::size_t{1} << 20, 1); }),
+         Generated([] { return RandomBytes(std::size_t{1} << 20, 2); }), std::nullopt, std::nullopt,
+         "", "", CheckProblems, "irreguliers.txt:1: "},
+        {"Windows1252", Bytes(windows1252), Bytes("roi - reine\r\nh\xE9ros - h\xE9ro\xEFne\r\n"),
+         std::vector<TExpectedNoun>{
+             {"v\xE9t\xE9ran", 'L'}, {"\xE9l\xE8ve", 'C'}, {"gar\xE7on", '-'}},
+         2, "", "", CheckProblems, "substantifs.txt:1: not valid UTF-8"},
+        {"Utf16WithByteOrderMark", Bytes(Utf16LeWithBom(utf16)),
+         Bytes(Utf16LeWithBom(u"roi - reine\r\n")), std::nullopt, std::nullopt, "", "",
+         CheckProblems, "substantifs.txt:1: the file is UTF-16"},
+        {"DirectoryInPlaceOfTheNounList", Directory, Bytes(GoodIrregulars), std::nullopt,
+         std::nullopt, "Is a directory", "", CheckFailed, "substantifs.txt: Is a directory"},
+        {"DirectoryInPlaceOfTheIrregularList", Bytes(NounLine("roi", "I") + "\n"), Directory,
+         std::nullopt, 0, "", "Is a directory", CheckFailed, "irreguliers.txt: Is a directory"},
+        {"LinkToAMissingNounList", DanglingLink, Bytes(GoodIrregulars), std::nullopt, std::nullopt,
+         "File not found", "", CheckFailed, "substantifs.txt: File not found"},
+        {"LinkToAMissingIrregularList", Bytes(NounLine("roi", "I") + "\n"), DanglingLink,
+         std::nullopt, 0, "", "File not found", CheckFailed, "irreguliers.txt: File not found"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(HostileCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace varlenc
