@@ -27,9 +27,12 @@ constexpr std::array<TCodeShare, 11> CodeShares = {{{'-', 52},
                                                     {'r', 2},
                                                     {'l', 1}}};
 
-constexpr std::array<std::string_view, 24> Syllables = {
-    "ba", "cho", "dé",  "fla", "gri", "lu", "ma", "né", "po", "ra", "sé", "ti",
-    "vo", "bè",  "cou", "pê",  "tra", "mi", "gâ", "lé", "fo", "da", "ro", "çu"};
+// Two characters each, so that four of them spell 40^4 different stems of one length.
+constexpr std::array<std::string_view, 40> Syllables = {
+    "ba", "ce", "dé", "fa", "ge", "lu", "ma", "né", "po", "ra", "sé", "ti", "vo", "bè",
+    "co", "pê", "te", "mi", "gâ", "lé", "fo", "da", "ro", "çu", "ni", "bo", "ca", "dî",
+    "pa", "la", "ve", "mo", "sa", "gu", "ri", "to", "cé", "pu", "bû", "ja"};
+constexpr std::size_t StemCount = 40 * 40 * 40 * 40;
 constexpr std::array<std::string_view, 12> RuleEndings = {"teur", "eur", "er", "f",  "x",  "el",
                                                           "eau",  "at",  "on", "an", "in", "p"};
 constexpr std::array<std::string_view, 8> RegularEndings = {"ant", "ot",  "é",   "ais",
@@ -54,18 +57,20 @@ TGeneratedLists GenerateLists(std::size_t nounCount, std::size_t irregularCount,
                               std::uint32_t seed) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> percent(0, 99);
-    std::uniform_int_distribution<std::size_t> syllable(0, Syllables.size() - 1);
-    std::uniform_int_distribution<std::size_t> syllableCount(1, 3);
-    std::uniform_int_distribution<std::size_t> irregularIndex(0, irregularCount ? irregularCount - 1
-                                                                                : 0);
+    std::uniform_int_distribution<std::size_t> anyStem(0, StemCount - 1);
 
-    const auto stem = [&] {
+    // Stem number n in four syllables; the nouns take their stems from a permutation of the
+    // numbers, so that a list of up to 40^4 nouns, like a real one, lists each noun once.
+    const auto stemOf = [](std::size_t n) {
         std::string s;
-        for (std::size_t n = syllableCount(random); n > 0; --n) {
-            s.append(Syllables[syllable(random)]);
+        for (int digit = 0; digit < 4; ++digit, n /= Syllables.size()) {
+            s.append(Syllables[n % Syllables.size()]);
         }
         return s;
     };
+    const auto stem = [&] { return stemOf(anyStem(random)); };
+    const auto nounStem = [&](std::size_t i) { return stemOf((i * 2654435761U) % StemCount); };
+    std::size_t irregularNouns = 0;
     // Irregular nouns are numbered so that the noun list can name entries that exist.
     const auto irregularNoun = [](std::size_t i) { return "irrég" + std::to_string(i); };
 
@@ -87,17 +92,17 @@ TGeneratedLists GenerateLists(std::size_t nounCount, std::size_t irregularCount,
         std::string noun;
         switch (code) {
         case 'I':
-            noun = irregularCount ? irregularNoun(irregularIndex(random)) : stem();
+            noun = irregularCount ? irregularNoun(irregularNouns++ % irregularCount) : nounStem(i);
             break;
         case 'R':
         case 'L':
         case 'r':
         case 'l':
-            noun = stem().append(
+            noun = nounStem(i).append(
                 RuleEndings[static_cast<std::size_t>(percent(random)) % RuleEndings.size()]);
             break;
         default:
-            noun = stem().append(
+            noun = nounStem(i).append(
                 RegularEndings[static_cast<std::size_t>(percent(random)) % RegularEndings.size()]);
             break;
         }

@@ -6,6 +6,9 @@
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string_view>
 
@@ -26,13 +29,31 @@ bool NeedsEscape(unsigned char byte) {
     return byte < 0x20 || byte == 0x7F || byte == '\\';
 }
 
+// The same test on eight bytes at once: a control character, DEL or a backslash among them.
+bool WordNeedsEscape(std::uint64_t word) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+    const auto hasZero = [](std::uint64_t x) { return ((x - Ones) & ~x & Highs) != 0; };
+    const bool hasControl = ((word - Ones * 0x20) & ~word & Highs) != 0;
+    return hasControl || hasZero(word ^ (Ones * 0x7F)) || hasZero(word ^ (Ones * '\\'));
+}
+
 // Keeps one output line per noun, and a field's tab inside it, whatever bytes the list holds.
 void AppendField(std::string& out, std::string_view field) {
     std::size_t clean = 0;
+    for (std::uint64_t word = 0; clean + sizeof word <= field.size(); clean += sizeof word) {
+        std::memcpy(&word, field.data() + clean, sizeof word);
+        if (WordNeedsEscape(word)) {
+            break;
+        }
+    }
     while (clean < field.size() && !NeedsEscape(static_cast<unsigned char>(field[clean]))) {
         ++clean;
     }
     out.append(field.substr(0, clean));
+    if (clean == field.size()) {
+        return;
+    }
     for (const char c : field.substr(clean)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\\') {
@@ -127,7 +148,9 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
         }
         problems += problem.empty() ? 0 : 1;
 
-        report.append(std::to_string(line)).push_back('\t');
+        char number[24];
+        const auto written = std::to_chars(number, number + sizeof number, line);
+        report.append(number, written.ptr).push_back('\t');
         AppendField(report, noun.Masculine);
         report.push_back('\t');
         AppendCode(report, noun.Code);
