@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 40> Syllables = {
     "ba", "ce", "dé", "fa", "ge", "lu", "ma", "né", "po", "ra", "sé", "ti", "vo", "bè",
     "co", "pê", "te", "mi", "gâ", "lé", "fo", "da", "ro", "çu", "ni", "bo", "ca", "dî",
     "pa", "la", "ve", "mo", "sa", "gu", "ri", "to", "cé", "pu", "bû", "ja"};
-constexpr std::size_t StemCount = 40 * 40 * 40 * 40;
+constexpr std::size_t StemCount = std::size_t{40} * 40 * 40 * 40;
 constexpr std::array<std::string_view, 12> RuleEndings = {"teur", "eur", "er", "f",  "x",  "el",
                                                           "eau",  "at",  "on", "an", "in", "p"};
 constexpr std::array<std::string_view, 8> RegularEndings = {"ant", "ot",  "é",   "ais",
