@@ -21,14 +21,9 @@ const std::filesystem::path& ListDir() {
 
 void BM_ReadBothLists(benchmark::State& state) {
     for (auto _ : state) {
-        TNouns nouns;
-        std::int32_t nounCount = 0;
-        std::int32_t nonRegularCount = 0;
-        TIrregulars irregulars;
-        ReadNouns(ListDir() / NounFileName, nouns, nounCount, nonRegularCount);
-        ReadIrregulars(ListDir() / IrregularFileName, irregulars);
-        benchmark::DoNotOptimize(nouns.data());
-        benchmark::DoNotOptimize(irregulars.data());
+        const bench::TLoadedLists lists = bench::ReadLists(ListDir());
+        benchmark::DoNotOptimize(lists.Nouns.data());
+        benchmark::DoNotOptimize(lists.Irregulars.data());
     }
 }
 BENCHMARK(BM_ReadBothLists)->Unit(benchmark::kMillisecond);

@@ -137,4 +137,11 @@ std::filesystem::path WriteGeneratedLists(const std::string& name, std::size_t n
     return dir;
 }
 
+TLoadedLists ReadLists(const std::filesystem::path& dir) {
+    TLoadedLists lists;
+    ReadNouns(dir / NounFileName, lists.Nouns, lists.NounCount, lists.NonRegularCount);
+    ReadIrregulars(dir / IrregularFileName, lists.Irregulars);
+    return lists;
+}
+
 } // namespace varlenc::bench

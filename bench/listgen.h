@@ -2,6 +2,9 @@
 // Deterministic word lists of any size for the benchmarks: a realistic mix of code letters,
 // accented nouns, notes, comments, and an irregular list that the irregular nouns use.
 
+#include "wordlists/irregularlist.h"
+#include "wordlists/nounlist.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -25,5 +28,14 @@ void WriteLists(const std::filesystem::path& dir, const TGeneratedLists& lists);
 // Generates both lists into the temporary folder `name` and gives its path.
 std::filesystem::path WriteGeneratedLists(const std::string& name, std::size_t nounCount,
                                           std::size_t irregularCount);
+
+// Both lists of `dir` as the drill reads them.
+struct TLoadedLists {
+    TNouns Nouns;
+    std::int32_t NounCount = 0;
+    std::int32_t NonRegularCount = 0;
+    TIrregulars Irregulars;
+};
+TLoadedLists ReadLists(const std::filesystem::path& dir);
 
 } // namespace varlenc::bench

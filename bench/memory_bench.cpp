@@ -42,13 +42,8 @@ void BM_PeakMemoryWithMillionNouns(benchmark::State& state) {
     for (auto _ : state) {
         baseline = ChildPeakMiB([] {});
         loaded = ChildPeakMiB([] {
-            TNouns nouns;
-            std::int32_t nounCount = 0;
-            std::int32_t nonRegularCount = 0;
-            TIrregulars irregulars;
-            ReadNouns(ListDir() / NounFileName, nouns, nounCount, nonRegularCount);
-            ReadIrregulars(ListDir() / IrregularFileName, irregulars);
-            const TIrregularLookup lookup(irregulars);
+            const bench::TLoadedLists lists = bench::ReadLists(ListDir());
+            const TIrregularLookup lookup(lists.Irregulars);
             benchmark::DoNotOptimize(&lookup);
         });
     }
