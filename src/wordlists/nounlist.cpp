@@ -31,30 +31,14 @@ std::size_t CodeOffset(std::string_view line) {
     return n;
 }
 
-std::size_t CountLineFeeds(std::string_view text) {
-    std::size_t count = 0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
-        if (!lf) {
-            break;
-        }
-        ++count;
-        p = lf + 1;
-    }
-    return count;
-}
-
 } // namespace
 
 void ParseNouns(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
                 std::int32_t& nonRegularCount, TListLines* lines) {
     const std::string_view text = TextBeforeEof(bytes);
-    // A line feed per entry at most, and an entry takes 32 bytes with its line end: one
-    // reservation instead of repeated growth, never larger than the text can fill (a file of
-    // empty lines would otherwise ask for 40 bytes per byte of the file).
-    nouns.reserve(nouns.size() + std::min(CountLineFeeds(text) + 1, text.size() / 32 + 1));
+    // An entry line takes at least 32 bytes with its line end: one reservation instead of
+    // repeated growth, never larger than the text can fill, and no extra pass to count lines.
+    nouns.reserve(nouns.size() + text.size() / 32 + 1);
     ForEachLine(text, [&](std::string_view line, std::int64_t lineNumber) {
         if (line.empty() || line.front() == '#') {
             return;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -116,6 +117,66 @@ TEST(ReadNounsTest, SkipsAndReportsLinesShorterThan31Characters) {
     EXPECT_EQ(result.Lines.Skipped[0].LineNumber, 3);
     EXPECT_EQ(result.Lines.Skipped[1].LineNumber, 4);
     EXPECT_EQ(result.Lines.Skipped[0].Reason, "entry shorter than 31 characters");
+}
+
+// LF and CR are looked for by separate searches; any file must read alike with each line end.
+TEST(ParseNounsTest, LfFilesReadLikeTheSameFilesWithCrLfOrCr) {
+    const std::vector<std::string> pieces = {NounLine("ami", "-"),
+                                             NounLine("vétéran", "L"),
+                                             NounLine("élève", "é"),
+                                             NounLine("", "C"),
+                                             NounLine("demandeur (juridique)", "L"),
+                                             "chat R",
+                                             "",
+                                             "#",
+                                             "# commentaire",
+                                             " #" + NounLine("x", "-"),
+                                             NounLine("ami", "-") + "après",
+                                             "abcdefghijklmnopqrstuvwxyzABCD",
+                                             "abcdefghijklmnopqrstuvwxyzABCDE",
+                                             NounLine("\xC3", "\xE2\x82"),
+                                             NounLine("\xFF\x80", "-"),
+                                             "é",
+                                             "\t\t"};
+    std::mt19937 random(31);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> count(0, 12);
+    for (int round = 0; round < 300; ++round) {
+        std::string lf;
+        for (int n = count(random); n > 0; --n) {
+            lf += pieces[pick(random)] + "\n";
+        }
+        if (round % 2 == 1 && !lf.empty()) {
+            lf.pop_back(); // no line end after the last line
+        }
+        const auto parse = [](const std::string& text) {
+            TReadResult result;
+            result.NounCount = 0;
+            result.NonRegularCount = 0;
+            ParseNouns(text, result.Nouns, result.NounCount, result.NonRegularCount, &result.Lines);
+            return result;
+        };
+        const TReadResult expected = parse(lf);
+        for (const char* lineEnd : {"\r\n", "\r"}) {
+            std::string other;
+            for (const char c : lf) {
+                other += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+            }
+            const TReadResult got = parse(other);
+            ASSERT_EQ(got.Nouns.size(), expected.Nouns.size()) << lf;
+            for (std::size_t i = 0; i < got.Nouns.size(); ++i) {
+                EXPECT_EQ(got.Nouns[i].Masculine, expected.Nouns[i].Masculine) << lf;
+                EXPECT_EQ(got.Nouns[i].Code, expected.Nouns[i].Code) << lf;
+            }
+            EXPECT_EQ(got.NounCount, expected.NounCount);
+            EXPECT_EQ(got.NonRegularCount, expected.NonRegularCount);
+            EXPECT_EQ(got.Lines.EntryLines, expected.Lines.EntryLines) << lf;
+            ASSERT_EQ(got.Lines.Skipped.size(), expected.Lines.Skipped.size()) << lf;
+            for (std::size_t i = 0; i < got.Lines.Skipped.size(); ++i) {
+                EXPECT_EQ(got.Lines.Skipped[i].LineNumber, expected.Lines.Skipped[i].LineNumber);
+            }
+        }
+    }
 }
 
 TEST(ReadNounsTest, ReadsFromTheWorkingDirectory) {
