@@ -103,18 +103,24 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
     TListLines nounLines;
     TIrregulars irregulars;
     TListLines irregularLines;
+    // Each file is read once: the readers' parsers take the bytes, and the findings look at
+    // how the same bytes begin.
+    std::string nounBytes;
+    std::string irregularBytes;
     try {
-        ReadNouns(dir / NounFileName, nouns, nounCount, nonRegularCount, &nounLines);
+        ReadFileBytes(dir / NounFileName, nounBytes);
     } catch (const EInOutError& error) {
         err << nounName << ": " << error.what() << '\n';
         return CheckFailed;
     }
     try {
-        ReadIrregulars(dir / IrregularFileName, irregulars, &irregularLines);
+        ReadFileBytes(dir / IrregularFileName, irregularBytes);
     } catch (const EInOutError& error) {
         err << irregularName << ": " << error.what() << '\n';
         return CheckFailed;
     }
+    ParseNouns(nounBytes, nouns, nounCount, nonRegularCount, &nounLines);
+    ParseIrregulars(irregularBytes, irregulars, &irregularLines);
 
     const TIrregularLookup lookup(irregulars);
     std::vector<bool> used(irregulars.size());
@@ -173,7 +179,10 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
 
     out.write(report.data(), static_cast<std::streamsize>(report.size()));
 
-    const TTextFindings text = FindTextProblems(dir, nouns, nounLines, irregulars, irregularLines);
+    const TTextFindings text =
+        FindTextProblems(nounBytes, nouns, nounLines, irregularBytes, irregulars, irregularLines);
+    nounBytes = std::string();
+    irregularBytes = std::string();
     ReportLines(err, nounName, nounLines.Skipped);
     ReportLines(err, nounName, text.Nouns);
     ReportLines(err, irregularName, irregularLines.Skipped);

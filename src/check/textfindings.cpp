@@ -2,7 +2,6 @@
 
 #include "text/utf8text.h"
 
-#include <fstream>
 #include <string>
 
 namespace varlenc {
@@ -22,16 +21,11 @@ std::string_view BadText(std::string_view text) {
 
 // A byte-order mark tells how a file was saved: UTF-16 is no list at all, and a UTF-8 mark
 // shifts the columns of the noun file's first line by one.
-void CheckFileHead(const std::filesystem::path& file, bool hasColumns,
-                   std::vector<TSkippedLine>& findings) {
-    std::ifstream in(file, std::ios::binary);
-    char head[3] = {};
-    in.read(head, sizeof head);
-    const std::string_view bytes(head, static_cast<std::size_t>(in.gcount()));
+void CheckFileHead(std::string_view bytes, bool hasColumns, std::vector<TSkippedLine>& findings) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         findings.push_back({1, "the file is UTF-16 (it starts with a UTF-16 byte-order mark); "
                                "save it as UTF-8"});
-    } else if (hasColumns && bytes == "\xEF\xBB\xBF") {
+    } else if (hasColumns && bytes.starts_with("\xEF\xBB\xBF")) {
         findings.push_back({1, "the file starts with a UTF-8 byte-order mark, which shifts the "
                                "columns of its first line by one; save it without the mark"});
     }
@@ -79,12 +73,12 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-TTextFindings FindTextProblems(const std::filesystem::path& dir, const TNouns& nouns,
-                               const TListLines& nounLines, const TIrregulars& irregulars,
-                               const TListLines& irregularLines) {
+TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
+                               const TListLines& nounLines, std::string_view irregularBytes,
+                               const TIrregulars& irregulars, const TListLines& irregularLines) {
     TTextFindings findings;
-    CheckFileHead(dir / NounFileName, true, findings.Nouns);
-    CheckFileHead(dir / IrregularFileName, false, findings.Irregulars);
+    CheckFileHead(nounBytes, true, findings.Nouns);
+    CheckFileHead(irregularBytes, false, findings.Irregulars);
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const std::string& masculine = nouns[i].Masculine;
         const std::int64_t line = nounLines.EntryLines[i];

@@ -5,7 +5,6 @@
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +18,9 @@ struct TTextFindings {
     std::vector<TSkippedLine> Irregulars;
 };
 
-// `dir` holds the two files the lists were read from, whose first bytes are looked at again.
-TTextFindings FindTextProblems(const std::filesystem::path& dir, const TNouns& nouns,
-                               const TListLines& nounLines, const TIrregulars& irregulars,
-                               const TListLines& irregularLines);
+// `nounBytes` and `irregularBytes` are the files' contents the lists were parsed from.
+TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
+                               const TListLines& nounLines, std::string_view irregularBytes,
+                               const TIrregulars& irregulars, const TListLines& irregularLines);
 
 } // namespace varlenc

@@ -2,34 +2,11 @@
 
 #include "text/utf8text.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace varlenc {
 
 namespace {
 
 constexpr std::size_t FieldChars = 30;
-
-// Byte offset of the 31st character; the line's size when the line is shorter.
-std::size_t CodeOffset(std::string_view line) {
-    const std::size_t n = std::min(line.size(), FieldChars);
-    // Where the field is ASCII, as most are, characters are bytes; test eight bytes at a time.
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, line.data() + i, sizeof word);
-        if ((word & 0x8080808080808080ULL) != 0) {
-            return Utf8ByteOffset(line, FieldChars);
-        }
-    }
-    for (; i < n; ++i) {
-        if (static_cast<unsigned char>(line[i]) >= 0x80) {
-            return Utf8ByteOffset(line, FieldChars);
-        }
-    }
-    return n;
-}
 
 } // namespace
 
@@ -43,7 +20,7 @@ void ParseNouns(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
         if (line.empty() || line.front() == '#') {
             return;
         }
-        const std::size_t code = CodeOffset(line);
+        const std::size_t code = Utf8ByteOffset(line, FieldChars);
         if (code >= line.size()) {
             if (lines) {
                 lines->Skipped.push_back({lineNumber, "entry shorter than 31 characters"});
