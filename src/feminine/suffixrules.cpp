@@ -59,64 +59,117 @@ int SuffixRow(std::string_view bareNoun, std::string_view masculine) {
     return 12;
 }
 
+TRule SuffixRule(std::string_view bareNoun, std::string_view masculine) {
+    switch (SuffixRow(bareNoun, masculine)) {
+    case 1:
+        return TRule::FVe;
+    case 2:
+        return TRule::PVe;
+    case 3:
+        return TRule::ElElle;
+    case 4:
+        return TRule::XSe;
+    case 5:
+        return TRule::ErEre;
+    case 6:
+        return TRule::EauElle;
+    case 7:
+        return InList(ExceptTeur, masculine) ? TRule::TeurTeuse : TRule::TeurTrice;
+    case 8:
+        if (InList(ExceptDeur, masculine)) {
+            return TRule::DeurDrice;
+        }
+        if (InList(ExceptEresse, masculine)) {
+            return TRule::EurEresse;
+        }
+        return InList(ExceptEure, masculine) ? TRule::EurEure : TRule::EurEuse;
+    case 9:
+        return InList(ExceptT, masculine) ? TRule::TTe : TRule::TTte;
+    case 10:
+        if (EndsWith(bareNoun, "in")) {
+            return TRule::InIne;
+        }
+        return InList(ExceptN, masculine) ? TRule::NNe : TRule::NNne;
+    case 11: {
+        const bool accent = EndsWith(bareNoun, "é");
+        if (InList(ExceptEsse, masculine)) {
+            return accent ? TRule::EAccentEsse : TRule::EEsse;
+        }
+        return accent ? TRule::EAccentNone : TRule::ENone;
+    }
+    default:
+        return TRule::None;
+    }
+}
+
+bool HasTeuseAlternative(std::string_view bareNoun) {
+    return bareNoun == "inventeur" || bareNoun == "reporteur";
+}
+
 void SuffixFeminine(std::string_view bareNoun, std::string_view masculine, char code,
                     std::string& bareFeminine, std::string& alternative) {
     bareFeminine.clear();
     alternative.clear();
-    switch (SuffixRow(bareNoun, masculine)) {
-    case 1: // veuf -> veuve
-    case 2: // loup -> louve
+    switch (SuffixRule(bareNoun, masculine)) {
+    case TRule::FVe: // veuf -> veuve
+    case TRule::PVe: // loup -> louve
         Replace(bareNoun, 1, "ve", bareFeminine);
         break;
-    case 3: // criminel -> criminelle
+    case TRule::ElElle: // criminel -> criminelle
         Replace(bareNoun, 0, "le", bareFeminine);
         break;
-    case 4: // époux -> épouse
+    case TRule::XSe: // époux -> épouse
         Replace(bareNoun, 1, "se", bareFeminine);
         break;
-    case 5: // boulanger -> boulangère
+    case TRule::ErEre: // boulanger -> boulangère
         Replace(bareNoun, 2, "ère", bareFeminine);
         break;
-    case 6: // chameau -> chamelle
+    case TRule::EauElle: // chameau -> chamelle
         Replace(bareNoun, 3, "elle", bareFeminine);
         break;
-    case 7: // acteur -> actrice, chanteur -> chanteuse
-        Replace(bareNoun, 4, InList(ExceptTeur, masculine) ? "teuse" : "trice", bareFeminine);
+    case TRule::TeurTrice: // acteur -> actrice
+        Replace(bareNoun, 4, "trice", bareFeminine);
         break;
-    case 8:
-        if (InList(ExceptDeur, masculine)) {
-            // ambassadeur -> ambassadrice: the "e" of "eur" goes, "rice" follows the "d".
-            Replace(bareNoun, 3, "rice", bareFeminine);
-        } else if (InList(ExceptEresse, masculine)) {
-            Replace(bareNoun, 3, "eresse", bareFeminine); // pécheur -> pécheresse
-        } else if (InList(ExceptEure, masculine)) {
-            Replace(bareNoun, 0, "e", bareFeminine); // supérieur -> supérieure
-        } else {
-            Replace(bareNoun, 3, "euse", bareFeminine); // vendeur -> vendeuse
-        }
+    case TRule::TeurTeuse: // chanteur -> chanteuse
+        Replace(bareNoun, 4, "teuse", bareFeminine);
         break;
-    case 9: // avocat -> avocate, chat -> chatte
-        Replace(bareNoun, 0, InList(ExceptT, masculine) ? "e" : "te", bareFeminine);
+    case TRule::DeurDrice:
+        // ambassadeur -> ambassadrice: the "e" of "eur" goes, "rice" follows the "d".
+        Replace(bareNoun, 3, "rice", bareFeminine);
         break;
-    case 10: // cousin -> cousine, Persan -> Persane, lion -> lionne
-        Replace(bareNoun, 0, EndsWith(bareNoun, "in") || InList(ExceptN, masculine) ? "e" : "ne",
-                bareFeminine);
+    case TRule::EurEresse: // pécheur -> pécheresse
+        Replace(bareNoun, 3, "eresse", bareFeminine);
         break;
-    case 11: // maître -> maîtresse, abbé -> abbesse; any other noun in -e has no rule
-        if (InList(ExceptEsse, masculine)) {
-            Replace(bareNoun, EndsWith(bareNoun, "é") ? std::string_view("é").size() : 1, "esse",
-                    bareFeminine);
-        }
+    case TRule::EurEure: // supérieur -> supérieure
+        Replace(bareNoun, 0, "e", bareFeminine);
         break;
-    default:
+    case TRule::EurEuse: // vendeur -> vendeuse
+        Replace(bareNoun, 3, "euse", bareFeminine);
+        break;
+    case TRule::TTe:   // avocat -> avocate
+    case TRule::InIne: // cousin -> cousine
+    case TRule::NNe:   // Persan -> Persane
+        Replace(bareNoun, 0, "e", bareFeminine);
+        break;
+    case TRule::TTte: // chat -> chatte
+        Replace(bareNoun, 0, "te", bareFeminine);
+        break;
+    case TRule::NNne: // lion -> lionne
+        Replace(bareNoun, 0, "ne", bareFeminine);
+        break;
+    case TRule::EEsse: // maître -> maîtresse
+        Replace(bareNoun, 1, "esse", bareFeminine);
+        break;
+    case TRule::EAccentEsse: // abbé -> abbesse
+        Replace(bareNoun, std::string_view("é").size(), "esse", bareFeminine);
+        break;
+    default: // any other noun in -e or -é, and the endings no row knows, have no rule
         break;
     }
-    if (code == 'l' || code == 'r') {
-        if (bareNoun == "inventeur") {
-            alternative = "une inventeuse";
-        } else if (bareNoun == "reporteur") {
-            alternative = "une reporteuse";
-        }
+    if ((code == 'l' || code == 'r') && HasTeuseAlternative(bareNoun)) {
+        alternative = "une ";
+        alternative.append(bareNoun.substr(0, bareNoun.size() - 4));
+        alternative.append("teuse");
     }
 }
 
