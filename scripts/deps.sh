@@ -23,5 +23,6 @@ ensure_packages() {
 # What building the drill and its tests needs.
 BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev clang-format)
+PACKAGE_CHECK_PACKAGES=(dpkg-dev lintian desktop-file-utils appstream) # scripts/package-check
 
 jobs() { nproc 2>/dev/null || echo 2; }
