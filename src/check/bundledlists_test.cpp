@@ -223,6 +223,27 @@ TEST_F(BundledListsTest, EveryExceptionListIsDrilledThroughItsRow) {
     }
 }
 
+// "Exclure substantifs réguliers" leaves out only "-": a noun that merely takes an "e" under
+// another letter would still be asked. Only an L noun, kept to drill its exception list, may.
+TEST_F(BundledListsTest, EveryNounThatOnlyTakesAnEIsCodedRegular) {
+    for (std::size_t i = 0; i < Data().Nouns.size(); ++i) {
+        const TNoun& noun = Data().Nouns[i];
+        const std::string_view bare = BareNoun(noun.Masculine);
+        if (noun.Code == '-' || bare.empty() || bare.ends_with('e')) {
+            continue;
+        }
+        const std::string regular = std::string(ArticleFeminine) + std::string(bare) + "e";
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(noun, Data().Irregulars, answer1, answer2);
+        if (answer1 == regular && answer2 == regular) {
+            EXPECT_TRUE((noun.Code == 'L' || noun.Code == 'l') && InAnyList(noun.Masculine))
+                << "\"" << noun.Masculine << "\" (line " << NounLine(i) << ") coded '" << noun.Code
+                << "' gives only \"" << regular << "\": code it '-'";
+        }
+    }
+}
+
 class BundledCascadeRowTest : public BundledListsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BundledCascadeRowTest, RowIsDrilledByASuffixRuleNoun) {
