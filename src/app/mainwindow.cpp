@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/guard.h"
+#include "exercise/texts.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
 #include "ui_mainwindow.h"

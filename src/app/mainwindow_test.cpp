@@ -1,5 +1,6 @@
 #include "app/guard.h"
 #include "app/windowtest.h"
+#include "exercise/successrate.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -171,7 +171,8 @@ protected:
                    << "counts: correct " << e.CorrectCount << ", question " << e.QuestionNumber
                    << ", of " << e.ExerciseQuestions;
         }
-        const auto asked = std::count(e.NounsDone.begin(), e.NounsDone.end(), true);
+        const TNounsDone done = e.NounsDone();
+        const auto asked = std::count(done.begin(), done.end(), true);
         if (asked != e.QuestionNumber) {
             return ::testing::AssertionFailure()
                    << asked << " asked flags for question " << e.QuestionNumber;
