@@ -1,6 +1,6 @@
 #include "app/guard.h"
-#include "app/windowtest.h"
 #include "exercise/successrate.h"
+#include "testing/windowtest.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "app/windowtest.h"
+#include "testing/windowtest.h"
 #include "help/helptext.h"
 
 #include <QAction>

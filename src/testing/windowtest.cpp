@@ -1,4 +1,4 @@
-#include "app/windowtest.h"
+#include "testing/windowtest.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -25,32 +25,6 @@ std::string FixtureNouns() {
 
 std::string FixtureIrregulars() {
     return "roi - reine\nhéros - héroïne\n";
-}
-
-TModalAnswer::TModalAnswer(std::function<void(QWidget*)> answer, const char* dialogClass)
-    : Answer_(std::move(answer)), DialogClass_(dialogClass) {
-    Timer_.setInterval(5);
-    QObject::connect(&Timer_, &QTimer::timeout, [this] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && modal->inherits(DialogClass_)) {
-            Timer_.stop();
-            Answered_ = true;
-            Answer_(modal);
-        }
-    });
-    Timer_.start();
-}
-
-TModalAnswer::TModalAnswer(TShownMessage& shown)
-    : TModalAnswer([&shown](QWidget* modal) { PressOk(modal, shown); }, "QMessageBox") {}
-
-void PressOk(QWidget* modal, TShownMessage& shown) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    shown.Caption = box->windowTitle();
-    shown.Text = box->text();
-    shown.Icon = box->icon();
-    box->button(QMessageBox::Ok)->click();
 }
 
 void TypeText(QWidget* widget, const QString& text) {
