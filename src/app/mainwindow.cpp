@@ -79,7 +79,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     resize(867, 300 + ui->mMenu->sizeHint().height());
     Connect();
     Render();
-    RunGuarded([this] { FormCreate(); });
+    RunGuarded(this, [this] { FormCreate(); });
     ui->btQuestion->setFocus();
 }
 
