@@ -106,6 +106,15 @@ TEST(ExerciseStartUp, AFailedReadKeepsTheQuestionButtonOff) {
         EXPECT_FALSE(exercise.View().btQuestionEnabled);
         exercise.NewExercise();
         EXPECT_FALSE(exercise.View().btQuestionEnabled);
+        // Whatever the options, the next new exercise has nothing to ask either.
+        for (const char* questions : {"15", "5"}) {
+            exercise.SetQuestionsFromText(questions);
+            exercise.NewExercise();
+            EXPECT_FALSE(exercise.View().btQuestionEnabled) << questions;
+            exercise.ToggleExcludeRegular();
+            exercise.NewExercise();
+            EXPECT_FALSE(exercise.View().btQuestionEnabled) << questions << ", exclusion toggled";
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -30,9 +32,19 @@ void PressOk(QWidget* modal, TShownMessage& shown) {
     ASSERT_NE(box, nullptr);
     shown.Caption = box->windowTitle();
     shown.Text = box->text();
-    shown.Format = box->textFormat();
     shown.Icon = box->icon();
+    shown.AsTyped = ShowsTextAsTyped(box);
     box->button(QMessageBox::Ok)->click();
+}
+
+bool ShowsTextAsTyped(const QMessageBox* box) {
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text() == box->text()) {
+            return label->textFormat() == Qt::PlainText ||
+                   (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+        }
+    }
+    return false;
 }
 
 namespace {

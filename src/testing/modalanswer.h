@@ -14,9 +14,14 @@ namespace varlenc::testing {
 struct TShownMessage {
     QString Caption;
     QString Text;
-    Qt::TextFormat Format = Qt::AutoText;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    // The text was shown character for character, not read as markup.
+    bool AsTyped = false;
 };
+
+// True when the message box shows its text character for character: a noun from a list is
+// outside input, and "<b>" in it must show as typed.
+bool ShowsTextAsTyped(const QMessageBox* box);
 
 // Keeps what the message box `modal` shows in `shown` and closes it with OK.
 void PressOk(QWidget* modal, TShownMessage& shown);
