@@ -80,7 +80,10 @@ protected:
 };
 
 TEST_F(MainWindow, StartsWithTheLayoutAndAReadyExercise) {
-    StartDrill();
+    CreateWindows();
+    // The focus is set at start-up, not left to whichever control the platform picks first.
+    EXPECT_EQ(fVarlenc->focusWidget(), Find<QPushButton>("btQuestion"));
+    ShowDrill();
     EXPECT_EQ(fVarlenc->windowTitle(), "Grammaire français.e");
     EXPECT_EQ(fVarlenc->pos(), QPoint(301, 77));
     EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));

@@ -52,6 +52,10 @@ TWindowTest::~TWindowTest() {
 
 void TWindowTest::StartDrill() {
     CreateWindows();
+    ShowDrill();
+}
+
+void TWindowTest::ShowDrill() {
     fVarlenc->show();
     fVarlenc->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fVarlenc));

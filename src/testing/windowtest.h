@@ -34,6 +34,8 @@ protected:
     // Makes the windows as start-up does (FormCreate included), shows the main window and waits
     // until it is active.
     void StartDrill();
+    // The second half of StartDrill, for a test that looks at the windows before they show.
+    void ShowDrill();
     template <typename T> T* Find(const char* name) const {
         T* widget = fVarlenc->findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(widget, nullptr) << name;
