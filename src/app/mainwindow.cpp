@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/guard.h"
+#include "exercise/texts.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
 #include "ui_mainwindow.h"
@@ -78,7 +79,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     resize(867, 300 + ui->mMenu->sizeHint().height());
     Connect();
     Render();
-    RunGuarded([this] { FormCreate(); });
+    RunGuarded(this, [this] { FormCreate(); });
     ui->btQuestion->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "feminine/exceptionlists.h"
 #include "feminine/feminine.h"
 #include "feminine/suffixrules.h"
+#include "testing/walkfeminine.h"
 #include "text/utf8text.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/linesplit.h"

@@ -1,4 +1,5 @@
 #include "exercise/exercise.h"
+#include "exercise/strtoint.h"
 
 #include <gtest/gtest.h>
 
