@@ -22,6 +22,6 @@ ensure_packages() {
 
 # What building the drill and its tests needs.
 BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev clang-format)
+    qt6-base-dev qt6-base-dev-tools libgl-dev clang-format libhunspell-dev hunspell-fr-comprehensive)
 
 jobs() { nproc 2>/dev/null || echo 2; }

@@ -40,18 +40,19 @@ TEST(CheckerTest, ListsEveryNounAndItsProblems) {
     dir.Write(IrregularFileName, "roi - reine\nduc - duchesse\n");
     const TRun run = Check({dir.Path().string()});
     EXPECT_EQ(run.Status, CheckProblems);
-    EXPECT_EQ(run.Out, "2\tami\t-\tune amie\tune amie\t\n"
-                       "3\troi\tI\tune reine\tune reine\t\n"
-                       "5\tneveu\tI\t\t\tmissing irregular\n"
-                       "6\tbijou\tR\tune \tune \tno feminine\n"
-                       "8\tami\t-\tune amie\tune amie\t\n"
-                       "9\tta\\tb\tx\tune ta\\tbe\tune ta\\tbe\t\n");
+    EXPECT_EQ(run.Out, "2\tami\t-\tune amie\tune amie\t\t+e\n"
+                       "3\troi\tI\tune reine\tune reine\t\tirrégulier\n"
+                       "5\tneveu\tI\t\t\tmissing irregular\tirrégulier\n"
+                       "6\tbijou\tR\tune \tune \tno feminine\taucune règle\n"
+                       "8\tami\t-\tune amie\tune amie\t\t+e\n"
+                       "9\tta\\tb\tx\tune ta\\tbe\tune ta\\tbe\tunknown word: ta\\tbe\t+e\n");
     const std::string nouns = (dir.Path() / NounFileName).string();
     const std::string irregulars = (dir.Path() / IrregularFileName).string();
-    EXPECT_EQ(run.Err, nouns + ":7: entry shorter than 31 characters\n" + irregulars +
+    EXPECT_EQ(run.Err, nouns + ":7: entry shorter than 31 characters\n" + nouns +
+                           ":9: \"ta\\tb\": unknown word: ta\\tbe\n" + irregulars +
                            ":2: \"duc\" is used by no irregular noun\n" + nouns +
                            ":8: \"ami\" is listed twice (first at line 2)\n"
-                           "6 nouns (4 not regular), 2 problems\n");
+                           "6 nouns (4 not regular), 3 problems\n");
 }
 
 TEST(CheckerTest, CleanListsExitZero) {
@@ -69,7 +70,7 @@ TEST(CheckerTest, FlagsShadowedAndMalformedIrregularEntries) {
     dir.Write(IrregularFileName, "roi - reyne\nroi - reine\nduc\n");
     const TRun run = Check({dir.Path().string()});
     EXPECT_EQ(run.Status, CheckProblems);
-    EXPECT_EQ(run.Out, "1\troi\tI\tune reine\tune reine\t\n");
+    EXPECT_EQ(run.Out, "1\troi\tI\tune reine\tune reine\t\tirrégulier\n");
     const std::string irregulars = (dir.Path() / IrregularFileName).string();
     EXPECT_NE(run.Err.find(irregulars + ":3: no \" - \""), std::string::npos) << run.Err;
     EXPECT_NE(run.Err.find(irregulars + ":1: \"roi\" is used by no irregular noun (a later line "
@@ -80,11 +81,16 @@ TEST(CheckerTest, FlagsShadowedAndMalformedIrregularEntries) {
 
 TEST(CheckerTest, EscapesBytesThatWouldBreakTheOutput) {
     TTempDir dir;
-    dir.Write(NounFileName, NounLine("a\\b", "\x01") + "\n" + NounLine("ami", "é") + "\n");
+    dir.Write(NounFileName, NounLine("a\x1B\\b", "\x01") + "\n" + NounLine("ami", "é") + "\n");
     dir.Write(IrregularFileName, "");
     const TRun run = Check({dir.Path().string()});
-    EXPECT_EQ(run.Out, "1\ta\\\\b\t\\x01\tune a\\\\be\tune a\\\\be\t\n"
-                       "2\tami\t\\xC3\tune amie\tune amie\t\n");
+    EXPECT_EQ(run.Out, "1\ta\\x1B\\\\b\t\\x01\tune a\\x1B\\\\be\tune a\\x1B\\\\be\tunknown word: "
+                       "a\\x1B\\\\be\t+e\n"
+                       "2\tami\t\\xC3\tune amie\tune amie\t\t+e\n");
+    // Standard error escapes the same bytes the same way.
+    EXPECT_EQ(run.Err, (dir.Path() / NounFileName).string() +
+                           ":1: \"a\\x1B\\\\b\": unknown word: a\\x1B\\\\be\n"
+                           "2 nouns (2 not regular), 1 problems\n");
 }
 
 TEST(CheckerTest, UnreadableFilesExitTwoAndNameTheFile) {
@@ -116,7 +122,7 @@ TEST(CheckerTest, DefaultsToTheWorkingDirectory) {
     const TRun missing = Check({"absent"});
     std::filesystem::current_path(previous);
     EXPECT_EQ(run.Status, CheckClean);
-    EXPECT_EQ(run.Out, "1\tami\t-\tune amie\tune amie\t\n");
+    EXPECT_EQ(run.Out, "1\tami\t-\tune amie\tune amie\t\t+e\n");
     EXPECT_EQ(missing.Err, "absent/substantifs.txt: File not found\n");
 }
 
