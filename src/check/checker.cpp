@@ -16,6 +16,7 @@
 #include <ostream>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 namespace varlenc {
 
@@ -145,14 +146,19 @@ void AppendProblems(std::string& out, const TNounProblems& problems) {
 // what is wrong.
 class TCheckSink {
 public:
+    // Marks a noun whose results a later repeat of it takes over.
+    static constexpr std::size_t NoKey = static_cast<std::size_t>(-1);
+
     TCheckSink() = default;
     TCheckSink(const TCheckSink&) = delete;
     TCheckSink& operator=(const TCheckSink&) = delete;
     virtual ~TCheckSink() = default;
-    // Every noun in file order; `problems` is empty for a clean noun.
+    // Every noun in file order; `problems` is empty for a clean noun. Unless `key` is NoKey,
+    // Repeat(line, key) later gives another line of the same noun the same results.
     virtual void Noun(std::int64_t line, const TNoun& noun, std::string_view answer1,
                       std::string_view answer2, const TNounProblems& problems,
-                      std::string_view rule) = 0;
+                      std::string_view rule, std::size_t key) = 0;
+    virtual void Repeat(std::int64_t line, std::size_t key) = 0;
     // A finding about a line; `quoted` is the entry's masculine, told in quotes before `what`.
     virtual void Finding(const std::string& file, std::int64_t line, std::string_view quoted,
                          std::string_view what) = 0;
@@ -199,10 +205,13 @@ public:
         : Out_(out), Err_(err), NounName_(std::move(nounName)) {}
 
     void Noun(std::int64_t line, const TNoun& noun, std::string_view answer1,
-              std::string_view answer2, const TNounProblems& problems,
-              std::string_view rule) override {
-        std::string& out = Out_.Buffer();
-        AppendNumber(out, line);
+              std::string_view answer2, const TNounProblems& problems, std::string_view rule,
+              std::size_t key) override {
+        // What follows the line number, in the report and in each line of standard error.
+        TTails& tails = key == NoKey ? Scratch_ : Repeats_[key];
+        tails.Out.clear();
+        tails.Err.clear();
+        std::string& out = tails.Out;
         out.push_back('\t');
         AppendField(out, noun.Masculine);
         out.push_back('\t');
@@ -219,19 +228,21 @@ public:
         }
         out.push_back('\t');
         out.append(rule).push_back('\n');
-        Out_.Written();
 
         // The problems a teacher must see at once go to standard error as well; the others
         // stop the drill and were always in the report alone.
         if (problems.UntypableInMasculine) {
-            NounFinding(line, noun, problems.Untypable);
+            AppendNounFinding(tails.Err, noun, problems.Untypable);
         }
         if (!problems.Unknown.empty()) {
             Column_.clear();
             AppendUnknown(Column_, problems.Unknown);
-            NounFinding(line, noun, Column_);
+            AppendNounFinding(tails.Err, noun, Column_);
         }
+        Write(line, tails);
     }
+
+    void Repeat(std::int64_t line, std::size_t key) override { Write(line, Repeats_.at(key)); }
 
     void Finding(const std::string& file, std::int64_t line, std::string_view quoted,
                  std::string_view what) override {
@@ -262,22 +273,41 @@ public:
     }
 
 private:
-    void NounFinding(std::int64_t line, const TNoun& noun, std::string_view what) {
-        std::string& err = Err_.Buffer();
-        err.append(NounName_).push_back(':');
-        AppendNumber(err, line);
+    struct TTails {
+        std::string Out;
+        std::string Err; // each finding's line after its number, '\n' included
+    };
+
+    static void AppendNounFinding(std::string& err, const TNoun& noun, std::string_view what) {
         err.append(": \"");
         AppendField(err, noun.Masculine);
         err.append("\": ");
         AppendField(err, what);
         err.push_back('\n');
-        Err_.Written();
+    }
+
+    void Write(std::int64_t line, const TTails& tails) {
+        std::string& out = Out_.Buffer();
+        AppendNumber(out, line);
+        out.append(tails.Out);
+        Out_.Written();
+        for (std::string_view rest = tails.Err; !rest.empty();) {
+            const std::size_t end = rest.find('\n') + 1;
+            std::string& err = Err_.Buffer();
+            err.append(NounName_).push_back(':');
+            AppendNumber(err, line);
+            err.append(rest.substr(0, end));
+            rest.remove_prefix(end);
+            Err_.Written();
+        }
     }
 
     TBlockWriter Out_;
     TBlockWriter Err_;
     std::string NounName_;
     std::string Column_;
+    TTails Scratch_;
+    std::unordered_map<std::size_t, TTails> Repeats_;
 };
 
 class TRecordSink final : public TCheckSink {
@@ -286,8 +316,8 @@ public:
         : Result_(result), NounName_(std::move(nounName)) {}
 
     void Noun(std::int64_t line, const TNoun& noun, std::string_view /*answer1*/,
-              std::string_view /*answer2*/, const TNounProblems& problems,
-              std::string_view rule) override {
+              std::string_view /*answer2*/, const TNounProblems& problems, std::string_view rule,
+              std::size_t key) override {
         if (problems.Empty()) {
             return;
         }
@@ -297,6 +327,16 @@ public:
         record.Text = noun.Masculine;
         AppendProblems(record.What, problems);
         record.Rule = rule;
+        if (key != NoKey) {
+            Repeats_.emplace(key, record);
+        }
+    }
+
+    void Repeat(std::int64_t line, std::size_t key) override {
+        if (const auto found = Repeats_.find(key); found != Repeats_.end()) {
+            Result_.Records.push_back(found->second);
+            Result_.Records.back().Line = line;
+        }
     }
 
     void Finding(const std::string& file, std::int64_t line, std::string_view quoted,
@@ -310,6 +350,7 @@ public:
 private:
     TCheckResult& Result_;
     std::string NounName_;
+    std::unordered_map<std::size_t, TCheckRecord> Repeats_;
 };
 
 // The words of a reply that the dictionary spells: all but its article, and but the "femme" of
@@ -439,9 +480,27 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
     std::string answer1;
     std::string answer2;
     TNounProblems found;
+    // A list that repeats a noun with its code repeats its results: the second line derives and
+    // spells it once more and keeps the results, later ones take them over.
+    std::unordered_map<std::size_t, bool> repeatedHasProblem;
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const TNoun& noun = nouns[i];
         const std::int64_t line = nounLines.EntryLines[i];
+        const std::size_t first = firstEntry.Insert(i, false);
+        std::size_t key = TCheckSink::NoKey;
+        if (first != decltype(firstEntry)::NoPosition) {
+            duplicates.emplace_back(static_cast<std::uint32_t>(i),
+                                    static_cast<std::uint32_t>(first));
+            if (nouns[first].Code == noun.Code) {
+                if (const auto seen = repeatedHasProblem.find(first);
+                    seen != repeatedHasProblem.end()) {
+                    problems += seen->second ? 1 : 0;
+                    sink.Repeat(line, first);
+                    continue;
+                }
+                key = first;
+            }
+        }
         GetFeminine(noun, lookup, answer1, answer2);
         found.Clear();
         if (IsIrregularCode(noun.Code)) {
@@ -457,9 +516,12 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
         }
         found.Untypable = UntypableText(noun.Masculine);
         found.UntypableInMasculine = !found.Untypable.empty();
-        for (const std::string* reply : {&answer1, &answer2}) {
+        // Other replies are the bare noun with a fixed ending: only an irregular entry brings
+        // letters of its own.
+        if (found.Untypable.empty() && IsIrregularCode(noun.Code)) {
+            found.Untypable = UntypableText(answer1);
             if (found.Untypable.empty()) {
-                found.Untypable = UntypableText(*reply);
+                found.Untypable = UntypableText(answer2);
             }
         }
         if (dictionary) {
@@ -477,13 +539,10 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
             }
         }
         problems += found.Empty() ? 0 : 1;
-        sink.Noun(line, noun, answer1, answer2, found, RuleText(GetRule(noun)));
-
-        const std::size_t first = firstEntry.Insert(i, false);
-        if (first != decltype(firstEntry)::NoPosition) {
-            duplicates.emplace_back(static_cast<std::uint32_t>(i),
-                                    static_cast<std::uint32_t>(first));
+        if (key != TCheckSink::NoKey) {
+            repeatedHasProblem.emplace(key, !found.Empty());
         }
+        sink.Noun(line, noun, answer1, answer2, found, RuleText(GetRule(noun)), key);
     }
 
     std::string what;

@@ -2,6 +2,7 @@
 
 #include "text/utf8text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace varlenc {
@@ -76,6 +77,15 @@ void CheckFileHead(std::string_view bytes, bool hasColumns, std::vector<TLineFin
 } // namespace
 
 std::string UntypableText(std::string_view text) {
+    // Only these lead bytes start a combining mark or an overlong form; French text has none.
+    const bool suspect = std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == 0xC0 || byte == 0xC1 || byte == 0xCC || byte == 0xCD || byte == 0xE0 ||
+               byte == 0xF0;
+    });
+    if (!suspect) {
+        return {};
+    }
     if (const unsigned mark = FindCombiningMark(text); mark != 0) {
         std::string what = "decomposed letter (combining mark U+0";
         what.push_back(Hex[(mark >> 8) & 0xF]);
