@@ -2,9 +2,10 @@
 
 #include <hunspell.hxx>
 
-#include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <iconv.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,25 +26,27 @@ struct TDictionary::TImpl {
         : Spell((base.string() + ".aff").c_str(), (base.string() + ".dic").c_str()) {
         Encoding = Spell.get_dict_encoding();
         if (Encoding != "UTF-8" && Encoding != "utf-8") {
-            Convert = ::iconv_open(Encoding.c_str(), "UTF-8");
-            if (Convert == reinterpret_cast<iconv_t>(-1)) {
+            const iconv_t convert = ::iconv_open(Encoding.c_str(), "UTF-8");
+            // iconv_open's failure is the descriptor (iconv_t)-1.
+            if (reinterpret_cast<std::intptr_t>(convert) == -1) {
                 throw EDictionaryError("the dictionary's encoding " + Encoding +
                                        " cannot be converted from UTF-8");
             }
+            Convert = convert;
         }
     }
     TImpl(const TImpl&) = delete;
     TImpl& operator=(const TImpl&) = delete;
     ~TImpl() {
-        if (Convert != reinterpret_cast<iconv_t>(-1)) {
-            ::iconv_close(Convert);
+        if (Convert) {
+            ::iconv_close(*Convert);
         }
     }
 
     // The word in the dictionary's own encoding (the .aff's SET); false when it has no such
     // spelling, which makes the word unknown.
-    bool ToDictionary(std::string_view word, std::string& converted) {
-        if (Convert == reinterpret_cast<iconv_t>(-1)) {
+    bool ToDictionary(std::string_view word, std::string& converted) const {
+        if (!Convert) {
             converted.assign(word);
             return true;
         }
@@ -53,8 +56,8 @@ struct TDictionary::TImpl {
         std::size_t fromLeft = in.size();
         char* to = converted.data();
         std::size_t toLeft = converted.size();
-        ::iconv(Convert, nullptr, nullptr, nullptr, nullptr);
-        if (::iconv(Convert, &from, &fromLeft, &to, &toLeft) == static_cast<std::size_t>(-1)) {
+        ::iconv(*Convert, nullptr, nullptr, nullptr, nullptr);
+        if (::iconv(*Convert, &from, &fromLeft, &to, &toLeft) == static_cast<std::size_t>(-1)) {
             return false;
         }
         converted.resize(converted.size() - toLeft);
@@ -63,7 +66,7 @@ struct TDictionary::TImpl {
 
     Hunspell Spell;
     std::string Encoding;
-    iconv_t Convert = reinterpret_cast<iconv_t>(-1);
+    std::optional<iconv_t> Convert; // none for a UTF-8 dictionary
 };
 
 bool HaveDictionarySupport() {
