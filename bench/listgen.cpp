@@ -115,6 +115,25 @@ TGeneratedLists GenerateLists(std::size_t nounCount, std::size_t irregularCount,
     return lists;
 }
 
+TGeneratedLists GenerateRepeatedLists(std::size_t nounCount, std::size_t distinctNouns,
+                                      std::size_t irregularCount) {
+    TGeneratedLists distinct = GenerateLists(distinctNouns, irregularCount);
+    TGeneratedLists lists;
+    lists.Irregulars = std::move(distinct.Irregulars);
+    lists.Nouns.reserve(nounCount * 34);
+    std::size_t entries = 0;
+    while (entries < nounCount) {
+        for (std::size_t at = 0; at < distinct.Nouns.size() && entries < nounCount;) {
+            const std::size_t end = distinct.Nouns.find('\n', at) + 1;
+            const std::string_view line(distinct.Nouns.data() + at, end - at);
+            lists.Nouns.append(line);
+            entries += line.front() == '#' ? 0 : 1;
+            at = end;
+        }
+    }
+    return lists;
+}
+
 void WriteLists(const std::filesystem::path& dir, const TGeneratedLists& lists) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "substantifs.txt", std::ios::binary) << lists.Nouns;

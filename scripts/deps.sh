@@ -23,7 +23,10 @@ ensure_packages() {
 # The drill alone (scripts/run).
 DRILL_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev)
 # Everything the normal and the sanitizer builds compile: the drill, the tests, the benchmarks.
-BUILD_PACKAGES=("${DRILL_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
+# varlenc-check's spelling of the accepted replies: Hunspell and its French dictionary.
+DICTIONARY_PACKAGES=(libhunspell-dev hunspell-fr-comprehensive)
+BUILD_PACKAGES=("${DRILL_PACKAGES[@]}" "${DICTIONARY_PACKAGES[@]}" libgtest-dev libgmock-dev
+    libbenchmark-dev)
 # scripts/lint: the format check and clang-tidy, which compiles with clang.
 LINT_PACKAGES=("${BUILD_PACKAGES[@]}" clang-format clang clang-tidy libclang-rt-14-dev)
 # scripts/fuzz: libFuzzer and the sanitizers come with clang.

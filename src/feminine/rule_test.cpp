@@ -78,7 +78,7 @@ TEST(Rule, SuffixWordingAgreesWithTheDerivation) {
             continue;
         }
         std::string to = text.substr(arrow + std::string_view(" → ").size());
-        to = to.substr(1, to.find_first_of(" ") - 1);
+        to = to.substr(1, to.find_first_of(' ') - 1);
         const std::string from = text.substr(1, arrow - 1);
         std::string answer1;
         std::string answer2;
