@@ -5,6 +5,7 @@
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,5 +23,12 @@ struct TTextFindings {
 TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
                                const TListLines& nounLines, std::string_view irregularBytes,
                                const TIrregulars& irregulars, const TListLines& irregularLines);
+
+// Appends a field of the report so that it keeps one output line per noun and a tab inside it:
+// backslash, tab and the other control characters are written as escapes.
+void AppendField(std::string& out, std::string_view field);
+
+// Appends a code letter; a byte of 0x80 or more, part of a character, shows as an escape.
+void AppendCode(std::string& out, char code);
 
 } // namespace varlenc
