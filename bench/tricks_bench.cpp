@@ -1,21 +1,17 @@
-// Each speed trick of the core and the checker against the plain standard-library form of the
-// same step, on the workloads behind README's figures (1,000,000 nouns, 100,000 irregulars).
+// The speed tricks that stay, each against the plain standard-library form of the same step, on
+// the workloads behind README's figures (1,000,000 nouns, 100,000 irregulars): the ASCII fast
+// paths of the text layer, and the flat index against std::unordered_map.
 
-#include "check/textfindings.h"
 #include "feminine/feminine.h"
 #include "listgen.h"
 #include "text/flatindex.h"
 #include "text/utf8text.h"
-#include "wordlists/linesplit.h"
+#include "wordlists/lines.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
+#include <cstdint>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_map>
 
 namespace {
@@ -25,15 +21,6 @@ using namespace varlenc;
 const bench::TGeneratedLists& Lists() {
     static const bench::TGeneratedLists lists = bench::GenerateLists(1'000'000, 100'000);
     return lists;
-}
-
-const std::filesystem::path& NounFile() {
-    static const std::filesystem::path file = [] {
-        const auto dir = std::filesystem::temp_directory_path() / "varlenc-bench-tricks";
-        bench::WriteLists(dir, Lists());
-        return dir / NounFileName;
-    }();
-    return file;
 }
 
 // ---- The plain forms -------------------------------------------------------------------------
@@ -111,62 +98,8 @@ std::string_view PlainTrim(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
-template <typename OnLine> void PlainForEachLine(std::string_view text, OnLine&& onLine) {
-    std::int64_t lineNumber = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
-        std::size_t next = lineEnd + 1;
-        if (lineEnd + 1 < text.size() && text[lineEnd] == '\r' && text[lineEnd + 1] == '\n') {
-            ++next;
-        }
-        onLine(text.substr(at, lineEnd - at), ++lineNumber);
-        at = next;
-    }
-}
-
-void PlainReadFileBytes(const std::filesystem::path& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    bytes.resize(error ? 0 : size);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-}
-
-// The plainest line cut: a byte loop to the next CR or LF.
-template <typename OnLine> void LoopForEachLine(std::string_view text, OnLine&& onLine) {
-    std::int64_t lineNumber = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t lineEnd = at;
-        while (lineEnd < text.size() && text[lineEnd] != '\n' && text[lineEnd] != '\r') {
-            ++lineEnd;
-        }
-        std::size_t next = lineEnd + 1;
-        if (lineEnd + 1 < text.size() && text[lineEnd] == '\r' && text[lineEnd + 1] == '\n') {
-            ++next;
-        }
-        onLine(text.substr(at, lineEnd - at), ++lineNumber);
-        at = next;
-    }
-}
-
 // ---- The noun reader's loop over either form of each step ------------------------------------
 
-struct TTrickLines {
-    template <typename F> void operator()(std::string_view t, F&& f) const { ForEachLine(t, f); }
-};
-struct TPlainLines {
-    template <typename F> void operator()(std::string_view t, F&& f) const {
-        PlainForEachLine(t, f);
-    }
-};
-struct TLoopLines {
-    template <typename F> void operator()(std::string_view t, F&& f) const {
-        LoopForEachLine(t, f);
-    }
-};
 struct TTrickText {
     static std::size_t Offset(std::string_view t, std::size_t n) { return Utf8ByteOffset(t, n); }
     static std::string_view Trim(std::string_view t) { return Utf8Trim(t); }
@@ -185,11 +118,11 @@ struct TPlainTrimText {
     static std::string_view Trim(std::string_view t) { return PlainTrim(t); }
 };
 
-template <typename Lines, typename Text> TNouns ParseWith(std::string_view bytes) {
+template <typename Text> TNouns ParseWith(std::string_view bytes) {
     TNouns nouns;
     const std::string_view text = TextBeforeEof(bytes);
     nouns.reserve(text.size() / 32 + 1);
-    Lines{}(text, [&](std::string_view line, std::int64_t) {
+    ForEachLine(text, [&](std::string_view line, std::int64_t) {
         if (line.empty() || line.front() == '#') {
             return;
         }
@@ -204,57 +137,21 @@ template <typename Lines, typename Text> TNouns ParseWith(std::string_view bytes
     return nouns;
 }
 
-template <typename Lines, typename Text> void BM_ParseNouns(benchmark::State& state) {
+template <typename Text> void BM_ParseNouns(benchmark::State& state) {
     const std::string& bytes = Lists().Nouns;
     for (auto _ : state) {
-        TNouns nouns = ParseWith<Lines, Text>(bytes);
+        TNouns nouns = ParseWith<Text>(bytes);
         benchmark::DoNotOptimize(nouns.data());
     }
 }
-BENCHMARK(BM_ParseNouns<TTrickLines, TTrickText>)
-    ->Name("ParseNouns/tricks")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseNouns<TTrickLines, TPlainText>)
-    ->Name("ParseNouns/plain_text")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseNouns<TTrickLines, TPlainOffsetText>)
+BENCHMARK(BM_ParseNouns<TTrickText>)->Name("ParseNouns/fast_paths")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseNouns<TPlainOffsetText>)
     ->Name("ParseNouns/plain_byte_offset")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseNouns<TTrickLines, TPlainTrimText>)
+BENCHMARK(BM_ParseNouns<TPlainTrimText>)
     ->Name("ParseNouns/plain_trim")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseNouns<TLoopLines, TTrickText>)
-    ->Name("ParseNouns/plain_lines_loop")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseNouns<TPlainLines, TTrickText>)
-    ->Name("ParseNouns/plain_lines_find_first_of")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseNouns<TLoopLines, TPlainText>)
-    ->Name("ParseNouns/plain_all")
-    ->Unit(benchmark::kMillisecond);
-
-// ---- Reading the file ------------------------------------------------------------------------
-
-template <bool Posix> void BM_ReadNounFile(benchmark::State& state) {
-    const auto& file = NounFile();
-    for (auto _ : state) {
-        std::string bytes;
-        if constexpr (Posix) {
-            ReadFileBytes(file, bytes);
-        } else {
-            PlainReadFileBytes(file, bytes);
-        }
-        benchmark::DoNotOptimize(bytes.data());
-        if (state.range(0) != 0) {
-            TNouns nouns = ParseWith<TTrickLines, TTrickText>(bytes);
-            benchmark::DoNotOptimize(nouns.data());
-        }
-    }
-}
-BENCHMARK(BM_ReadNounFile<true>)->Name("ReadFile/posix")->Arg(0)->Arg(1)->Unit(
-    benchmark::kMillisecond);
-BENCHMARK(BM_ReadNounFile<false>)->Name("ReadFile/ifstream")->Arg(0)->Arg(1)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_ParseNouns<TPlainText>)->Name("ParseNouns/plain_both")->Unit(benchmark::kMillisecond);
 
 // ---- The flat index against std::unordered_map ------------------------------------------------
 
@@ -365,64 +262,6 @@ template <bool Flat> void BM_FindDuplicateNouns(benchmark::State& state) {
 BENCHMARK(BM_FindDuplicateNouns<true>)->Name("FindDuplicates/flat")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDuplicateNouns<false>)
     ->Name("FindDuplicates/unordered_map")
-    ->Unit(benchmark::kMillisecond);
-
-// ---- The checker's report: escaping the fields ------------------------------------------------
-
-void PlainAppendField(std::string& out, std::string_view field) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    for (const char c : field) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            out.append("\\\\");
-        } else if (c == '\t') {
-            out.append("\\t");
-        } else if (byte < 0x20 || byte == 0x7F) {
-            out.append("\\x").push_back(Hex[byte >> 4]);
-            out.push_back(Hex[byte & 0xF]);
-        } else {
-            out.push_back(c);
-        }
-    }
-}
-
-// The three text fields of every report line: the noun and its two replies.
-template <bool Words> void BM_EscapeReportFields(benchmark::State& state) {
-    const TLoaded& loaded = Loaded();
-    const TIrregularLookup lookup(loaded.Irregulars);
-    std::vector<std::string> fields;
-    fields.reserve(loaded.Nouns.size() * 3);
-    std::string answer1;
-    std::string answer2;
-    for (const TNoun& noun : loaded.Nouns) {
-        GetFeminine(noun, lookup, answer1, answer2);
-        fields.push_back(noun.Masculine);
-        fields.push_back(answer1);
-        fields.push_back(answer2);
-    }
-    std::string out;
-    for (auto _ : state) {
-        out.clear();
-        for (const std::string& field : fields) {
-            if constexpr (Words) {
-                AppendField(out, field);
-            } else {
-                PlainAppendField(out, field);
-            }
-            out.push_back('\t');
-            if (out.size() >= (1 << 16)) {
-                benchmark::DoNotOptimize(out.data());
-                out.clear();
-            }
-        }
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-BENCHMARK(BM_EscapeReportFields<true>)
-    ->Name("EscapeFields/eight_bytes")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EscapeReportFields<false>)
-    ->Name("EscapeFields/bytewise")
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "check/checker.h"
 
+#include "check/listlines.h"
 #include "check/textfindings.h"
 #include "feminine/feminine.h"
 #include "text/flatindex.h"
@@ -61,8 +62,8 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
         err << irregularName << ": " << error.what() << '\n';
         return CheckFailed;
     }
-    ParseNouns(nounBytes, nouns, nounCount, nonRegularCount, &nounLines);
-    ParseIrregulars(irregularBytes, irregulars, &irregularLines);
+    ParseNounsWithLines(nounBytes, nouns, nounCount, nonRegularCount, nounLines);
+    ParseIrregularsWithLines(irregularBytes, irregulars, irregularLines);
 
     const TIrregularLookup lookup(irregulars);
     std::vector<bool> used(irregulars.size());

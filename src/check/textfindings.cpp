@@ -2,8 +2,6 @@
 
 #include "text/utf8text.h"
 
-#include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace varlenc {
@@ -14,15 +12,6 @@ constexpr char Hex[] = "0123456789ABCDEF";
 
 bool NeedsEscape(unsigned char byte) {
     return byte < 0x20 || byte == 0x7F || byte == '\\';
-}
-
-// The same test on eight bytes at once: a control character, DEL or a backslash among them.
-bool WordNeedsEscape(std::uint64_t word) {
-    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
-    const auto hasZero = [](std::uint64_t x) { return ((x - Ones) & ~x & Highs) != 0; };
-    const bool hasControl = ((word - Ones * 0x20) & ~word & Highs) != 0;
-    return hasControl || hasZero(word ^ (Ones * 0x7F)) || hasZero(word ^ (Ones * '\\'));
 }
 
 // What a list saved in another encoding, or damaged by a copy, leaves in an entry.
@@ -122,21 +111,7 @@ TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
 }
 
 void AppendField(std::string& out, std::string_view field) {
-    std::size_t clean = 0;
-    for (std::uint64_t word = 0; clean + sizeof word <= field.size(); clean += sizeof word) {
-        std::memcpy(&word, field.data() + clean, sizeof word);
-        if (WordNeedsEscape(word)) {
-            break;
-        }
-    }
-    while (clean < field.size() && !NeedsEscape(static_cast<unsigned char>(field[clean]))) {
-        ++clean;
-    }
-    out.append(field.substr(0, clean));
-    if (clean == field.size()) {
-        return;
-    }
-    for (const char c : field.substr(clean)) {
+    for (const char c : field) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\\') {
             out.append("\\\\");

@@ -2,8 +2,7 @@
 // Findings about the bytes of the lists: lines that read by the rules but cannot be what the
 // author typed (another encoding, NUL bytes, a byte-order mark, an empty or overlong noun).
 
-#include "wordlists/irregularlist.h"
-#include "wordlists/nounlist.h"
+#include "check/listlines.h"
 
 #include <string>
 #include <string_view>
