@@ -24,4 +24,8 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev clang-format)
 
+# What scripts/windows-test needs: the MinGW-w64 cross compiler, Wine to run its programs, and
+# GoogleTest's sources (/usr/src/googletest) to build for Windows.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine googletest)
+
 jobs() { nproc 2>/dev/null || echo 2; }

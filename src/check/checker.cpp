@@ -23,8 +23,9 @@ constexpr std::string_view Usage =
     "noun: line, masculine, code, first reply, second reply, problem. Exit status: 0 clean,\n"
     "1 problems found, 2 a file cannot be read or the arguments are wrong.\n";
 
+// With forward slashes on every system, so that a report reads the same wherever it was made.
 std::string DisplayName(const std::filesystem::path& dir, const char* file) {
-    return (dir / file).lexically_normal().string();
+    return (dir / file).lexically_normal().generic_string();
 }
 
 void ReportLines(std::ostream& err, const std::string& name,

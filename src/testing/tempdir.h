@@ -8,16 +8,16 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace varlenc::testing {
 
 class TTempDir {
 public:
     TTempDir() {
+        // Two draws make a name that parallel test processes do not share.
         std::random_device seed;
         Path_ = std::filesystem::temp_directory_path() /
-                ("varlenc-test-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
+                ("varlenc-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
         std::filesystem::create_directories(Path_);
     }
     TTempDir(const TTempDir&) = delete;

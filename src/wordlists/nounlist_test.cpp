@@ -210,6 +210,11 @@ struct TFailureCase {
 class ReadNounsFailureTest : public ::testing::TestWithParam<TFailureCase> {};
 
 TEST_P(ReadNounsFailureTest, RaisesAnIoErrorAndLeavesTheListEmpty) {
+#ifdef _WIN32
+    if (std::string_view(GetParam().Name) == "LinkToMissingFile") {
+        GTEST_SKIP() << "symbolic links need a privilege on Windows";
+    }
+#endif
     TTempDir dir;
     GetParam().Prepare(dir);
     TNouns nouns = {{"vieux", '-'}};
