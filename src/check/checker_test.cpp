@@ -103,7 +103,8 @@ TEST(CheckerTest, UnreadableFilesExitTwoAndNameTheFile) {
     std::filesystem::create_directory(dir.Path() / "sub" / NounFileName);
     run = Check({(dir.Path() / "sub").string()});
     EXPECT_EQ(run.Status, CheckFailed);
-    EXPECT_EQ(run.Err.rfind((dir.Path() / "sub" / NounFileName).generic_string() + ": ", 0), 0U) << run.Err;
+    EXPECT_EQ(run.Err.rfind((dir.Path() / "sub" / NounFileName).generic_string() + ": ", 0), 0U)
+        << run.Err;
 }
 
 TEST(CheckerTest, DefaultsToTheWorkingDirectory) {

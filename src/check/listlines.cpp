@@ -15,14 +15,12 @@ void ParseNounsWithLines(std::string_view bytes, TNouns& nouns, std::int32_t& no
                });
 }
 
-void ParseIrregularsWithLines(std::string_view bytes, TIrregulars& irregulars,
-                              TListLines& lines) {
+void ParseIrregularsWithLines(std::string_view bytes, TIrregulars& irregulars, TListLines& lines) {
     lines = {};
     ParseIrregulars(bytes, irregulars, [&lines](std::int64_t lineNumber, bool wellFormed) {
         lines.EntryLines.push_back(lineNumber);
         if (!wellFormed) {
-            lines.Malformed.push_back(
-                {lineNumber, "no \" - \" between masculine and feminine"});
+            lines.Malformed.push_back({lineNumber, "no \" - \" between masculine and feminine"});
         }
     });
 }

@@ -26,7 +26,6 @@ struct TListLines {
 // The drill's own parsers, with the lines noted.
 void ParseNounsWithLines(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
                          std::int32_t& nonRegularCount, TListLines& lines);
-void ParseIrregularsWithLines(std::string_view bytes, TIrregulars& irregulars,
-                              TListLines& lines);
+void ParseIrregularsWithLines(std::string_view bytes, TIrregulars& irregulars, TListLines& lines);
 
 } // namespace varlenc

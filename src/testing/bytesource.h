@@ -6,7 +6,6 @@
 #include "wordlists/ioerror.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +27,7 @@ inline TReadSome ChunkSource(std::vector<std::string> chunks, int failure = 0) {
             return 0;
         }
         const std::size_t got = std::min(size, chunks[chunk].size() - offset);
-        std::memcpy(buffer, chunks[chunk].data() + offset, got);
+        chunks[chunk].copy(buffer, got, offset);
         offset += got;
         return got;
     };

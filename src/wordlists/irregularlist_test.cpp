@@ -53,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLineCase{"roi", "roi", "i", "i"},
         TLineCase{"roi\t-\treine", "roi\t-\treine", "i\t-\treine", "i\t-\treine"},
         TLineCase{"roi -reine", "roi -reine", "i -reine", "i -reine"},
-        TLineCase{"roi- reine", "roi- reine", "i- reine", "i- reine"},
-        TLineCase{"é", "é", "", ""},
+        TLineCase{"roi- reine", "roi- reine", "i- reine", "i- reine"}, TLineCase{"é", "é", "", ""},
         TLineCase{"\xEF\xBB\xBF# vieux, vieille", "# vieux, vieille", "vieux", "vieille"}));
 
 TIrregulars ReadBytes(const std::string& bytes) {
@@ -138,15 +137,13 @@ TEST_P(ReadIrregularsPartialTest, KeepsTheEntriesReadBeforeTheFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadIrregularsPartialTest,
-    ::testing::Values(TPartialReadCase{"AtOnce", {}, {}},
-                      TPartialReadCase{"AfterTwoLines", {"roi - reine\n", "dieu - déesse\r"},
-                                       RoiDieu},
-                      TPartialReadCase{"InTheThirdLine", {"roi - reine\ndieu - déesse\n", "duc"},
-                                       RoiDieu},
-                      TPartialReadCase{"AfterGrowing",
-                                       {std::string(200'000, '\n'), "roi - reine\r\n",
-                                        "dieu - déesse\n"},
-                                       RoiDieu}),
+    ::testing::Values(
+        TPartialReadCase{"AtOnce", {}, {}},
+        TPartialReadCase{"AfterTwoLines", {"roi - reine\n", "dieu - déesse\r"}, RoiDieu},
+        TPartialReadCase{"InTheThirdLine", {"roi - reine\ndieu - déesse\n", "duc"}, RoiDieu},
+        TPartialReadCase{"AfterGrowing",
+                         {std::string(200'000, '\n'), "roi - reine\r\n", "dieu - déesse\n"},
+                         RoiDieu}),
     [](const ::testing::TestParamInfo<TPartialReadCase>& info) { return info.param.Name; });
 
 TEST(ReadIrregularsTest, MissingFileIsFileNotFoundAndLeavesTheListEmpty) {

@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TFileCase>& info) { return info.param.Name; });
 
 TEST(ReadNounsTest, SkipsAndReportsLinesShorterThan31Characters) {
-    const TReadResult result = ParseBytes("# liste\n" + Ami + "\nchat R\n" + NounLine("élève", "") +
-                                          "\r\n" + Roi + "\n");
+    const TReadResult result =
+        ParseBytes("# liste\n" + Ami + "\nchat R\n" + NounLine("élève", "") + "\r\n" + Roi + "\n");
     ExpectNouns(result, AmiRoi);
     EXPECT_EQ(result.EntryLines, (std::vector<std::int64_t>{2, 5}));
     EXPECT_EQ(result.SkippedLines, (std::vector<std::int64_t>{3, 4}));
