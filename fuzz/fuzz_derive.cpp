@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const std::string_view bare = BareNoun(noun.Masculine);
         FUZZ_CHECK(StartsWith(noun.Masculine, bare));
-        FUZZ_CHECK(Utf8Pos(" (", bare) == 0);
+        FUZZ_CHECK(bare.find(" (") == std::string_view::npos);
 
         const TIrregular* entry = FindIrregularByWalk(irregulars, noun.Masculine);
         FUZZ_CHECK(entry == lookup.Find(noun.Masculine));

@@ -36,4 +36,8 @@ PACKAGE_CHECK_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev lintian desktop-file-uti
 # scripts/screenshot: a virtual display, and a font that looks the same on every machine.
 SCREENSHOT_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth imagemagick fonts-dejavu-core)
 
+# What scripts/windows-test needs: the MinGW-w64 cross compiler, Wine to run its programs, and
+# GoogleTest's sources (/usr/src/googletest) to build for Windows.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine googletest)
+
 JOBS=$(nproc 2>/dev/null || echo 2)

@@ -1,13 +1,13 @@
 // The lists shipped in data/ are what learners meet first: read them with the drill's own
 // readers and prove them well formed, so that a slip in an edit fails the build, not a lesson.
 
+#include "check/listlines.h"
 #include "feminine/exceptionlists.h"
 #include "feminine/feminine.h"
 #include "feminine/suffixrules.h"
 #include "testing/walkfeminine.h"
 #include "text/utf8text.h"
 #include "wordlists/irregularlist.h"
-#include "wordlists/linesplit.h"
 #include "wordlists/nounlist.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +51,11 @@ protected:
     static void SetUpTestSuite() {
         Data_ = new TData;
         std::int32_t nonRegular = 0;
-        ReadNouns(DataDir / NounFileName, Data_->Nouns, Data_->NounCount, nonRegular,
-                  &Data_->NounLines);
-        ReadIrregulars(DataDir / IrregularFileName, Data_->Irregulars, &Data_->IrregularLines);
+        std::string bytes;
+        ReadFileBytes(DataDir / NounFileName, bytes);
+        ParseNounsWithLines(bytes, Data_->Nouns, Data_->NounCount, nonRegular, Data_->NounLines);
+        ReadFileBytes(DataDir / IrregularFileName, bytes);
+        ParseIrregularsWithLines(bytes, Data_->Irregulars, Data_->IrregularLines);
     }
     static void TearDownTestSuite() {
         delete Data_;

@@ -1,6 +1,7 @@
 #include "check/checker.h"
 
 #include "check/dictionary.h"
+#include "check/listlines.h"
 #include "check/textfindings.h"
 #include "feminine/feminine.h"
 #include "feminine/rule.h"
@@ -37,65 +38,9 @@ constexpr std::string_view Usage =
     "Exit status: 0 clean, 1 problems found, 2 a file or the dictionary cannot be read or\n"
     "the arguments are wrong.\n";
 
-constexpr char Hex[] = "0123456789ABCDEF";
-
-bool NeedsEscape(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F || byte == '\\';
-}
-
-// The same test on eight bytes at once: a control character, DEL or a backslash among them.
-bool WordNeedsEscape(std::uint64_t word) {
-    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
-    const auto hasZero = [](std::uint64_t x) { return ((x - Ones) & ~x & Highs) != 0; };
-    const bool hasControl = ((word - Ones * 0x20) & ~word & Highs) != 0;
-    return hasControl || hasZero(word ^ (Ones * 0x7F)) || hasZero(word ^ (Ones * '\\'));
-}
-
-// Keeps one output line per noun, and a field's tab inside it, whatever bytes the list holds.
-void AppendField(std::string& out, std::string_view field) {
-    std::size_t clean = 0;
-    for (std::uint64_t word = 0; clean + sizeof word <= field.size(); clean += sizeof word) {
-        std::memcpy(&word, field.data() + clean, sizeof word);
-        if (WordNeedsEscape(word)) {
-            break;
-        }
-    }
-    while (clean < field.size() && !NeedsEscape(static_cast<unsigned char>(field[clean]))) {
-        ++clean;
-    }
-    out.append(field.substr(0, clean));
-    if (clean == field.size()) {
-        return;
-    }
-    for (const char c : field.substr(clean)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            out.append("\\\\");
-        } else if (c == '\t') {
-            out.append("\\t");
-        } else if (NeedsEscape(byte)) {
-            out.append("\\x").push_back(Hex[byte >> 4]);
-            out.push_back(Hex[byte & 0xF]);
-        } else {
-            out.push_back(c);
-        }
-    }
-}
-
-// A code byte of 0x80 or more is part of a character; shown alone it would not be UTF-8.
-void AppendCode(std::string& out, char code) {
-    const auto byte = static_cast<unsigned char>(code);
-    if (byte >= 0x80) {
-        out.append("\\x").push_back(Hex[byte >> 4]);
-        out.push_back(Hex[byte & 0xF]);
-    } else {
-        AppendField(out, std::string_view(&code, 1));
-    }
-}
-
+// With forward slashes on every system, so that a report reads the same wherever it was made.
 std::string DisplayName(const std::filesystem::path& dir, const char* file) {
-    return (dir / file).lexically_normal().string();
+    return (dir / file).lexically_normal().generic_string();
 }
 
 // What is wrong with one noun, in the order of its problem column.
@@ -438,8 +383,8 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
             sink.Failure(irregularName + ": " + error.what());
             return CheckFailed;
         }
-        ParseNouns(nounBytes, nouns, nounCount, nonRegularCount, &nounLines);
-        ParseIrregulars(irregularBytes, irregulars, &irregularLines);
+        ParseNounsWithLines(nounBytes, nouns, nounCount, nonRegularCount, nounLines);
+        ParseIrregularsWithLines(irregularBytes, irregulars, irregularLines);
         text = FindTextProblems(nounBytes, nouns, nounLines, irregularBytes, irregulars,
                                 irregularLines);
     }

@@ -49,8 +49,8 @@ TEST(CheckerTest, ListsEveryNounAndItsProblems) {
                        "6\tbijou\tR\tune \tune \tno feminine\taucune règle\n"
                        "8\tami\t-\tune amie\tune amie\t\t+e\n"
                        "9\tta\\tb\tx\tune ta\\tbe\tune ta\\tbe\tunknown word: ta\\tbe\t+e\n");
-    const std::string nouns = (dir.Path() / NounFileName).string();
-    const std::string irregulars = (dir.Path() / IrregularFileName).string();
+    const std::string nouns = (dir.Path() / NounFileName).generic_string();
+    const std::string irregulars = (dir.Path() / IrregularFileName).generic_string();
     EXPECT_EQ(run.Err, nouns + ":7: entry shorter than 31 characters\n" + nouns +
                            ":9: \"ta\\tb\": unknown word: ta\\tbe\n" + irregulars +
                            ":2: \"duc\" is used by no irregular noun\n" + nouns +
@@ -74,7 +74,7 @@ TEST(CheckerTest, FlagsShadowedAndMalformedIrregularEntries) {
     const TRun run = Check({dir.Path().string()});
     EXPECT_EQ(run.Status, CheckProblems);
     EXPECT_EQ(run.Out, "1\troi\tI\tune reine\tune reine\t\tirrégulier\n");
-    const std::string irregulars = (dir.Path() / IrregularFileName).string();
+    const std::string irregulars = (dir.Path() / IrregularFileName).generic_string();
     EXPECT_NE(run.Err.find(irregulars + ":3: no \" - \""), std::string::npos) << run.Err;
     EXPECT_NE(run.Err.find(irregulars + ":1: \"roi\" is used by no irregular noun (a later line "
                                         "overrides it)"),
@@ -101,18 +101,19 @@ TEST(CheckerTest, UnreadableFilesExitTwoAndNameTheFile) {
     TRun run = Check({dir.Path().string()});
     EXPECT_EQ(run.Status, CheckFailed);
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, (dir.Path() / NounFileName).string() + ": File not found\n");
+    EXPECT_EQ(run.Err, (dir.Path() / NounFileName).generic_string() + ": File not found\n");
 
     dir.Write(NounFileName, NounLine("ami", "-") + "\n");
     run = Check({dir.Path().string()});
     EXPECT_EQ(run.Status, CheckFailed);
-    EXPECT_EQ(run.Err, (dir.Path() / IrregularFileName).string() + ": File not found\n");
+    EXPECT_EQ(run.Err, (dir.Path() / IrregularFileName).generic_string() + ": File not found\n");
 
     std::filesystem::create_directory(dir.Path() / "sub");
     std::filesystem::create_directory(dir.Path() / "sub" / NounFileName);
     run = Check({(dir.Path() / "sub").string()});
     EXPECT_EQ(run.Status, CheckFailed);
-    EXPECT_EQ(run.Err.rfind((dir.Path() / "sub" / NounFileName).string() + ": ", 0), 0U) << run.Err;
+    EXPECT_EQ(run.Err.rfind((dir.Path() / "sub" / NounFileName).generic_string() + ": ", 0), 0U)
+        << run.Err;
 }
 
 TEST(CheckerTest, DefaultsToTheWorkingDirectory) {

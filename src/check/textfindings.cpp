@@ -45,6 +45,10 @@ unsigned FindCombiningMark(std::string_view text) {
     return 0;
 }
 
+bool NeedsEscape(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F || byte == '\\';
+}
+
 // What a list saved in another encoding, or damaged by a copy, leaves in an entry.
 std::string BadText(std::string_view text) {
     if (text.find('\0') != std::string_view::npos) {
@@ -189,6 +193,32 @@ TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
         }
     }
     return findings;
+}
+
+void AppendField(std::string& out, std::string_view field) {
+    for (const char c : field) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out.append("\\\\");
+        } else if (c == '\t') {
+            out.append("\\t");
+        } else if (NeedsEscape(byte)) {
+            out.append("\\x").push_back(Hex[byte >> 4]);
+            out.push_back(Hex[byte & 0xF]);
+        } else {
+            out.push_back(c);
+        }
+    }
+}
+
+void AppendCode(std::string& out, char code) {
+    const auto byte = static_cast<unsigned char>(code);
+    if (byte >= 0x80) {
+        out.append("\\x").push_back(Hex[byte >> 4]);
+        out.push_back(Hex[byte & 0xF]);
+    } else {
+        AppendField(out, std::string_view(&code, 1));
+    }
 }
 
 } // namespace varlenc

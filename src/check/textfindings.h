@@ -3,8 +3,7 @@
 // author typed (another encoding, NUL bytes, a byte-order mark, an empty or overlong noun), and
 // letters a learner cannot type (decomposed accents, overlong UTF-8 forms).
 
-#include "wordlists/irregularlist.h"
-#include "wordlists/nounlist.h"
+#include "check/listlines.h"
 
 #include <cstdint>
 #include <string>
@@ -39,5 +38,12 @@ struct TTextFindings {
 TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
                                const TListLines& nounLines, std::string_view irregularBytes,
                                const TIrregulars& irregulars, const TListLines& irregularLines);
+
+// Appends a field of the report so that it keeps one output line per noun and a tab inside it:
+// backslash, tab and the other control characters are written as escapes.
+void AppendField(std::string& out, std::string_view field);
+
+// Appends a code letter; a byte of 0x80 or more, part of a character, shows as an escape.
+void AppendCode(std::string& out, char code);
 
 } // namespace varlenc

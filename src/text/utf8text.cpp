@@ -1,5 +1,6 @@
 #include "text/utf8text.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace varlenc {
@@ -105,28 +106,6 @@ std::size_t Utf8Length(std::string_view text) {
         ++length;
     }
     return length;
-}
-
-std::string Utf8Copy(std::string_view text, std::int64_t start, std::int64_t count) {
-    if (start < 1 || count <= 0) {
-        return {};
-    }
-    const std::size_t from = Utf8ByteOffset(text, static_cast<std::size_t>(start - 1));
-    const std::string_view rest = text.substr(from);
-    return std::string(rest.substr(0, Utf8ByteOffset(rest, static_cast<std::size_t>(count))));
-}
-
-std::size_t Utf8Pos(std::string_view needle, std::string_view haystack) {
-    if (needle.empty()) {
-        return 0;
-    }
-    std::size_t position = 1;
-    for (std::size_t at = 0; at < haystack.size(); at += CharBytes(haystack, at), ++position) {
-        if (haystack.compare(at, needle.size(), needle) == 0) {
-            return position;
-        }
-    }
-    return 0;
 }
 
 bool IsTrimChar(std::string_view character) {

@@ -39,62 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TLengthCase{"\xF8\x80\x80\x80\x80", 5}, // 0xF8-0xFF lead nothing
                       TLengthCase{"\xFF\xFE", 2}, TLengthCase{"a\0b"s, 3}));
 
-struct TCopyCase {
-    std::string Text;
-    std::int64_t Start;
-    std::int64_t Count;
-    std::string Expected;
-};
-
-class Utf8CopyTest : public ::testing::TestWithParam<TCopyCase> {};
-
-TEST_P(Utf8CopyTest, CopiesByCharacterPosition) {
-    const TCopyCase& c = GetParam();
-    EXPECT_EQ(Utf8Copy(c.Text, c.Start, c.Count), c.Expected)
-        << c.Text << " from " << c.Start << " count " << c.Count;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Utf8CopyTest,
-    ::testing::Values(TCopyCase{"vétéran", 2, 3, "été"}, TCopyCase{"vétéran", 1, 7, "vétéran"},
-                      TCopyCase{"vétéran", 5, 100, "ran"}, TCopyCase{"vétéran", 7, 1, "n"},
-                      TCopyCase{"vétéran", 8, 1, ""}, // past the last character
-                      TCopyCase{"vétéran", 0, 3, ""}, // before the first character
-                      TCopyCase{"vétéran", -2, 5, ""}, TCopyCase{"vétéran", 2, 0, ""},
-                      TCopyCase{"vétéran", 2, -1, ""}, TCopyCase{"", 1, 1, ""},
-                      TCopyCase{"", 0, 1, ""}, // the last character of an empty text
-                      TCopyCase{"a\xE2\x82"
-                                "b",
-                                2, 1, "\xE2"},
-                      TCopyCase{"a\xE2\x82"
-                                "b",
-                                3, 2,
-                                "\x82"
-                                "b"}));
-
-struct TPosCase {
-    std::string Needle;
-    std::string Haystack;
-    std::size_t Position;
-};
-
-class Utf8PosTest : public ::testing::TestWithParam<TPosCase> {};
-
-TEST_P(Utf8PosTest, FindsTheFirstOccurrenceInCharacters) {
-    const TPosCase& c = GetParam();
-    EXPECT_EQ(Utf8Pos(c.Needle, c.Haystack), c.Position) << c.Needle << " in " << c.Haystack;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Utf8PosTest,
-    ::testing::Values(TPosCase{" (", "demandeur (juridique)", 10},
-                      TPosCase{" (", "mineur (d'âge) (x)", 7}, TPosCase{" (", "député (x)", 7},
-                      TPosCase{"é", "vétéran", 2}, TPosCase{"ran", "vétéran", 5},
-                      TPosCase{"x", "vétéran", 0}, TPosCase{"", "vétéran", 0}, TPosCase{"a", "", 0},
-                      TPosCase{"vétéran", "vétéran", 1}, TPosCase{"vétérans", "vétéran", 0},
-                      // A match that starts inside a character is no occurrence.
-                      TPosCase{"\xA9", "\xC3\xA9", 0}, TPosCase{"\xA9", "\xC3\xA9\xA9", 2}));
-
 struct TTrimCase {
     std::string Text;
     std::string Expected;
@@ -127,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ami\xE2\x80\xA6"},                // ellipsis
                       TTrimCase{"\xE2\x80\x83x", "\xE2\x80\x83x"}, // em space is no blank here
                       TTrimCase{"\xC2\xA1x", "\xC2\xA1x"},
+                      // U+04A0 shares its low bits with the no-break space U+00A0.
+                      TTrimCase{"\xD2\xA0x\xD2\xA0", "\xD2\xA0x\xD2\xA0"},
                       // A byte that starts no well-formed sequence stops the trimming.
                       TTrimCase{" \xC2 x ", "\xC2 x"}, TTrimCase{" \xA0x", "\xA0x"},
                       TTrimCase{"x \xE2\x80", "x \xE2\x80"},
