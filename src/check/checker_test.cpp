@@ -1,5 +1,6 @@
 #include "check/checker.h"
 
+#include "check/dictionary.h"
 #include "testing/tempdir.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
@@ -34,6 +35,13 @@ TRun Check(const std::vector<std::string>& args) {
     return run;
 }
 
+// What the command says first on standard error when it was built without Hunspell.
+std::string NoSpellingNote() {
+    return HaveDictionarySupport()
+               ? ""
+               : "varlenc-check: built without a dictionary: checks no spelling\n";
+}
+
 TEST(CheckerTest, ListsEveryNounAndItsProblems) {
     TTempDir dir;
     dir.Write(NounFileName, "# personnes\r\n" + NounLine("ami", "-") + "\r\n" +
@@ -42,20 +50,23 @@ TEST(CheckerTest, ListsEveryNounAndItsProblems) {
                                 NounLine("ami", "-") + "\r\n" + NounLine("ta\tb", "x") + "\r\n");
     dir.Write(IrregularFileName, "roi - reine\nduc - duchesse\n");
     const TRun run = Check({dir.Path().string()});
+    const bool spelled = HaveDictionarySupport();
     EXPECT_EQ(run.Status, CheckProblems);
     EXPECT_EQ(run.Out, "2\tami\t-\tune amie\tune amie\t\t+e\n"
                        "3\troi\tI\tune reine\tune reine\t\tirrégulier\n"
                        "5\tneveu\tI\t\t\tmissing irregular\tirrégulier\n"
                        "6\tbijou\tR\tune \tune \tno feminine\taucune règle\n"
                        "8\tami\t-\tune amie\tune amie\t\t+e\n"
-                       "9\tta\\tb\tx\tune ta\\tbe\tune ta\\tbe\tunknown word: ta\\tbe\t+e\n");
+                       "9\tta\\tb\tx\tune ta\\tbe\tune ta\\tbe\t" +
+                           std::string(spelled ? "unknown word: ta\\tbe" : "") + "\t+e\n");
     const std::string nouns = (dir.Path() / NounFileName).generic_string();
     const std::string irregulars = (dir.Path() / IrregularFileName).generic_string();
-    EXPECT_EQ(run.Err, nouns + ":7: entry shorter than 31 characters\n" + nouns +
-                           ":9: \"ta\\tb\": unknown word: ta\\tbe\n" + irregulars +
-                           ":2: \"duc\" is used by no irregular noun\n" + nouns +
+    EXPECT_EQ(run.Err, NoSpellingNote() + nouns + ":7: entry shorter than 31 characters\n" +
+                           (spelled ? nouns + ":9: \"ta\\tb\": unknown word: ta\\tbe\n" : "") +
+                           irregulars + ":2: \"duc\" is used by no irregular noun\n" + nouns +
                            ":8: \"ami\" is listed twice (first at line 2)\n"
-                           "6 nouns (4 not regular), 3 problems\n");
+                           "6 nouns (4 not regular), " +
+                           (spelled ? "3" : "2") + " problems\n");
 }
 
 TEST(CheckerTest, CleanListsExitZero) {
@@ -64,7 +75,7 @@ TEST(CheckerTest, CleanListsExitZero) {
     dir.Write(IrregularFileName, "# famille royale\nroi - reine\n");
     const TRun run = Check({dir.Path().string()});
     EXPECT_EQ(run.Status, CheckClean);
-    EXPECT_EQ(run.Err, "2 nouns (1 not regular), 0 problems\n");
+    EXPECT_EQ(run.Err, NoSpellingNote() + "2 nouns (1 not regular), 0 problems\n");
 }
 
 TEST(CheckerTest, FlagsShadowedAndMalformedIrregularEntries) {
@@ -84,16 +95,29 @@ TEST(CheckerTest, FlagsShadowedAndMalformedIrregularEntries) {
 
 TEST(CheckerTest, EscapesBytesThatWouldBreakTheOutput) {
     TTempDir dir;
-    dir.Write(NounFileName, NounLine("a\x1B\\b", "\x01") + "\n" + NounLine("ami", "é") + "\n");
+    // Listed twice, so that standard error quotes the noun with or without a dictionary.
+    dir.Write(NounFileName, NounLine("a\x1B\\b", "\x01") + "\n" + NounLine("ami", "é") + "\n" +
+                                NounLine("a\x1B\\b", "\x01") + "\n");
     dir.Write(IrregularFileName, "");
     const TRun run = Check({dir.Path().string()});
-    EXPECT_EQ(run.Out, "1\ta\\x1B\\\\b\t\\x01\tune a\\x1B\\\\be\tune a\\x1B\\\\be\tunknown word: "
-                       "a\\x1B\\\\be\t+e\n"
-                       "2\tami\t\\xC3\tune amie\tune amie\t\t+e\n");
+    const bool spelled = HaveDictionarySupport();
+    const std::string unknown = spelled ? "unknown word: a\\x1B\\\\be" : "";
+    EXPECT_EQ(run.Out, "1\ta\\x1B\\\\b\t\\x01\tune a\\x1B\\\\be\tune a\\x1B\\\\be\t" + unknown +
+                           "\t+e\n"
+                           "2\tami\t\\xC3\tune amie\tune amie\t\t+e\n"
+                           "3\ta\\x1B\\\\b\t\\x01\tune a\\x1B\\\\be\tune a\\x1B\\\\be\t" +
+                           unknown + "\t+e\n");
     // Standard error escapes the same bytes the same way.
-    EXPECT_EQ(run.Err, (dir.Path() / NounFileName).string() +
-                           ":1: \"a\\x1B\\\\b\": unknown word: a\\x1B\\\\be\n"
-                           "2 nouns (2 not regular), 1 problems\n");
+    const std::string nouns = (dir.Path() / NounFileName).generic_string();
+    std::string err = NoSpellingNote();
+    if (spelled) {
+        for (const char* line : {":1", ":3"}) {
+            err += nouns + line + ": \"a\\x1B\\\\b\": " + unknown + "\n";
+        }
+    }
+    err += nouns + ":3: \"a\\x1B\\\\b\" is listed twice (first at line 1)\n";
+    err += std::string("3 nouns (3 not regular), ") + (spelled ? "2" : "0") + " problems\n";
+    EXPECT_EQ(run.Err, err);
 }
 
 TEST(CheckerTest, UnreadableFilesExitTwoAndNameTheFile) {
@@ -101,18 +125,23 @@ TEST(CheckerTest, UnreadableFilesExitTwoAndNameTheFile) {
     TRun run = Check({dir.Path().string()});
     EXPECT_EQ(run.Status, CheckFailed);
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, (dir.Path() / NounFileName).generic_string() + ": File not found\n");
+    EXPECT_EQ(run.Err, NoSpellingNote() + (dir.Path() / NounFileName).generic_string() +
+                           ": File not found\n");
 
     dir.Write(NounFileName, NounLine("ami", "-") + "\n");
     run = Check({dir.Path().string()});
     EXPECT_EQ(run.Status, CheckFailed);
-    EXPECT_EQ(run.Err, (dir.Path() / IrregularFileName).generic_string() + ": File not found\n");
+    EXPECT_EQ(run.Err, NoSpellingNote() + (dir.Path() / IrregularFileName).generic_string() +
+                           ": File not found\n");
 
     std::filesystem::create_directory(dir.Path() / "sub");
     std::filesystem::create_directory(dir.Path() / "sub" / NounFileName);
     run = Check({(dir.Path() / "sub").string()});
     EXPECT_EQ(run.Status, CheckFailed);
-    EXPECT_EQ(run.Err.rfind((dir.Path() / "sub" / NounFileName).generic_string() + ": ", 0), 0U)
+    EXPECT_EQ(run.Err.rfind(NoSpellingNote() +
+                                (dir.Path() / "sub" / NounFileName).generic_string() + ": ",
+                            0),
+              0U)
         << run.Err;
 }
 
@@ -127,8 +156,11 @@ TEST(CheckerTest, DefaultsToTheWorkingDirectory) {
     std::filesystem::current_path(previous);
     EXPECT_EQ(run.Status, CheckClean);
     EXPECT_EQ(run.Out, "1\tami\t-\tune amie\tune amie\t\t+e\n");
-    EXPECT_EQ(missing.Err, "absent/substantifs.txt: File not found\n");
+    EXPECT_EQ(missing.Err, NoSpellingNote() + "absent/substantifs.txt: File not found\n");
 }
+
+// Whether a case is about spelling, and so runs only where the checker was built with Hunspell.
+enum class TNeeds { Nothing, Dictionary };
 
 // A list of one noun (and the irregular list it needs), checked with `args`: what its line of the
 // report says in the problem and rule columns, and what standard error says about it.
@@ -142,6 +174,7 @@ struct TListCase {
     std::string Problem;
     std::string Rule;
     std::string ErrLine; // a line standard error must hold after "DIR/"
+    TNeeds Needs = TNeeds::Nothing;
 };
 
 class CheckListTest : public ::testing::TestWithParam<TListCase> {};
@@ -155,6 +188,9 @@ const std::pair<std::string, std::string> Latin1Dic{"latin.dic", "1\n\xE9l\xE8ve
 
 TEST_P(CheckListTest, ProblemAndRuleColumns) {
     const TListCase& c = GetParam();
+    if (c.Needs == TNeeds::Dictionary && !HaveDictionarySupport()) {
+        GTEST_SKIP() << "built without a dictionary: the checker spells nothing";
+    }
     TTempDir dir;
     dir.Write(NounFileName,
               NounLine(c.Noun.substr(0, c.Noun.size() - 1), c.Noun.substr(c.Noun.size() - 1)) +
@@ -188,8 +224,10 @@ TEST_P(CheckListTest, ProblemAndRuleColumns) {
         EXPECT_EQ(run.Out, "");
     }
     if (!c.ErrLine.empty()) {
-        const std::string expected =
-            c.ErrLine.starts_with("varlenc-check") ? c.ErrLine : (dir.Path() / c.ErrLine).string();
+        // Joined as bytes: a path made of the line would recode its UTF-8 on Windows.
+        const std::string expected = c.ErrLine.starts_with("varlenc-check")
+                                         ? c.ErrLine
+                                         : dir.Path().generic_string() + "/" + c.ErrLine;
         EXPECT_NE(run.Err.find(expected + "\n"), std::string::npos) << run.Err;
     }
 }
@@ -211,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckProblems,
                   "unknown word: étudiantte",
                   "-t → -tte",
-                  "substantifs.txt:1: \"étudiant\": unknown word: étudiantte"},
+                  "substantifs.txt:1: \"étudiant\": unknown word: étudiantte",
+                  TNeeds::Dictionary},
         TListCase{"GitanR",
                   "gitanR",
                   "",
@@ -220,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckProblems,
                   "unknown word: gitanne",
                   "-n → -nne",
-                  "substantifs.txt:1: \"gitan\": unknown word: gitanne"},
+                  "substantifs.txt:1: \"gitan\": unknown word: gitanne",
+                  TNeeds::Dictionary},
         TListCase{"PrefetR",
                   "préfetR",
                   "",
@@ -229,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckProblems,
                   "unknown word: préfette",
                   "-t → -tte",
-                  ""},
+                  "",
+                  TNeeds::Dictionary},
         TListCase{"DocteurR",
                   "docteurR",
                   "",
@@ -238,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckProblems,
                   "unknown word: doctrice",
                   "-teur → -trice",
-                  ""},
+                  "",
+                  TNeeds::Dictionary},
         // The right codes for the same nouns.
         TListCase{"EtudiantDash", "étudiant-", "", {}, {}, CheckClean, "", "+e", ""},
         TListCase{"GitanL", "gitanI", "gitan - gitane\n", {}, {}, CheckClean, "", "irrégulier", ""},
@@ -252,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckClean,
                   "",
                   "irrégulier",
-                  ""},
+                  "",
+                  TNeeds::Dictionary},
         TListCase{"TwoUnknownFeminines",
                   "zorglubI",
                   "zorglub - zorglubine, zorglubette\n",
@@ -261,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckProblems,
                   "unknown word: zorglubine, zorglubette",
                   "irrégulier",
-                  ""},
+                  "",
+                  TNeeds::Dictionary},
         // The article and the "femme" of "une femme X" are not spelled: the dictionary here
         // holds neither.
         TListCase{"WomanPattern",
@@ -272,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckClean,
                   "",
                   "« femme » + nom",
-                  ""},
+                  "",
+                  TNeeds::Dictionary},
         TListCase{"OtherDictionary",
                   "chatR",
                   "",
@@ -281,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckClean,
                   "",
                   "-t → -tte",
-                  ""},
+                  "",
+                  TNeeds::Dictionary},
         TListCase{"Latin1Dictionary",
                   "élèveC",
                   "",
@@ -290,7 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckClean,
                   "",
                   "même forme",
-                  ""},
+                  "",
+                  TNeeds::Dictionary},
         // A word the teacher means to teach.
         TListCase{"AcceptOption",
                   "étudiantR",
@@ -300,7 +347,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckClean,
                   "",
                   "-t → -tte",
-                  ""},
+                  "",
+                  TNeeds::Dictionary},
         TListCase{"AcceptFileOfTheFolder",
                   "étudiantR",
                   "",
@@ -309,7 +357,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckClean,
                   "",
                   "-t → -tte",
-                  ""},
+                  "",
+                  TNeeds::Dictionary},
         TListCase{"AcceptOptionOverridesTheFolder",
                   "étudiantR",
                   "",
@@ -318,7 +367,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckProblems,
                   "unknown word: étudiantte",
                   "-t → -tte",
-                  ""},
+                  "",
+                  TNeeds::Dictionary},
         TListCase{"NoDictionary",
                   "étudiantR",
                   "",
@@ -380,7 +430,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckFailed,
                   "",
                   "",
-                  UnknownDictionary},
+                  UnknownDictionary,
+                  TNeeds::Dictionary},
         TListCase{"MissingAcceptFile",
                   "amiR",
                   "",
@@ -389,7 +440,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckFailed,
                   "",
                   "",
-                  ""}),
+                  "",
+                  TNeeds::Dictionary}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CheckFolderTest, GivesTheSummaryAndWhatIsWrong) {
@@ -399,11 +451,13 @@ TEST(CheckFolderTest, GivesTheSummaryAndWhatIsWrong) {
                                 "\n");
     dir.Write(IrregularFileName, "duc - duchesse\n");
     const TCheckResult result = CheckFolder(dir.Path());
+    const bool spelled = HaveDictionarySupport();
     EXPECT_EQ(result.Status, CheckProblems);
-    EXPECT_TRUE(result.SpellingChecked);
-    EXPECT_EQ(result.Summary, "4 nouns (2 not regular), 2 problems");
-    const std::string nouns = (dir.Path() / NounFileName).string();
-    const std::string irregulars = (dir.Path() / IrregularFileName).string();
+    EXPECT_EQ(result.SpellingChecked, spelled);
+    EXPECT_EQ(result.Summary,
+              std::string("4 nouns (2 not regular), ") + (spelled ? "2" : "1") + " problems");
+    const std::string nouns = (dir.Path() / NounFileName).generic_string();
+    const std::string irregulars = (dir.Path() / IrregularFileName).generic_string();
     const auto asTuple = [](const TCheckRecord& r) {
         return std::tuple(r.File, r.Line, r.Text, r.What, r.Rule);
     };
@@ -413,13 +467,14 @@ TEST(CheckFolderTest, GivesTheSummaryAndWhatIsWrong) {
         records.push_back(asTuple(record));
     }
     using T = decltype(records)::value_type;
-    EXPECT_EQ(records, (decltype(records){
-                           T{nouns, 4, "", "entry shorter than 31 characters", ""},
-                           T{nouns, 2, "étudiant", "unknown word: étudiantte", "-t → -tte"},
-                           T{nouns, 3, "neveu", "missing irregular", "irrégulier"},
-                           T{irregulars, 1, "duc", "is used by no irregular noun", ""},
-                           T{nouns, 5, "ami", "is listed twice (first at line 1)", ""},
-                       }));
+    decltype(records) expected{T{nouns, 4, "", "entry shorter than 31 characters", ""}};
+    if (spelled) {
+        expected.push_back(T{nouns, 2, "étudiant", "unknown word: étudiantte", "-t → -tte"});
+    }
+    expected.insert(expected.end(), {T{nouns, 3, "neveu", "missing irregular", "irrégulier"},
+                                     T{irregulars, 1, "duc", "is used by no irregular noun", ""},
+                                     T{nouns, 5, "ami", "is listed twice (first at line 1)", ""}});
+    EXPECT_EQ(records, expected);
 
     // A word of the folder's own accepted list is no problem, and a clean folder gives no record.
     dir.Write(NounFileName, NounLine("étudiant", "R") + "\n");
@@ -435,7 +490,7 @@ TEST(CheckFolderTest, AFolderWithoutListsFails) {
     TTempDir dir;
     const TCheckResult result = CheckFolder(dir.Path());
     EXPECT_EQ(result.Status, CheckFailed);
-    EXPECT_EQ(result.Summary, (dir.Path() / NounFileName).string() + ": File not found");
+    EXPECT_EQ(result.Summary, (dir.Path() / NounFileName).generic_string() + ": File not found");
     EXPECT_TRUE(result.Records.empty());
 }
 
