@@ -1,6 +1,7 @@
 #include "check/checker.h"
 
 #include "check/dictionary.h"
+#include "check/textfindings.h"
 #include "testing/tempdir.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
@@ -118,6 +119,20 @@ TEST(CheckerTest, EscapesBytesThatWouldBreakTheOutput) {
     err += nouns + ":3: \"a\\x1B\\\\b\" is listed twice (first at line 1)\n";
     err += std::string("3 nouns (3 not regular), ") + (spelled ? "2" : "0") + " problems\n";
     EXPECT_EQ(run.Err, err);
+}
+
+// A list saved in Latin-1 must not turn the report or the findings into invalid UTF-8.
+TEST(CheckerTest, WritesBytesOfAnotherEncodingAsEscapes) {
+    TTempDir dir;
+    dir.Write(NounFileName,
+              NounLine("\xE9l\xE8ve", "C") + "\n" + NounLine("\xE9l\xE8ve", "C") + "\n");
+    dir.Write(IrregularFileName, "");
+    const TRun run = Check({dir.Path().string(), "--no-dictionary"});
+    EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')),
+              "1\t\\xE9l\\xE8ve\tC\tune \\xE9l\\xE8ve\tune \\xE9l\\xE8ve\t\tmême forme");
+    EXPECT_TRUE(IsUtf8(run.Out)) << run.Out;
+    EXPECT_TRUE(IsUtf8(run.Err)) << run.Err;
+    EXPECT_NE(run.Err.find("\"\\xE9l\\xE8ve\" is listed twice"), std::string::npos) << run.Err;
 }
 
 TEST(CheckerTest, UnreadableFilesExitTwoAndNameTheFile) {
@@ -409,8 +424,9 @@ INSTANTIATE_TEST_SUITE_P(
                   CheckProblems,
                   "overlong UTF-8 form (C0 A0): no keyboard types it",
                   "+e",
-                  "substantifs.txt:1: \"chat\xC0\xA0\": overlong UTF-8 form (C0 A0): no keyboard "
-                  "types it"},
+                  // Bytes that are no well-formed UTF-8 reach neither output raw.
+                  "substantifs.txt:1: \"chat\\xC0\\xA0\": overlong UTF-8 form (C0 A0): no "
+                  "keyboard types it"},
         TListCase{"OverlongInAFeminine",
                   "roiI",
                   "roi - rei\xE0\x81\xAE"

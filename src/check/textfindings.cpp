@@ -110,42 +110,53 @@ std::string UntypableText(std::string_view text) {
     return {};
 }
 
+namespace {
+
+// Bytes of the well-formed UTF-8 sequence at `at` (1 for ASCII), or 0.
+std::size_t WellFormedLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t more = 0;
+    // The range of the second byte narrows for the leads that could start an overlong form, a
+    // surrogate or a code point above U+10FFFF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() - at - 1 < more) {
+        return 0;
+    }
+    for (std::size_t k = 1; k <= more; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) {
+            return 0;
+        }
+    }
+    return more + 1;
+}
+
+} // namespace
+
 bool IsUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t more = 0;
-        // The range of the second byte narrows for the leads that could start an overlong form,
-        // a surrogate or a code point above U+10FFFF.
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            more = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            more = 2;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = WellFormedLength(text, i);
+        if (length == 0) {
             return false;
         }
-        if (text.size() - i - 1 < more) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= more; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) {
-                return false;
-            }
-        }
-        i += more + 1;
+        i += length;
     }
     return true;
 }
@@ -196,18 +207,35 @@ TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
 }
 
 void AppendField(std::string& out, std::string_view field) {
-    for (const char c : field) {
+    const auto appendHex = [&out](unsigned char byte) {
+        out.append("\\x").push_back(Hex[byte >> 4]);
+        out.push_back(Hex[byte & 0xF]);
+    };
+    for (std::size_t i = 0; i < field.size();) {
+        const char c = field[i];
         const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
+            // A byte that starts no well-formed sequence would make the line invalid UTF-8.
+            const std::size_t length = WellFormedLength(field, i);
+            if (length == 0) {
+                appendHex(byte);
+                ++i;
+            } else {
+                out.append(field.substr(i, length));
+                i += length;
+            }
+            continue;
+        }
         if (c == '\\') {
             out.append("\\\\");
         } else if (c == '\t') {
             out.append("\\t");
         } else if (NeedsEscape(byte)) {
-            out.append("\\x").push_back(Hex[byte >> 4]);
-            out.push_back(Hex[byte & 0xF]);
+            appendHex(byte);
         } else {
             out.push_back(c);
         }
+        ++i;
     }
 }
 

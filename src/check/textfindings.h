@@ -40,7 +40,8 @@ TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
                                const TIrregulars& irregulars, const TListLines& irregularLines);
 
 // Appends a field of the report so that it keeps one output line per noun and a tab inside it:
-// backslash, tab and the other control characters are written as escapes.
+// backslash, tab and the other control characters are written as escapes, and so is each byte
+// that starts no well-formed UTF-8 sequence, so that the line stays valid UTF-8.
 void AppendField(std::string& out, std::string_view field);
 
 // Appends a code letter; a byte of 0x80 or more, part of a character, shows as an escape.
