@@ -94,7 +94,9 @@ std::int32_t StrToInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-TExercise::TExercise(TRandomPick pick) : Pick_(std::move(pick)) {}
+TExercise::TExercise(TRandomPick pick) : Pick_(std::move(pick)) {
+    UpdateButtonHint();
+}
 
 TExercise::~TExercise() = default;
 
@@ -149,6 +151,10 @@ void TExercise::NewExercise() {
     View_.edFalse.clear();
     View_.edSuccess.clear();
     View_.edSuccessColour = TColour::Default;
+    View_.laRule.clear();
+    Review_.Clear();
+    View_.mExerciseRetryEnabled = false;
+    RetryPool_.clear();
 
     ExerciseQuestions = QuestionsSetting;
     ExcludeRegular = ExcludeRegularSetting;
@@ -165,6 +171,7 @@ void TExercise::NewExercise() {
 
     View_.btQuestionCaption = CaptionStart;
     View_.btQuestionEnabled = ListsRead_ && ExerciseQuestions > 0;
+    UpdateButtonHint();
 }
 
 TQuestionResult TExercise::QuestionClick(std::string_view reply) {
@@ -177,7 +184,7 @@ TQuestionResult TExercise::QuestionClick(std::string_view reply) {
 std::int32_t TExercise::Draw() {
     // A partial shuffle: a uniform pick among the nouns not drawn yet, as many tries at random
     // positions would give, in constant time however few nouns are eligible.
-    std::vector<std::int32_t>& pool = ExcludeRegular ? NonRegularPool_ : AllPool_;
+    std::vector<std::int32_t>& pool = DrawPool();
     const auto remaining = static_cast<std::int32_t>(pool.size() - PoolDrawn_);
     if (remaining <= 0) {
         // New exercises keep the count within the eligible nouns, so this is a fault of ours.
@@ -195,6 +202,7 @@ TQuestionResult TExercise::Ask() {
     View_.edFem.clear();
     View_.edEval.clear();
     View_.edEvalColour = TColour::Default;
+    View_.laRule.clear();
 
     const std::int32_t pos = Draw();
     NounsDone[static_cast<std::size_t>(pos)] = true;
@@ -216,7 +224,8 @@ TQuestionResult TExercise::Ask() {
 
 TQuestionResult TExercise::Evaluate(std::string_view reply) {
     View_.edFem = reply;
-    if (reply == Answer1 || reply == Answer2) {
+    const bool correct = reply == Answer1 || reply == Answer2;
+    if (correct) {
         ++CorrectCount;
         View_.edEval = VerdictCorrect;
         View_.edEvalColour = TColour::Lime;
@@ -234,6 +243,7 @@ TQuestionResult TExercise::Evaluate(std::string_view reply) {
     const std::int32_t rate = SuccessRate(CorrectCount, QuestionNumber);
     View_.edSuccess = std::to_string(rate) + "%";
     View_.edSuccessColour = SuccessColour(rate);
+    RecordReply(reply, correct);
 
     View_.btQuestionCaption = CaptionQuestion;
     return QuestionNumber == ExerciseQuestions ? TQuestionResult::Finished
@@ -242,6 +252,7 @@ TQuestionResult TExercise::Evaluate(std::string_view reply) {
 
 void TExercise::EndDialogClosed() {
     View_.btQuestionEnabled = false;
+    UpdateButtonHint();
 }
 
 std::string TExercise::ProgramErrorText() const {

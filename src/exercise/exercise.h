@@ -3,6 +3,8 @@
 // The steps fill a TView with what every control of the main window shows; the window only
 // copies it onto its controls.
 
+#include "exercise/buttonhint.h"
+#include "exercise/review.h"
 #include "feminine/irregularlookup.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
@@ -51,6 +53,11 @@ struct TView {
     std::string btQuestionCaption{CaptionStart};
     // Off until both lists have been read, so a failed start-up leaves nothing to click.
     bool btQuestionEnabled = false;
+    // Why the button is off; empty while it is on.
+    std::string btQuestionToolTip;
+    // The rule behind the last evaluated reply, for the status bar; empty while a question waits.
+    std::string laRule;
+    bool mExerciseRetryEnabled = false;
 };
 
 using TNounsDone = std::vector<bool>;
@@ -111,7 +118,14 @@ public:
     // Flips the exclusion of regular nouns and gives the new state of the check mark.
     bool ToggleExcludeRegular();
 
+    // A new exercise of the nouns answered wrong in the review, each once, in a fresh order;
+    // nothing happens when there is none.
+    void RetryMistakes();
+
     const TView& View() const { return View_; }
+    // The evaluated questions of the running or last exercise.
+    const TReview& Review() const { return Review_; }
+    TButtonOff QuestionButtonOff() const;
 
     std::int32_t NounCount = 0;
     std::int32_t NonRegularCount = 0;
@@ -132,6 +146,9 @@ private:
     TQuestionResult Ask();
     TQuestionResult Evaluate(std::string_view reply);
     std::int32_t Draw();
+    std::vector<std::int32_t>& DrawPool();
+    void RecordReply(std::string_view reply, bool correct);
+    void UpdateButtonHint();
 
     TRandomPick Pick_;
     std::unique_ptr<TIrregularLookup> Lookup_;
@@ -142,8 +159,11 @@ private:
     std::vector<std::int32_t> AllPool_;
     std::vector<std::int32_t> NonRegularPool_;
     std::size_t PoolDrawn_ = 0;
+    // The nouns of a retry exercise; empty in an ordinary one.
+    std::vector<std::int32_t> RetryPool_;
     std::int32_t DrawnIndex_ = -1;
     TView View_;
+    TReview Review_;
 };
 
 } // namespace varlenc
