@@ -4,6 +4,8 @@
 #include "help/helpwindow.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace varlenc {
 
@@ -22,9 +24,23 @@ void DestroyWindows() {
     delete fVarlenc;
 }
 
+void InstallQtFrench(QCoreApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_fr"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
 int RunDrill(int argc, char** argv) {
     DisableHighDpiScaling();
-    QApplication application(argc, argv);
+    static char fallbackName[] = "varlenc";
+    int programArgc = 1;
+    char* programArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
+    QApplication application(programArgc, programArgv);
+    InstallQtFrench(application);
     CreateWindows();
     fVarlenc->show();
     QApplication::exec();
