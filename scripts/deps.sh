@@ -23,5 +23,6 @@ ensure_packages() {
 # What building the drill and its tests needs.
 BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev clang-format)
+BUILD_PACKAGES+=(qt6-translations-l10n) # Qt's own texts in French, loaded by the drill
 
 jobs() { nproc 2>/dev/null || echo 2; }
