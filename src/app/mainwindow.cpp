@@ -132,6 +132,8 @@ void TfVarlenc::AddRuleLine() {
     laRule->setObjectName(QStringLiteral("laRule"));
     laRule->setFont(ui->centralwidget->font());
     laRule->setTextFormat(Qt::PlainText);
+    // Its text starts in line with the controls above it.
+    laRule->setContentsMargins(8, 0, 0, 0);
     // A long line is cut rather than widening the window.
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->setSizeGripEnabled(false);

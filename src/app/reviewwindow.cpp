@@ -38,6 +38,8 @@ TfReview::TfReview(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
     base.setPixelSize(17);
     setFont(base);
     QHeaderView* header = ui->tbQuestions->horizontalHeader();
+    // Headers otherwise take the platform's smaller header font.
+    header->setFont(base);
     for (int column = ColNumber; column < ColRule; ++column) {
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
