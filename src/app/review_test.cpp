@@ -27,7 +27,7 @@ protected:
     // Asks, replies right or wrong, and gives the noun shown.
     QString AskAndReply(bool right) {
         Click("btQuestion");
-        const QString shown = Text("edMasc");
+        QString shown = Text("edMasc");
         QLineEdit* edFem = Find<QLineEdit>("edFem");
         TypeText(edFem, right ? QString::fromStdString(Exercise().Answer1) : "une faute");
         Click("btQuestion");
@@ -37,7 +37,7 @@ protected:
     QString AskAndReplyLast(bool right) {
         TShownMessage end;
         TModalAnswer modal(end);
-        const QString shown = AskAndReply(right);
+        QString shown = AskAndReply(right);
         EXPECT_TRUE(modal.Answered());
         EXPECT_EQ(end.Text, "Fin de l'exercice.");
         return shown;

@@ -30,7 +30,7 @@ TRandomPick FirstPick() {
 // Asks one question and replies right or wrong; gives the noun shown.
 std::string AskAndReply(TExercise& exercise, bool right) {
     EXPECT_EQ(exercise.QuestionClick(""), TQuestionResult::Asked);
-    const std::string shown = exercise.View().edMasc;
+    std::string shown = exercise.View().edMasc;
     const TQuestionResult result = exercise.QuestionClick(right ? exercise.Answer1 : "une faute");
     EXPECT_NE(result, TQuestionResult::Asked);
     if (result == TQuestionResult::Finished) {
