@@ -22,10 +22,9 @@ bool IsTrimmed(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     TIrregulars irregulars;
-    TListLines lines;
-    ParseIrregulars(bytes, irregulars, &lines);
-    FUZZ_CHECK(lines.EntryLines.size() == irregulars.size());
-    FUZZ_CHECK(lines.Malformed.size() <= irregulars.size());
+    std::size_t entryLines = 0;
+    ParseIrregulars(bytes, irregulars, [&](std::int64_t, bool) { ++entryLines; });
+    FUZZ_CHECK(entryLines == irregulars.size());
 
     for (const TIrregular& entry : irregulars) {
         FUZZ_CHECK(IsTrimmed(entry.Masculine));

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 using namespace varlenc;
 
@@ -15,11 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TNouns nouns;
     std::int32_t nounCount = 0;
     std::int32_t nonRegularCount = 0;
-    TListLines lines;
-    ParseNouns(bytes, nouns, nounCount, nonRegularCount, &lines);
+    std::vector<std::int64_t> entryLines;
+    ParseNouns(bytes, nouns, nounCount, nonRegularCount, [&](std::int64_t line, bool wellFormed) {
+        if (wellFormed) {
+            entryLines.push_back(line);
+        }
+    });
 
     FUZZ_CHECK(nounCount >= 0 && static_cast<std::size_t>(nounCount) == nouns.size());
-    FUZZ_CHECK(lines.EntryLines.size() == nouns.size());
+    FUZZ_CHECK(entryLines.size() == nouns.size());
     std::int32_t notRegular = 0;
     std::int64_t previousLine = 0;
     for (std::size_t i = 0; i < nouns.size(); ++i) {
@@ -28,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The field is at most 30 characters and comes out trimmed.
         FUZZ_CHECK(Utf8Length(noun.Masculine) <= 30);
         FUZZ_CHECK(Utf8Trim(noun.Masculine) == noun.Masculine);
-        FUZZ_CHECK(lines.EntryLines[i] > previousLine);
-        previousLine = lines.EntryLines[i];
+        FUZZ_CHECK(entryLines[i] > previousLine);
+        previousLine = entryLines[i];
     }
     FUZZ_CHECK(notRegular == nonRegularCount);
     // Nothing after a Ctrl-Z counts.

@@ -15,9 +15,7 @@ using namespace varlenc;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
-    const auto start = provider.ConsumeIntegralInRange<std::int64_t>(-3, 40);
-    const auto count = provider.ConsumeIntegralInRange<std::int64_t>(-3, 40);
-    const std::string needle = provider.ConsumeRandomLengthString(8);
+    const std::string other = provider.ConsumeRandomLengthString(8);
     const std::string text = provider.ConsumeRemainingBytesAsString();
 
     // The characters as CharBytes cuts them cover the text exactly.
@@ -37,38 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(Utf8ByteOffset(text, i) == offsets[i]);
     }
 
-    // Copies: the whole length is the text; any other copy is the run of characters it names.
-    const auto whole = static_cast<std::int64_t>(length);
-    FUZZ_CHECK(Utf8Copy(text, 1, whole) == text);
-    FUZZ_CHECK(Utf8Copy(text, 1, whole + 7) == text);
-    const std::string copy = Utf8Copy(text, start, count);
-    if (start < 1 || count < 1 || start > whole) {
-        FUZZ_CHECK(copy.empty());
-    } else {
-        const std::size_t from = offsets[static_cast<std::size_t>(start - 1)];
-        const std::int64_t last = std::min(whole, start - 1 + count); // characters before the end
-        const std::size_t to = Utf8ByteOffset(text, static_cast<std::size_t>(last));
-        FUZZ_CHECK(copy == text.substr(from, to - from));
-        FUZZ_CHECK(Utf8Copy(text, 1, start - 1) + copy + Utf8Copy(text, last + 1, whole) == text);
-    }
-
-    // Positions: within the length, on a character boundary, and the first such match.
-    const std::size_t position = Utf8Pos(needle, text);
-    FUZZ_CHECK(position <= length);
-    std::size_t expected = 0;
-    if (!needle.empty()) {
-        for (std::size_t i = 0; i < length && expected == 0; ++i) {
-            if (std::string_view(text).substr(offsets[i]).starts_with(needle)) {
-                expected = i + 1;
-            }
-        }
-    }
-    FUZZ_CHECK(position == expected);
-    FUZZ_CHECK(Utf8Pos(text, text) == (text.empty() ? 0 : 1));
-
     // Trimming: a run of the text that neither starts nor ends with a trim-set character, and
     // what it removed at either end is made only of them.
-    for (const std::string_view piece : {std::string_view(text), std::string_view(needle)}) {
+    for (const std::string_view piece : {std::string_view(text), std::string_view(other)}) {
         const std::string_view trimmed = Utf8Trim(piece);
         FUZZ_CHECK(trimmed.data() >= piece.data() &&
                    trimmed.data() + trimmed.size() <= piece.data() + piece.size());

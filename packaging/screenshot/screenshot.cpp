@@ -66,10 +66,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: varlenc-screenshot MAIN.png REVIEW.png HELP.png\n");
         return 2;
     }
-    DisableHighDpiScaling();
-    int programArgc = 1;
-    QApplication application(programArgc, argv);
-    InstallQtFrench(application);
+    const auto application = MakeApplication(argc, argv);
     CreateWindows();
     fVarlenc->show();
     if (!QTest::qWaitForWindowExposed(fVarlenc)) {

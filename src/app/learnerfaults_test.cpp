@@ -1,8 +1,8 @@
 // Faults a learner met in the window: long texts, double clicks, cut captions and a grey
 // button that said nothing.
 
-#include "app/windowtest.h"
 #include "exercise/buttonhint.h"
+#include "testing/windowtest.h"
 
 #include <QAction>
 #include <QFontMetrics>

@@ -4,6 +4,7 @@
 #include "app/guard.h"
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
+#include "exercise/texts.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
 #include "ui_mainwindow.h"
@@ -97,7 +98,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     resize(867, 300 + ui->mMenu->sizeHint().height() + statusBar()->sizeHint().height());
     Connect();
     Render();
-    RunGuarded([this] { FormCreate(); });
+    RunGuarded(this, [this] { FormCreate(); });
     ui->btQuestion->setFocus();
 }
 

@@ -1,8 +1,8 @@
 // The rule line under the window, the Bilan window and the retry of mistakes, on the real window.
 
 #include "app/reviewwindow.h"
-#include "app/windowtest.h"
 #include "exercise/ruleline.h"
+#include "testing/windowtest.h"
 
 #include <QAccessible>
 #include <QAction>

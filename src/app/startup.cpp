@@ -9,8 +9,40 @@
 
 namespace varlenc {
 
-void DisableHighDpiScaling() {
+namespace {
+
+// Qt keeps references to the count and the array it was given for the object's whole life, so
+// they live in the object, in a base made before QApplication.
+struct TProgramName {
+    explicit TProgramName(char* name) : Argv{name, nullptr} {}
+    int Argc = 1;
+    char* Argv[2];
+};
+
+class TDrillApplication : private TProgramName, public QApplication {
+public:
+    explicit TDrillApplication(char* name) : TProgramName(name), QApplication(Argc, Argv) {}
+};
+
+char FallbackName[] = "varlenc";
+
+void InstallQtFrench(QCoreApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_fr"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> MakeApplication(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    auto application = std::make_unique<TDrillApplication>(argc > 0 ? argv[0] : FallbackName);
+    InstallQtFrench(*application);
+    return application;
 }
 
 void CreateWindows() {
@@ -24,23 +56,8 @@ void DestroyWindows() {
     delete fVarlenc;
 }
 
-void InstallQtFrench(QCoreApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_fr"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;
-    }
-}
-
 int RunDrill(int argc, char** argv) {
-    DisableHighDpiScaling();
-    static char fallbackName[] = "varlenc";
-    int programArgc = 1;
-    char* programArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
-    QApplication application(programArgc, programArgv);
-    InstallQtFrench(application);
+    const auto application = MakeApplication(argc, argv);
     CreateWindows();
     fVarlenc->show();
     QApplication::exec();

@@ -1,24 +1,24 @@
 #pragma once
-// Start-up of the drill, shared by main() and the start-up benchmark.
+// Start-up of the drill, shared by main(), the window tests and the start-up benchmark.
 
-class QCoreApplication;
+#include <memory>
+
+class QApplication;
 
 namespace varlenc {
 
-// Called before the application object exists: the windows' geometry and fonts are pixels as
-// laid out, so Qt's high-DPI scaling is turned off.
-void DisableHighDpiScaling();
+// The application object as the drill makes it. The windows' geometry and fonts are pixels as
+// laid out, so Qt's high-DPI scaling is turned off before the object exists. It gets the
+// program's name only: the drill takes no argument, and Qt's own options (-reverse, -style) are
+// not its; argv[0] must outlive the object. Qt's own texts (dialog buttons, the boxes' context
+// menu) are French whatever the system's language, when Qt's translations are installed.
+std::unique_ptr<QApplication> MakeApplication(int argc, char** argv);
 
 // The main window (which runs FormCreate), then the help window, hidden.
 void CreateWindows();
 void DestroyWindows();
 
-// Qt's own texts (dialog buttons, the boxes' context menu) in French, whatever the system's
-// language, from Qt's installed translations; without them they stay English.
-void InstallQtFrench(QCoreApplication& application);
-
-// The whole program; always returns exit status 0. The application object gets the program's
-// name only: the drill takes no argument, and Qt's own options (-reverse, -style) are not its.
+// The whole program; always returns exit status 0.
 int RunDrill(int argc, char** argv);
 
 } // namespace varlenc

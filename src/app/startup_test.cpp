@@ -1,5 +1,5 @@
 // The drill's own start-up, RunDrill itself: Qt's command-line options are not honoured, and
-// Qt's own texts are French whatever the system's language (the test runs under LANG=C).
+// Qt's own texts are French whatever the system's language (the test sets an English one).
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
@@ -58,6 +58,10 @@ TEST(Startup, QtOptionsAreIgnoredAndQtTextsAreFrench) {
     testing::TTempDir dir;
     dir.Write("substantifs.txt", testing::NounLine("ami", "-") + "\n");
     dir.Write("irreguliers.txt", "roi - reine\n");
+    // An English system, so that French can only come from the drill.
+    qputenv("LANG", "C");
+    qputenv("LC_ALL", "C");
+    qunsetenv("LANGUAGE");
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     // Any of these, if Qt took it, would show: a mirrored window, another style, or a platform

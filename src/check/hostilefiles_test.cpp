@@ -49,6 +49,14 @@ TListFile Generated(std::function<std::string()> makeBytes) {
 const TListFile Directory{TListFile::TKind::Directory, {}};
 const TListFile DanglingLink{TListFile::TKind::DanglingLink, {}};
 
+// The system's text for a directory opened as a list: Linux opens it and fails to read it,
+// Windows refuses to open it.
+#ifdef _WIN32
+const std::string DirectoryError = "Access denied";
+#else
+const std::string DirectoryError = "Is a directory";
+#endif
+
 void Place(const TTempDir& dir, const char* name, const TListFile& file) {
     const std::filesystem::path path = dir.Path() / name;
     switch (file.Kind) {
@@ -140,10 +148,22 @@ void ExpectIrregularInvariants(const TIrregulars& irregulars) {
     }
 }
 
+bool NeedsSymlinks([[maybe_unused]] const THostileCase& c) {
+#ifdef _WIN32
+    return c.Nouns.Kind == TListFile::TKind::DanglingLink ||
+           c.Irregulars.Kind == TListFile::TKind::DanglingLink;
+#else
+    return false;
+#endif
+}
+
 class HostileFileTest : public ::testing::TestWithParam<THostileCase> {};
 
 TEST_P(HostileFileTest, ReadersGiveEntriesByTheRulesOrTheIoError) {
     const THostileCase& c = GetParam();
+    if (NeedsSymlinks(c)) {
+        GTEST_SKIP() << "symbolic links need a privilege on Windows";
+    }
     TTempDir dir;
     Place(dir, NounFileName, c.Nouns);
     Place(dir, IrregularFileName, c.Irregulars);
@@ -186,14 +206,18 @@ TEST_P(HostileFileTest, ReadersGiveEntriesByTheRulesOrTheIoError) {
 
 TEST_P(HostileFileTest, CheckerSaysWhatIsWrong) {
     const THostileCase& c = GetParam();
+    if (NeedsSymlinks(c)) {
+        GTEST_SKIP() << "symbolic links need a privilege on Windows";
+    }
     TTempDir dir;
     Place(dir, NounFileName, c.Nouns);
     Place(dir, IrregularFileName, c.Irregulars);
 
-    // One line per noun is not looked at here, and can be large.
+    // One line per noun is not looked at here, and can be large. Spelling millions of made-up
+    // nouns would only time Hunspell.
     std::ostream discard(nullptr);
     std::ostringstream err;
-    const int status = RunCheckCommand({dir.Path().string()}, discard, err);
+    const int status = RunCheckCommand({"--no-dictionary", dir.Path().string()}, discard, err);
     EXPECT_EQ(status, c.CheckStatus) << err.str().substr(0, 2000);
     EXPECT_NE(err.str().find(c.CheckFinding), std::string::npos) << err.str().substr(0, 2000);
 }
@@ -236,9 +260,9 @@ std::vector<THostileCase> HostileCases() {
          Bytes(Utf16LeWithBom(u"roi - reine\r\n")), std::nullopt, std::nullopt, "", "",
          CheckProblems, "substantifs.txt:1: the file is UTF-16"},
         {"DirectoryInPlaceOfTheNounList", Directory, Bytes(GoodIrregulars), std::nullopt,
-         std::nullopt, "Is a directory", "", CheckFailed, "substantifs.txt: Is a directory"},
+         std::nullopt, DirectoryError, "", CheckFailed, "substantifs.txt: " + DirectoryError},
         {"DirectoryInPlaceOfTheIrregularList", Bytes(NounLine("roi", "I") + "\n"), Directory,
-         std::nullopt, 0, "", "Is a directory", CheckFailed, "irreguliers.txt: Is a directory"},
+         std::nullopt, 0, "", DirectoryError, CheckFailed, "irreguliers.txt: " + DirectoryError},
         {"LinkToAMissingNounList", DanglingLink, Bytes(GoodIrregulars), std::nullopt, std::nullopt,
          "File not found", "", CheckFailed, "substantifs.txt: File not found"},
         {"LinkToAMissingIrregularList", Bytes(NounLine("roi", "I") + "\n"), DanglingLink,

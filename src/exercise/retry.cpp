@@ -20,11 +20,4 @@ void TExercise::RetryMistakes() {
     UpdateButtonHint();
 }
 
-std::vector<std::int32_t>& TExercise::DrawPool() {
-    if (!RetryPool_.empty()) {
-        return RetryPool_;
-    }
-    return ExcludeRegular ? NonRegularPool_ : AllPool_;
-}
-
 } // namespace varlenc

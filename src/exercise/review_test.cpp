@@ -184,7 +184,8 @@ TEST_F(Review, RetryWorksMidExerciseAndAfterARetryAndIgnoresANewExclusion) {
     Exercise.RetryMistakes();
     EXPECT_EQ(Exercise.ExerciseQuestions, 1);
     EXPECT_EQ(AskAndReply(Exercise, true), "un roi");
-    EXPECT_EQ(std::count(Exercise.NounsDone.begin(), Exercise.NounsDone.end(), true), 1);
+    const TNounsDone done = Exercise.NounsDone();
+    EXPECT_EQ(std::count(done.begin(), done.end(), true), 1);
 }
 
 TEST_F(Review, TheRetryIsOffWhileThereIsNoMistake) {

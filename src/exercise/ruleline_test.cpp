@@ -1,6 +1,7 @@
 #include "exercise/ruleline.h"
 
 #include "feminine/feminine.h"
+#include "feminine/irregularlookup.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,13 @@ const TRuleLineCase Cases[] = {
 
 TEST(RuleLine, NamesTheRuleWithTheNounAsExample) {
     const TIrregulars irregulars = {{"roi", "reine", "reine"}};
+    const TIrregularLookup lookup(irregulars);
     for (const TRuleLineCase& c : Cases) {
         SCOPED_TRACE(c.Masculine);
         const TNoun noun{c.Masculine, c.Code};
         std::string answer1;
         std::string answer2;
-        GetFeminine(noun, irregulars, answer1, answer2);
+        GetFeminine(noun, lookup, answer1, answer2);
         EXPECT_EQ(RuleLine(noun, answer1, answer2), c.Line);
     }
 }

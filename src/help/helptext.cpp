@@ -1,6 +1,6 @@
 #include "help/helptext.h"
 
-#include "wordlists/linesplit.h"
+#include "wordlists/lines.h"
 
 #include <cmath>
 #include <fstream>

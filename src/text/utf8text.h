@@ -1,11 +1,9 @@
 #pragma once
 // UTF-8 helpers on byte strings. A "character" follows the lists' own rule, which is looser than
 // strict UTF-8: a lead byte without all its continuation bytes, and any byte 0xF8-0xFF, is one
-// character by itself. Positions count characters from 1.
+// character by itself.
 
 #include <cstddef>
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace varlenc {
@@ -17,14 +15,6 @@ std::size_t Utf8Length(std::string_view text);
 
 // Byte offset just after the first `count` characters (the text's size when it has fewer).
 std::size_t Utf8ByteOffset(std::string_view text, std::size_t count);
-
-// `count` characters from character position `start` (1-based). A copy that would start before
-// the first character, or past the last, is empty.
-std::string Utf8Copy(std::string_view text, std::int64_t start, std::int64_t count);
-
-// Character position (from 1) of the first occurrence of `needle` that starts on a character
-// boundary of `haystack`; 0 when there is none, or when `needle` is empty.
-std::size_t Utf8Pos(std::string_view needle, std::string_view haystack);
 
 // Removes blanks and control characters from both ends (the trim set of the word lists).
 std::string_view Utf8Trim(std::string_view text);

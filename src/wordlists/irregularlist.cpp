@@ -34,35 +34,30 @@ TIrregular ParseIrregularLine(std::string_view line) {
     return entry;
 }
 
-void ParseIrregulars(std::string_view bytes, TIrregulars& irregulars, TListLines* lines) {
+void ParseIrregulars(std::string_view bytes, TIrregulars& irregulars,
+                     const TOnEntryLine& onEntryLine) {
     ForEachLine(TextBeforeEof(bytes), [&](std::string_view line, std::int64_t lineNumber) {
         if (line.empty() || line.front() == '#') {
             return;
         }
         irregulars.push_back(ParseIrregularLine(line));
-        if (lines) {
-            lines->EntryLines.push_back(lineNumber);
-            if (line.find(Separator) == std::string_view::npos) {
-                lines->Malformed.push_back(
-                    {lineNumber, "no \" - \" between masculine and feminine"});
-            }
+        if (onEntryLine) {
+            onEntryLine(lineNumber, line.find(Separator) != std::string_view::npos);
         }
     });
 }
 
-void ReadIrregulars(const std::filesystem::path& file, TIrregulars& irregulars, TListLines* lines) {
+void ReadIrregulars(const TReadSome& source, std::size_t sizeHint, TIrregulars& irregulars) {
     irregulars.clear();
-    if (lines) {
-        *lines = {};
-    }
-    std::string bytes;
-    try {
-        ReadFileBytes(file, bytes);
-    } catch (const EInOutError&) {
-        ParseIrregulars(CompleteLines(bytes), irregulars, lines);
-        throw;
-    }
-    ParseIrregulars(bytes, irregulars, lines);
+    ReadListText(source, sizeHint,
+                 [&](std::string_view text) { ParseIrregulars(text, irregulars); });
+}
+
+void ReadIrregulars(const std::filesystem::path& file, TIrregulars& irregulars) {
+    irregulars.clear();
+    TInputFile input(file);
+    ReadIrregulars([&](char* buffer, std::size_t size) { return input.ReadSome(buffer, size); },
+                   input.SizeHint(), irregulars);
 }
 
 void ReadIrregulars(TIrregulars& irregulars) {

@@ -1,8 +1,9 @@
 #pragma once
 // The irregular list, irreguliers.txt: "masculin - féminin" or "masculin - féminin1, féminin2".
 
+#include "wordlists/filebytes.h"
 #include "wordlists/ioerror.h"
-#include "wordlists/linesplit.h"
+#include "wordlists/lines.h"
 
 #include <filesystem>
 #include <string>
@@ -23,11 +24,15 @@ using TIrregulars = std::vector<TIrregular>;
 // Reads irreguliers.txt from the working directory. Throws EInOutError; after a failure the
 // list holds the entries read before it.
 void ReadIrregulars(TIrregulars& irregulars);
-void ReadIrregulars(const std::filesystem::path& file, TIrregulars& irregulars,
-                    TListLines* lines = nullptr);
+void ReadIrregulars(const std::filesystem::path& file, TIrregulars& irregulars);
+// The same from any source of the file's bytes.
+void ReadIrregulars(const TReadSome& source, std::size_t sizeHint, TIrregulars& irregulars);
 
-// Appends the entries of `bytes` (a whole file's content).
-void ParseIrregulars(std::string_view bytes, TIrregulars& irregulars, TListLines* lines = nullptr);
+// Appends the entries of `bytes` (a whole file's content). `onEntryLine` hears of every line
+// that is neither empty nor a comment; a line without " - " is not well formed, but still makes
+// an entry.
+void ParseIrregulars(std::string_view bytes, TIrregulars& irregulars,
+                     const TOnEntryLine& onEntryLine = {});
 
 // One entry line split into its parts (the line is neither empty nor a comment).
 TIrregular ParseIrregularLine(std::string_view line);

@@ -1,15 +1,19 @@
 #include "wordlists/irregularlist.h"
 
+#include "testing/bytesource.h"
 #include "testing/tempdir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace varlenc {
 namespace {
 
+using testing::ChunkSource;
 using testing::TTempDir;
 
 struct TLineCase {
@@ -48,13 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Without " - " the whole line is the masculine, the feminines start at character 3.
         TLineCase{"roi", "roi", "i", "i"},
         TLineCase{"roi\t-\treine", "roi\t-\treine", "i\t-\treine", "i\t-\treine"},
-        TLineCase{"é", "é", "", ""},
+        TLineCase{"roi -reine", "roi -reine", "i -reine", "i -reine"},
+        TLineCase{"roi- reine", "roi- reine", "i- reine", "i- reine"}, TLineCase{"é", "é", "", ""},
         TLineCase{"\xEF\xBB\xBF# vieux, vieille", "# vieux, vieille", "vieux", "vieille"}));
 
-TIrregulars ReadBytes(const std::string& bytes, TListLines* lines = nullptr) {
+TIrregulars ReadBytes(const std::string& bytes) {
     TTempDir dir;
     TIrregulars irregulars;
-    ReadIrregulars(dir.Write(IrregularFileName, bytes), irregulars, lines);
+    ReadIrregulars(dir.Write(IrregularFileName, bytes), irregulars);
     return irregulars;
 }
 
@@ -95,14 +100,51 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TFileCase>& info) { return info.param.Name; });
 
 TEST(ReadIrregularsTest, ReportsLinesWithoutSeparator) {
-    TListLines lines;
-    const TIrregulars irregulars = ReadBytes("# x\nroi - reine\ndieu\n", &lines);
-    ASSERT_EQ(irregulars.size(), 2U);
-    EXPECT_EQ(lines.EntryLines, (std::vector<std::int64_t>{2, 3}));
-    EXPECT_TRUE(lines.Skipped.empty());
-    ASSERT_EQ(lines.Malformed.size(), 1U);
-    EXPECT_EQ(lines.Malformed[0].LineNumber, 3);
+    TIrregulars irregulars;
+    std::vector<std::int64_t> entryLines;
+    std::vector<std::int64_t> malformed;
+    ParseIrregulars("# x\nroi - reine\ndieu\nroi -reine\n", irregulars,
+                    [&](std::int64_t line, bool wellFormed) {
+                        entryLines.push_back(line);
+                        if (!wellFormed) {
+                            malformed.push_back(line);
+                        }
+                    });
+    EXPECT_EQ(irregulars.size(), 3U);
+    EXPECT_EQ(entryLines, (std::vector<std::int64_t>{2, 3, 4}));
+    EXPECT_EQ(malformed, (std::vector<std::int64_t>{3, 4}));
 }
+
+// A read that fails part way keeps the entries of the complete lines before the failure.
+struct TPartialReadCase {
+    const char* Name;
+    std::vector<std::string> Chunks;
+    std::vector<std::string> Masculines;
+};
+
+class ReadIrregularsPartialTest : public ::testing::TestWithParam<TPartialReadCase> {};
+
+TEST_P(ReadIrregularsPartialTest, KeepsTheEntriesReadBeforeTheFailure) {
+    TIrregulars irregulars = {{"vieux", "vieille", "vieille"}};
+    try {
+        ReadIrregulars(ChunkSource(GetParam().Chunks, EIO), 64, irregulars);
+        FAIL() << "no error raised";
+    } catch (const EInOutError& error) {
+        EXPECT_STREQ(error.what(), std::strerror(EIO));
+    }
+    EXPECT_EQ(Masculines(irregulars), GetParam().Masculines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadIrregularsPartialTest,
+    ::testing::Values(
+        TPartialReadCase{"AtOnce", {}, {}},
+        TPartialReadCase{"AfterTwoLines", {"roi - reine\n", "dieu - déesse\r"}, RoiDieu},
+        TPartialReadCase{"InTheThirdLine", {"roi - reine\ndieu - déesse\n", "duc"}, RoiDieu},
+        TPartialReadCase{"AfterGrowing",
+                         {std::string(200'000, '\n'), "roi - reine\r\n", "dieu - déesse\n"},
+                         RoiDieu}),
+    [](const ::testing::TestParamInfo<TPartialReadCase>& info) { return info.param.Name; });
 
 TEST(ReadIrregularsTest, MissingFileIsFileNotFoundAndLeavesTheListEmpty) {
     TTempDir dir;

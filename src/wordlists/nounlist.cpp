@@ -11,7 +11,7 @@ constexpr std::size_t FieldChars = 30;
 } // namespace
 
 void ParseNouns(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
-                std::int32_t& nonRegularCount, TListLines* lines) {
+                std::int32_t& nonRegularCount, const TOnEntryLine& onEntryLine) {
     const std::string_view text = TextBeforeEof(bytes);
     // An entry line takes at least 32 bytes with its line end: one reservation instead of
     // repeated growth, never larger than the text can fill, and no extra pass to count lines.
@@ -21,10 +21,11 @@ void ParseNouns(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
             return;
         }
         const std::size_t code = Utf8ByteOffset(line, FieldChars);
-        if (code >= line.size()) {
-            if (lines) {
-                lines->Skipped.push_back({lineNumber, "entry shorter than 31 characters"});
-            }
+        const bool wellFormed = code < line.size();
+        if (onEntryLine) {
+            onEntryLine(lineNumber, wellFormed);
+        }
+        if (!wellFormed) {
             return;
         }
         TNoun& noun = nouns.emplace_back();
@@ -34,29 +35,27 @@ void ParseNouns(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
         if (noun.Code != RegularCode) {
             ++nonRegularCount;
         }
-        if (lines) {
-            lines->EntryLines.push_back(lineNumber);
-        }
+    });
+}
+
+void ReadNouns(const TReadSome& source, std::size_t sizeHint, TNouns& nouns,
+               std::int32_t& nounCount, std::int32_t& nonRegularCount) {
+    nouns.clear();
+    nounCount = 0;
+    nonRegularCount = 0;
+    ReadListText(source, sizeHint, [&](std::string_view text) {
+        ParseNouns(text, nouns, nounCount, nonRegularCount);
     });
 }
 
 void ReadNouns(const std::filesystem::path& file, TNouns& nouns, std::int32_t& nounCount,
-               std::int32_t& nonRegularCount, TListLines* lines) {
+               std::int32_t& nonRegularCount) {
     nouns.clear();
     nounCount = 0;
     nonRegularCount = 0;
-    if (lines) {
-        *lines = {};
-    }
-    std::string bytes;
-    try {
-        ReadFileBytes(file, bytes);
-    } catch (const EInOutError&) {
-        // The lines read before the failure stay, as they would with a line-by-line read.
-        ParseNouns(CompleteLines(bytes), nouns, nounCount, nonRegularCount, lines);
-        throw;
-    }
-    ParseNouns(bytes, nouns, nounCount, nonRegularCount, lines);
+    TInputFile input(file);
+    ReadNouns([&](char* buffer, std::size_t size) { return input.ReadSome(buffer, size); },
+              input.SizeHint(), nouns, nounCount, nonRegularCount);
 }
 
 void ReadNouns(TNouns& nouns, std::int32_t& nounCount, std::int32_t& nonRegularCount) {

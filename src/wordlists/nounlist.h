@@ -1,8 +1,9 @@
 #pragma once
 // The noun list, substantifs.txt: the noun in columns 1-30, its code letter in column 31.
 
+#include "wordlists/filebytes.h"
 #include "wordlists/ioerror.h"
-#include "wordlists/linesplit.h"
+#include "wordlists/lines.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,10 +26,15 @@ using TNouns = std::vector<TNoun>;
 // list and the counts hold the entries read before it.
 void ReadNouns(TNouns& nouns, std::int32_t& nounCount, std::int32_t& nonRegularCount);
 void ReadNouns(const std::filesystem::path& file, TNouns& nouns, std::int32_t& nounCount,
-               std::int32_t& nonRegularCount, TListLines* lines = nullptr);
+               std::int32_t& nonRegularCount);
+// The same from any source of the file's bytes.
+void ReadNouns(const TReadSome& source, std::size_t sizeHint, TNouns& nouns,
+               std::int32_t& nounCount, std::int32_t& nonRegularCount);
 
 // Appends the entries of `bytes` (a whole file's content) and raises the counts entry by entry.
+// `onEntryLine` hears of every line that is neither empty nor a comment; a line shorter than 31
+// characters is not well formed, and makes no entry.
 void ParseNouns(std::string_view bytes, TNouns& nouns, std::int32_t& nounCount,
-                std::int32_t& nonRegularCount, TListLines* lines = nullptr);
+                std::int32_t& nonRegularCount, const TOnEntryLine& onEntryLine = {});
 
 } // namespace varlenc

@@ -1,18 +1,25 @@
 #include "wordlists/nounlist.h"
 
+#include "testing/bytesource.h"
 #include "testing/tempdir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace varlenc {
 namespace {
 
+using testing::ChunkSource;
 using testing::NounLine;
 using testing::TTempDir;
 using namespace std::string_literals;
@@ -26,14 +33,26 @@ struct TReadResult {
     TNouns Nouns;
     std::int32_t NounCount = -1;
     std::int32_t NonRegularCount = -1;
-    TListLines Lines;
+    std::vector<std::int64_t> EntryLines;
+    std::vector<std::int64_t> SkippedLines; // entry lines shorter than 31 characters
 };
 
 TReadResult ReadBytes(const std::string& bytes) {
     TTempDir dir;
     TReadResult result;
     ReadNouns(dir.Write(NounFileName, bytes), result.Nouns, result.NounCount,
-              result.NonRegularCount, &result.Lines);
+              result.NonRegularCount);
+    return result;
+}
+
+TReadResult ParseBytes(const std::string& bytes) {
+    TReadResult result;
+    result.NounCount = 0;
+    result.NonRegularCount = 0;
+    ParseNouns(bytes, result.Nouns, result.NounCount, result.NonRegularCount,
+               [&result](std::int64_t line, bool wellFormed) {
+                   (wellFormed ? result.EntryLines : result.SkippedLines).push_back(line);
+               });
     return result;
 }
 
@@ -110,13 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadNounsTest, SkipsAndReportsLinesShorterThan31Characters) {
     const TReadResult result =
-        ReadBytes("# liste\n" + Ami + "\nchat R\n" + NounLine("élève", "") + "\r\n" + Roi + "\n");
+        ParseBytes("# liste\n" + Ami + "\nchat R\n" + NounLine("élève", "") + "\r\n" + Roi + "\n");
     ExpectNouns(result, AmiRoi);
-    EXPECT_EQ(result.Lines.EntryLines, (std::vector<std::int64_t>{2, 5}));
-    ASSERT_EQ(result.Lines.Skipped.size(), 2U);
-    EXPECT_EQ(result.Lines.Skipped[0].LineNumber, 3);
-    EXPECT_EQ(result.Lines.Skipped[1].LineNumber, 4);
-    EXPECT_EQ(result.Lines.Skipped[0].Reason, "entry shorter than 31 characters");
+    EXPECT_EQ(result.EntryLines, (std::vector<std::int64_t>{2, 5}));
+    EXPECT_EQ(result.SkippedLines, (std::vector<std::int64_t>{3, 4}));
 }
 
 // LF and CR are looked for by separate searches; any file must read alike with each line end.
@@ -149,20 +165,13 @@ TEST(ParseNounsTest, LfFilesReadLikeTheSameFilesWithCrLfOrCr) {
         if (round % 2 == 1 && !lf.empty()) {
             lf.pop_back(); // no line end after the last line
         }
-        const auto parse = [](const std::string& text) {
-            TReadResult result;
-            result.NounCount = 0;
-            result.NonRegularCount = 0;
-            ParseNouns(text, result.Nouns, result.NounCount, result.NonRegularCount, &result.Lines);
-            return result;
-        };
-        const TReadResult expected = parse(lf);
+        const TReadResult expected = ParseBytes(lf);
         for (const char* lineEnd : {"\r\n", "\r"}) {
             std::string other;
             for (const char c : lf) {
                 other += c == '\n' ? std::string(lineEnd) : std::string(1, c);
             }
-            const TReadResult got = parse(other);
+            const TReadResult got = ParseBytes(other);
             ASSERT_EQ(got.Nouns.size(), expected.Nouns.size()) << lf;
             for (std::size_t i = 0; i < got.Nouns.size(); ++i) {
                 EXPECT_EQ(got.Nouns[i].Masculine, expected.Nouns[i].Masculine) << lf;
@@ -170,11 +179,8 @@ TEST(ParseNounsTest, LfFilesReadLikeTheSameFilesWithCrLfOrCr) {
             }
             EXPECT_EQ(got.NounCount, expected.NounCount);
             EXPECT_EQ(got.NonRegularCount, expected.NonRegularCount);
-            EXPECT_EQ(got.Lines.EntryLines, expected.Lines.EntryLines) << lf;
-            ASSERT_EQ(got.Lines.Skipped.size(), expected.Lines.Skipped.size()) << lf;
-            for (std::size_t i = 0; i < got.Lines.Skipped.size(); ++i) {
-                EXPECT_EQ(got.Lines.Skipped[i].LineNumber, expected.Lines.Skipped[i].LineNumber);
-            }
+            EXPECT_EQ(got.EntryLines, expected.EntryLines) << lf;
+            EXPECT_EQ(got.SkippedLines, expected.SkippedLines) << lf;
         }
     }
 }
@@ -204,6 +210,11 @@ struct TFailureCase {
 class ReadNounsFailureTest : public ::testing::TestWithParam<TFailureCase> {};
 
 TEST_P(ReadNounsFailureTest, RaisesAnIoErrorAndLeavesTheListEmpty) {
+#ifdef _WIN32
+    if (std::string_view(GetParam().Name) == "LinkToMissingFile") {
+        GTEST_SKIP() << "symbolic links need a privilege on Windows";
+    }
+#endif
     TTempDir dir;
     GetParam().Prepare(dir);
     TNouns nouns = {{"vieux", '-'}};
@@ -242,9 +253,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TFailureCase>& info) { return info.param.Name; });
 
 TEST(ReadNounsTest, UnreadableFileIsAccessDenied) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no POSIX permission bits to take the right to read away";
+#else
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root reads every file";
     }
+#endif
     TTempDir dir;
     const auto file = dir.Write(NounFileName, Ami + "\n");
     std::filesystem::permissions(file, std::filesystem::perms::none);
@@ -259,12 +274,59 @@ TEST(ReadNounsTest, UnreadableFileIsAccessDenied) {
     }
 }
 
-TEST(IoErrorMessageTest, NamesTheCommonFailures) {
-    EXPECT_EQ(IoErrorMessage(ENOENT), "File not found");
-    EXPECT_EQ(IoErrorMessage(EACCES), "Access denied");
-    EXPECT_EQ(IoErrorMessage(EMFILE), "Too many open files");
-    EXPECT_EQ(IoErrorMessage(EISDIR), std::strerror(EISDIR));
+struct TMessageCase {
+    int ErrorCode;
+    std::string Message;
+};
+
+class IoErrorMessageTest : public ::testing::TestWithParam<TMessageCase> {};
+
+TEST_P(IoErrorMessageTest, NamesTheCommonFailures) {
+    EXPECT_EQ(IoErrorMessage(GetParam().ErrorCode), GetParam().Message);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, IoErrorMessageTest,
+                         ::testing::Values(TMessageCase{ENOENT, "File not found"},
+                                           TMessageCase{EACCES, "Access denied"},
+                                           TMessageCase{EPERM, "Access denied"},
+                                           TMessageCase{EMFILE, "Too many open files"},
+                                           TMessageCase{ENFILE, "Too many open files"},
+                                           TMessageCase{EISDIR, std::strerror(EISDIR)},
+                                           TMessageCase{EIO, std::strerror(EIO)}));
+
+// A read that fails part way keeps the entries of the complete lines before the failure, with
+// counts that agree; the line it broke off is dropped.
+struct TPartialReadCase {
+    const char* Name;
+    std::vector<std::string> Chunks;
+    std::vector<TExpectedNoun> Expected;
+};
+
+class ReadNounsPartialTest : public ::testing::TestWithParam<TPartialReadCase> {};
+
+TEST_P(ReadNounsPartialTest, KeepsTheEntriesReadBeforeTheFailure) {
+    TReadResult result;
+    result.Nouns = {{"vieux", '-'}};
+    try {
+        ReadNouns(ChunkSource(GetParam().Chunks, EIO), 64, result.Nouns, result.NounCount,
+                  result.NonRegularCount);
+        FAIL() << "no error raised";
+    } catch (const EInOutError& error) {
+        EXPECT_STREQ(error.what(), std::strerror(EIO));
+    }
+    ExpectNouns(result, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadNounsPartialTest,
+    ::testing::Values(TPartialReadCase{"AtOnce", {}, {}},
+                      TPartialReadCase{"AfterTwoLines", {Ami + "\n", Roi + "\r\n"}, AmiRoi},
+                      TPartialReadCase{"InTheThirdLine", {Ami + "\n" + Roi + "\n", Ami}, AmiRoi},
+                      // Past the size the file had at first: the buffer has grown meanwhile.
+                      TPartialReadCase{"AfterGrowing",
+                                       {std::string(200'000, '\n'), Ami + "\n", Roi + "\n"},
+                                       AmiRoi}),
+    [](const ::testing::TestParamInfo<TPartialReadCase>& info) { return info.param.Name; });
 
 TEST(ParseNounsTest, KeepsCompleteLinesOfAFailedRead) {
     EXPECT_EQ(CompleteLines(Ami + "\n" + Roi.substr(0, 10)), Ami + "\n");

@@ -1,0 +1,49 @@
+#pragma once
+// Reading a list file whole into memory, with the errors a learner is shown.
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace varlenc {
+
+// Puts up to `size` bytes of a source at `buffer` and gives how many, 0 at its end. Throws
+// EInOutError when the read fails.
+using TReadSome = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+// A file open for reading, closed with the object.
+class TInputFile {
+public:
+    // Throws EInOutError ("File not found", "Access denied", ...).
+    explicit TInputFile(const std::filesystem::path& file);
+    // The size the file had when it was opened; 0 when unknown (a pipe, say).
+    std::size_t SizeHint() const { return SizeHint_; }
+    std::size_t ReadSome(char* buffer, std::size_t size);
+
+private:
+    struct TClose {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, TClose> File_;
+    std::size_t SizeHint_ = 0;
+};
+
+// Reads `source` to its end into `bytes`, with room for `sizeHint` bytes at first and more as
+// they come (a file may grow while it is read). On failure rethrows; `bytes` then holds what
+// was read before the failure.
+void ReadAllBytes(const TReadSome& source, std::size_t sizeHint, std::string& bytes);
+
+// The whole file; on failure `bytes` holds what was read before it (nothing when the file could
+// not be opened).
+void ReadFileBytes(const std::filesystem::path& file, std::string& bytes);
+
+// What both list readers do with a source: `parse` gets its whole text or, when a read fails,
+// the complete lines read before the failure, and the error is raised after that.
+void ReadListText(const TReadSome& source, std::size_t sizeHint,
+                  const std::function<void(std::string_view)>& parse);
+
+} // namespace varlenc
