@@ -21,7 +21,9 @@ ensure_packages() {
 }
 
 # The drill alone (scripts/run).
-DRILL_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev)
+# Qt's own texts in French (qt6-translations-l10n) are loaded by the drill.
+DRILL_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-translations-l10n)
 # Everything the normal and the sanitizer builds compile: the drill, the tests, the benchmarks.
 # varlenc-check's spelling of the accepted replies: Hunspell and its French dictionary.
 DICTIONARY_PACKAGES=(libhunspell-dev hunspell-fr-comprehensive)

@@ -1,12 +1,15 @@
 // Drives the drill's own windows on a real X display (scripts/screenshot runs it under Xvfb):
-// one question answered right, one wrong, then the main window and the help window are saved.
-//   varlenc-screenshot MAIN.png HELP.png      (run in the folder that holds the lists)
+// one question answered right, one wrong with its rule line, then the main window is saved; a
+// few more replies, then the Bilan window and the help window.
+//   varlenc-screenshot MAIN.png REVIEW.png HELP.png      (run in the folder that holds the lists)
 
 #include "app/mainwindow.h"
+#include "app/reviewwindow.h"
 #include "app/startup.h"
 #include "help/helpwindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -59,8 +62,8 @@ void AskAndReply(bool right) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: varlenc-screenshot MAIN.png HELP.png\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: varlenc-screenshot MAIN.png REVIEW.png HELP.png\n");
         return 2;
     }
     const auto application = MakeApplication(argc, argv);
@@ -69,17 +72,34 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(fVarlenc)) {
         return 1;
     }
-    // The first reply right, the second wrong, so that both verdicts and a mixed score show;
-    // the last one typed is left in the reply box, as a learner leaves it.
+    // The first reply right, then wrong ones until the rule line has an example to show (an
+    // irregular noun has none); the last one typed is left in the reply box, as a learner
+    // leaves it.
     AskAndReply(true);
-    AskAndReply(false);
+    const auto* rule = fVarlenc->findChild<QLabel*>("laRule");
+    do {
+        AskAndReply(false);
+    } while (!rule->text().contains(QStringLiteral(" (")) &&
+             fVarlenc->Exercise().QuestionNumber < 6);
     bool saved = Save(fVarlenc, argv[1]);
+
+    for (const bool right : {true, false, true}) {
+        AskAndReply(right);
+    }
+    fVarlenc->mExerciseReviewClick();
+    auto* review = fVarlenc->findChild<TfReview*>();
+    if (review == nullptr || !QTest::qWaitForWindowExposed(review)) {
+        return 1;
+    }
+    review->move(40, 40);
+    saved = Save(review, argv[2]) && saved;
+    review->close();
 
     fVarlenc->mHelpGrammarClick();
     if (!QTest::qWaitForWindowExposed(fHelp)) {
         return 1;
     }
-    saved = Save(fHelp, argv[2]) && saved;
+    saved = Save(fHelp, argv[3]) && saved;
     DestroyWindows();
     return saved ? 0 : 1;
 }

@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
 
+#include "app/dialogwidth.h"
 #include "app/guard.h"
+#include "app/reviewwindow.h"
+#include "app/secondclick.h"
 #include "exercise/texts.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
@@ -13,7 +16,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
+#include <QStatusBar>
 
+#include <limits>
 #include <string>
 
 namespace varlenc {
@@ -60,7 +65,15 @@ void ShowMessage(QMessageBox::Icon icon, std::string_view caption, std::string_v
                  QWidget* parent) {
     QMessageBox box(icon, Q(caption), Q(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    FitCaption(box);
     box.exec();
+}
+
+// A read-only box shows the start of its text, where the verdict says "Faux!"; setText leaves
+// the caret, and with it the view, at the end.
+void SetReadOnlyText(QLineEdit* edit, std::string_view text) {
+    edit->setText(Q(text));
+    edit->setCursorPosition(0);
 }
 
 } // namespace
@@ -73,10 +86,16 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    // The boxes have no length limit of their own.
+    for (QLineEdit* edit : ui->centralwidget->findChildren<QLineEdit*>()) {
+        edit->setMaxLength(std::numeric_limits<int>::max());
+    }
     ApplyFonts();
+    AddRuleLine();
+    SecondClick_ = new TSecondClickFilter(ui->btQuestion);
     move(301, 77);
-    // The client area below the menu bar is 867 x 300.
-    resize(867, 300 + ui->mMenu->sizeHint().height());
+    // The client area between the menu bar and the status bar is 867 x 300.
+    resize(867, 300 + ui->mMenu->sizeHint().height() + statusBar()->sizeHint().height());
     Connect();
     Render();
     RunGuarded(this, [this] { FormCreate(); });
@@ -107,9 +126,28 @@ void TfVarlenc::ApplyFonts() {
     }
 }
 
+// The rule behind the last reply, under the laid-out client area. A label with no accessible
+// name of its own, so that a screen reader reads its text.
+void TfVarlenc::AddRuleLine() {
+    laRule = new QLabel(this);
+    laRule->setObjectName(QStringLiteral("laRule"));
+    laRule->setFont(ui->centralwidget->font());
+    laRule->setTextFormat(Qt::PlainText);
+    // Its text starts in line with the controls above it.
+    laRule->setContentsMargins(8, 0, 0, 0);
+    // A long line is cut rather than widening the window.
+    laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(laRule, 1);
+}
+
 void TfVarlenc::Connect() {
     connect(ui->mExerciseNew, &QAction::triggered, this,
             Guarded(this, &TfVarlenc::mExerciseNewClick));
+    connect(ui->mExerciseReview, &QAction::triggered, this,
+            Guarded(this, &TfVarlenc::mExerciseReviewClick));
+    connect(ui->mExerciseRetry, &QAction::triggered, this,
+            Guarded(this, &TfVarlenc::mExerciseRetryClick));
     connect(ui->mExerciseExit, &QAction::triggered, this,
             Guarded(this, &TfVarlenc::mExerciseExitClick));
     connect(ui->mOptionsQuestions, &QAction::triggered, this,
@@ -137,17 +175,23 @@ void TfVarlenc::Render() {
     const TView& view = Exercise_.View();
     ui->laQuestion->setText(Q(view.laQuestion));
     FitWidth(ui->laQuestion);
-    ui->edMasc->setText(Q(view.edMasc));
+    SetReadOnlyText(ui->edMasc, view.edMasc);
     ui->edFem->setText(Q(view.edFem));
-    ui->edEval->setText(Q(view.edEval));
+    SetReadOnlyText(ui->edEval, view.edEval);
     SetBackground(ui->edEval, view.edEvalColour);
-    ui->edQuestions->setText(Q(view.edQuestions));
-    ui->edCorrect->setText(Q(view.edCorrect));
-    ui->edFalse->setText(Q(view.edFalse));
-    ui->edSuccess->setText(Q(view.edSuccess));
+    SetReadOnlyText(ui->edQuestions, view.edQuestions);
+    SetReadOnlyText(ui->edCorrect, view.edCorrect);
+    SetReadOnlyText(ui->edFalse, view.edFalse);
+    SetReadOnlyText(ui->edSuccess, view.edSuccess);
     SetBackground(ui->edSuccess, view.edSuccessColour);
     ui->btQuestion->setText(Q(view.btQuestionCaption));
     ui->btQuestion->setEnabled(view.btQuestionEnabled);
+    ui->btQuestion->setToolTip(Q(view.btQuestionToolTip));
+    laRule->setText(Q(view.laRule));
+    ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
+    if (Review_ != nullptr) {
+        Review_->ShowReview(Exercise_.Review());
+    }
 }
 
 void TfVarlenc::FormCreate() {
@@ -160,12 +204,28 @@ void TfVarlenc::mExerciseNewClick() {
     Render();
 }
 
+void TfVarlenc::mExerciseReviewClick() {
+    if (Review_ == nullptr) {
+        Review_ = new TfReview(this);
+    }
+    Review_->ShowReview(Exercise_.Review());
+    Review_->show();
+    Review_->raise();
+    Review_->activateWindow();
+}
+
+void TfVarlenc::mExerciseRetryClick() {
+    Exercise_.RetryMistakes();
+    Render();
+}
+
 void TfVarlenc::mExerciseExitClick() {
     close();
 }
 
 void TfVarlenc::btQuestionClick() {
     const TQuestionResult result = Exercise_.QuestionClick(ui->edFem->text().toStdString());
+    SecondClick_->ClickHandled(result == TQuestionResult::Evaluated);
     Render();
     switch (result) {
     case TQuestionResult::Asked:
@@ -185,15 +245,17 @@ void TfVarlenc::btQuestionClick() {
 }
 
 void TfVarlenc::mOptionsQuestionsClick() {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(this, Q(QuestionsBoxCaption), Q(QuestionsBoxPrompt),
-                              QLineEdit::Normal, Q(Exercise_.QuestionsDefaultText()), &ok);
+    QInputDialog box(this);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(Q(QuestionsBoxCaption));
+    box.setLabelText(Q(QuestionsBoxPrompt));
+    box.setTextValue(Q(Exercise_.QuestionsDefaultText()));
+    FitCaption(box);
     // Cancel, or closing the box, leaves the setting as it was.
-    if (!ok) {
+    if (box.exec() != QDialog::Accepted) {
         return;
     }
-    Exercise_.SetQuestionsFromText(text.toStdString());
+    Exercise_.SetQuestionsFromText(box.textValue().toStdString());
 }
 
 void TfVarlenc::mOptionsRegExcludeClick() {

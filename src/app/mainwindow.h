@@ -11,8 +11,12 @@
 namespace Ui {
 class TfVarlenc;
 }
+class QLabel;
 
 namespace varlenc {
+
+class TfReview;
+class TSecondClickFilter;
 
 class TfVarlenc : public QMainWindow {
     Q_OBJECT
@@ -27,6 +31,8 @@ public:
 
     void FormCreate();
     void mExerciseNewClick();
+    void mExerciseReviewClick();
+    void mExerciseRetryClick();
     void mExerciseExitClick();
     void btQuestionClick();
     void mOptionsQuestionsClick();
@@ -48,11 +54,16 @@ private:
     friend void AddLetter(std::string_view letter);
 
     void ApplyFonts();
+    void AddRuleLine();
     void Connect();
     void Render();
 
     std::unique_ptr<Ui::TfVarlenc> ui;
     TExercise Exercise_;
+    QLabel* laRule = nullptr;
+    TSecondClickFilter* SecondClick_ = nullptr;
+    // Made when first asked for; a child window, so it goes with the main window.
+    TfReview* Review_ = nullptr;
 };
 
 // Appends one letter at the end of the reply box of fVarlenc and gives the box the focus back.

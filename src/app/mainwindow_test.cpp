@@ -170,7 +170,7 @@ TEST_F(MainWindow, StartsWithTheLayoutAndAReadyExercise) {
 TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
     StartDrill();
     const std::vector<std::pair<const char*, std::vector<const char*>>> menus = {
-        {"Exercice", {"mExerciseNew", "mExerciseExit"}},
+        {"Exercice", {"mExerciseNew", "mExerciseReview", "mExerciseRetry", "mExerciseExit"}},
         {"Options", {"mOptionsQuestions", "mOptionsRegExclude"}},
         {"Aide", {"mHelpGrammar", "mHelpHelp", "mHelpAbout"}},
     };
@@ -178,6 +178,8 @@ TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
     ASSERT_EQ(bar.size(), 3);
     const std::map<QString, QString> texts = {
         {"mExerciseNew", "Nouveau"},
+        {"mExerciseReview", "Bilan…"},
+        {"mExerciseRetry", "Reprendre les erreurs"},
         {"mExerciseExit", "Quitter"},
         {"mOptionsQuestions", "Nombre de questions ..."},
         {"mOptionsRegExclude", "Exclure substantifs réguliers"},
@@ -187,7 +189,8 @@ TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
     };
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(bar[i]->text(), menus[i].first);
-        const QList<QAction*> items = bar[i]->menu()->actions();
+        QList<QAction*> items = bar[i]->menu()->actions();
+        items.removeIf([](const QAction* item) { return item->isSeparator(); });
         ASSERT_EQ(items.size(), static_cast<qsizetype>(menus[i].second.size()));
         for (qsizetype j = 0; j < items.size(); ++j) {
             EXPECT_EQ(items[j]->objectName(), menus[i].second[j]);

@@ -1,6 +1,7 @@
 // A seeded monkey: thousands of random learner actions on the real window, with every modal
 // dialog answered at random, and the drill's invariants checked after each action.
 
+#include "app/reviewwindow.h"
 #include "testing/readfile.h"
 #include "testing/windowtest.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -122,16 +124,46 @@ protected:
         }
     }
 
+    // Forgets the exercise that ended; a retry keeps its mistakes as the only nouns to draw.
+    void StartOver(bool retry) {
+        Asked.clear();
+        Retrying = retry;
+        RetryNouns = retry ? Wrong : std::set<std::string>();
+        Wrong.clear();
+        AnsweredRight.clear();
+    }
+
     void Act() {
         const TExercise& exercise = fVarlenc->Exercise();
         QLineEdit* edFem = Find<QLineEdit>("edFem");
-        const int action = Below(100);
-        if (action < 30) {
+        const int action = Below(106);
+        if (action >= 103) {
+            const bool enabled = Find<QAction>("mExerciseRetry")->isEnabled();
+            const std::int32_t before = exercise.QuestionNumber;
+            Trigger("mExerciseRetry");
+            if (enabled) {
+                ++Retries;
+                StartOver(true);
+            } else if (exercise.QuestionNumber != before) {
+                ADD_FAILURE() << "a disabled retry changed the exercise";
+            }
+        } else if (action >= 100) {
+            auto* review = fVarlenc->findChild<TfReview*>();
+            if (review && review->isVisible() && Below(2) == 0) {
+                review->close();
+            } else {
+                Trigger("mExerciseReview");
+            }
+        } else if (action < 30) {
             const std::int32_t before = exercise.QuestionNumber;
             const std::int32_t correctBefore = exercise.CorrectCount;
+            const bool evaluating = Find<QPushButton>("btQuestion")->text() == "Réponse";
             Click("btQuestion");
+            const std::string shown = Text("edMasc").toStdString();
             if (exercise.QuestionNumber != before) {
-                Asked.push_back(Text("edMasc").toStdString());
+                Asked.push_back(shown);
+            } else if (evaluating && Find<QPushButton>("btQuestion")->text() == "Question") {
+                (Text("edEval").startsWith("Faux!") ? Wrong : AnsweredRight).insert(shown);
             }
             CorrectReplies += exercise.CorrectCount > correctBefore ? 1 : 0;
         } else if (action < 45) {
@@ -146,7 +178,7 @@ protected:
             Click(AccentButtons[Below(9)]);
         } else if (action < 79) {
             Trigger("mExerciseNew");
-            Asked.clear();
+            StartOver(false);
         } else if (action < 85) {
             Trigger("mOptionsQuestions");
         } else if (action < 91) {
@@ -209,10 +241,47 @@ protected:
                    << "edFalse " << wrong.toStdString() << " is not " << questions.toStdString()
                    << " - " << correct.toStdString();
         }
+        // The review has one row per evaluated question, and the Bilan shows them all.
+        const std::size_t replied =
+            static_cast<std::size_t>(e.QuestionNumber) - (caption == CaptionReply ? 1 : 0);
+        if (e.Review().Rows().size() != replied) {
+            return ::testing::AssertionFailure() << e.Review().Rows().size() << " review rows for "
+                                                 << replied << " replied questions";
+        }
+        if (const auto* review = fVarlenc->findChild<TfReview*>()) {
+            const auto* table = review->findChild<QTableWidget*>();
+            if (static_cast<std::size_t>(table->rowCount()) != replied) {
+                return ::testing::AssertionFailure()
+                       << "the Bilan shows " << table->rowCount() << " rows for " << replied;
+            }
+        }
+        const bool retryOn = fVarlenc->findChild<QAction*>("mExerciseRetry")->isEnabled();
+        if (retryOn != !Wrong.empty()) {
+            return ::testing::AssertionFailure() << "retry " << (retryOn ? "on" : "off") << " with "
+                                                 << Wrong.size() << " wrong replies";
+        }
+        // A retry draws only what was answered wrong, so never a noun answered right.
+        if (Retrying) {
+            for (const std::string& noun : Asked) {
+                if (RetryNouns.count(noun) == 0) {
+                    return ::testing::AssertionFailure()
+                           << "the retry asked " << noun << ", which was not answered wrong";
+                }
+            }
+            if (static_cast<std::size_t>(e.ExerciseQuestions) != RetryNouns.size()) {
+                return ::testing::AssertionFailure() << "a retry of " << e.ExerciseQuestions
+                                                     << " questions for " << RetryNouns.size();
+            }
+        }
         return ::testing::AssertionSuccess();
     }
 
     std::vector<std::string> Asked; // the nouns shown since the last new exercise
+    std::set<std::string> Wrong;    // answered wrong in this exercise
+    std::set<std::string> AnsweredRight;
+    bool Retrying = false;
+    std::set<std::string> RetryNouns; // what the running retry may draw
+    int Retries = 0;
     int DialogsAnswered = 0;
     int CorrectReplies = 0;
 };
@@ -240,11 +309,12 @@ TEST_P(MonkeyTest, InvariantsHoldAfterEveryAction) {
     }
     std::cout << c.Name << ": " << c.Actions << " actions, " << DialogsAnswered
               << " dialogs answered, " << CorrectReplies << " correct replies, " << finished
-              << " exercises finished\n";
+              << " exercises finished, " << Retries << " retries\n";
     // The monkey did reach the dialogs, the right replies and the ends of exercises.
     EXPECT_GT(DialogsAnswered, c.Actions / 50);
     EXPECT_GT(CorrectReplies, 0);
     EXPECT_GT(finished, 0);
+    EXPECT_GT(Retries, 0);
 }
 
 std::string TinyNouns() {

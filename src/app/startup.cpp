@@ -4,12 +4,45 @@
 #include "help/helpwindow.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace varlenc {
 
-std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+namespace {
+
+// Qt keeps references to the count and the array it was given for the object's whole life, so
+// they live in the object, in a base made before QApplication.
+struct TProgramName {
+    explicit TProgramName(char* name) : Argv{name, nullptr} {}
+    int Argc = 1;
+    char* Argv[2];
+};
+
+class TDrillApplication : private TProgramName, public QApplication {
+public:
+    explicit TDrillApplication(char* name) : TProgramName(name), QApplication(Argc, Argv) {}
+};
+
+char FallbackName[] = "varlenc";
+
+void InstallQtFrench(QCoreApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_fr"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> MakeApplication(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    return std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<TDrillApplication>(argc > 0 ? argv[0] : FallbackName);
+    InstallQtFrench(*application);
+    return application;
 }
 
 void CreateWindows() {

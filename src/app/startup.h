@@ -8,9 +8,11 @@ class QApplication;
 namespace varlenc {
 
 // The application object as the drill makes it. The windows' geometry and fonts are pixels as
-// laid out, so Qt's high-DPI scaling is turned off before the object exists. `argc` must outlive
-// the object.
-std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
+// laid out, so Qt's high-DPI scaling is turned off before the object exists. It gets the
+// program's name only: the drill takes no argument, and Qt's own options (-reverse, -style) are
+// not its; argv[0] must outlive the object. Qt's own texts (dialog buttons, the boxes' context
+// menu) are French whatever the system's language, when Qt's translations are installed.
+std::unique_ptr<QApplication> MakeApplication(int argc, char** argv);
 
 // The main window (which runs FormCreate), then the help window, hidden.
 void CreateWindows();

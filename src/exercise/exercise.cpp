@@ -10,7 +10,9 @@
 
 namespace varlenc {
 
-TExercise::TExercise(TRandomPick pick) : Pick_(std::move(pick)) {}
+TExercise::TExercise(TRandomPick pick) : Pick_(std::move(pick)) {
+    UpdateButtonHint();
+}
 
 TExercise::~TExercise() = default;
 
@@ -63,6 +65,10 @@ void TExercise::NewExercise() {
     View_.edFalse.clear();
     View_.edSuccess.clear();
     View_.edSuccessColour = TColour::Default;
+    View_.laRule.clear();
+    Review_.Clear();
+    View_.mExerciseRetryEnabled = false;
+    RetryPool_.clear();
 
     ExerciseQuestions = QuestionsSetting;
     ExcludeRegular = ExcludeRegularSetting;
@@ -78,6 +84,7 @@ void TExercise::NewExercise() {
 
     SetStep(TStep::Ready);
     View_.btQuestionEnabled = ListsRead_ && ExerciseQuestions > 0;
+    UpdateButtonHint();
 }
 
 void TExercise::SetStep(TStep step) {
@@ -104,7 +111,15 @@ TQuestionResult TExercise::QuestionClick(std::string_view reply) {
 }
 
 const std::vector<std::int32_t>& TExercise::PoolInUse() const {
+    if (!RetryPool_.empty()) {
+        return RetryPool_;
+    }
     return ExcludeRegular ? NonRegularPool_ : AllPool_;
+}
+
+std::vector<std::int32_t>& TExercise::DrawPool() {
+    // The draw swaps within the pool in use; the choice of it stays in PoolInUse alone.
+    return const_cast<std::vector<std::int32_t>&>(std::as_const(*this).PoolInUse());
 }
 
 TNounsDone TExercise::NounsDone() const {
@@ -119,7 +134,7 @@ TNounsDone TExercise::NounsDone() const {
 std::int32_t TExercise::Draw() {
     // A partial shuffle: a uniform pick among the nouns not drawn yet, as many tries at random
     // positions would give, in constant time however few nouns are eligible.
-    std::vector<std::int32_t>& pool = ExcludeRegular ? NonRegularPool_ : AllPool_;
+    std::vector<std::int32_t>& pool = DrawPool();
     const auto remaining = static_cast<std::int32_t>(pool.size() - PoolDrawn_);
     if (remaining <= 0) {
         // New exercises keep the count within the eligible nouns, so this is a fault of ours.
@@ -137,6 +152,7 @@ TQuestionResult TExercise::Ask() {
     View_.edFem.clear();
     View_.edEval.clear();
     View_.edEvalColour = TColour::Default;
+    View_.laRule.clear();
 
     const std::int32_t pos = Draw();
     DrawnIndex_ = pos;
@@ -157,7 +173,8 @@ TQuestionResult TExercise::Ask() {
 
 TQuestionResult TExercise::Evaluate(std::string_view reply) {
     View_.edFem = reply;
-    if (reply == Answer1 || reply == Answer2) {
+    const bool correct = reply == Answer1 || reply == Answer2;
+    if (correct) {
         ++CorrectCount;
         View_.edEval = VerdictCorrect;
         View_.edEvalColour = TColour::Lime;
@@ -175,6 +192,7 @@ TQuestionResult TExercise::Evaluate(std::string_view reply) {
     const std::int32_t rate = SuccessRate(CorrectCount, QuestionNumber);
     View_.edSuccess = std::to_string(rate) + "%";
     View_.edSuccessColour = SuccessColour(rate);
+    RecordReply(reply, correct);
 
     if (QuestionNumber == ExerciseQuestions) {
         SetStep(TStep::Finished);
@@ -186,6 +204,7 @@ TQuestionResult TExercise::Evaluate(std::string_view reply) {
 
 void TExercise::EndDialogClosed() {
     View_.btQuestionEnabled = false;
+    UpdateButtonHint();
 }
 
 std::string TExercise::ProgramErrorText() const {

@@ -2,7 +2,9 @@
 // The drill's state and its steps: start-up, new exercise, ask, evaluate, and the two options.
 // The steps fill a TView with what every control of the main window shows.
 
+#include "exercise/buttonhint.h"
 #include "exercise/randompick.h"
+#include "exercise/review.h"
 #include "exercise/view.h"
 #include "feminine/irregularlookup.h"
 #include "wordlists/irregularlist.h"
@@ -59,7 +61,14 @@ public:
     // Flips the exclusion of regular nouns and gives the new state of the check mark.
     bool ToggleExcludeRegular();
 
+    // A new exercise of the nouns answered wrong in the review, each once, in a fresh order;
+    // nothing happens when there is none.
+    void RetryMistakes();
+
     const TView& View() const { return View_; }
+    // The evaluated questions of the running or last exercise.
+    const TReview& Review() const { return Review_; }
+    TButtonOff QuestionButtonOff() const;
 
     // The asked flags of the running exercise, NounCount entries once the noun list was read
     // (none before). They are read off the draw pool, which is what the draw itself uses.
@@ -87,7 +96,10 @@ private:
     TQuestionResult Ask();
     TQuestionResult Evaluate(std::string_view reply);
     std::int32_t Draw();
+    std::vector<std::int32_t>& DrawPool();
     const std::vector<std::int32_t>& PoolInUse() const;
+    void RecordReply(std::string_view reply, bool correct);
+    void UpdateButtonHint();
 
     TRandomPick Pick_;
     std::unique_ptr<TIrregularLookup> Lookup_;
@@ -99,8 +111,11 @@ private:
     std::vector<std::int32_t> AllPool_;
     std::vector<std::int32_t> NonRegularPool_;
     std::size_t PoolDrawn_ = 0;
+    // The nouns of a retry exercise; empty in an ordinary one.
+    std::vector<std::int32_t> RetryPool_;
     std::int32_t DrawnIndex_ = -1;
     TView View_;
+    TReview Review_;
 };
 
 } // namespace varlenc

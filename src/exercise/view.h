@@ -26,6 +26,11 @@ struct TView {
     std::string btQuestionCaption{CaptionStart};
     // Off until both lists have been read, so a failed start-up leaves nothing to click.
     bool btQuestionEnabled = false;
+    // Why the button is off; empty while it is on.
+    std::string btQuestionToolTip;
+    // The rule behind the last evaluated reply, for the status bar; empty while a question waits.
+    std::string laRule;
+    bool mExerciseRetryEnabled = false;
 };
 
 } // namespace varlenc

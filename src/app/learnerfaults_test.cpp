@@ -1,0 +1,244 @@
+// Faults a learner met in the window: long texts, double clicks, cut captions and a grey
+// button that said nothing.
+
+#include "exercise/buttonhint.h"
+#include "testing/windowtest.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
+#include <QToolTip>
+
+namespace varlenc::testing {
+namespace {
+
+const char* const ReadOnlyBoxes[] = {"edMasc",    "edEval",  "edQuestions",
+                                     "edCorrect", "edFalse", "edSuccess"};
+
+class LearnerFaults : public TWindowTest {
+protected:
+    const TExercise& Exercise() const { return fVarlenc->Exercise(); }
+
+    void ReplyWrong() {
+        Click("btQuestion");
+        TypeText(Find<QLineEdit>("edFem"), "une faute");
+        Click("btQuestion");
+    }
+};
+
+TEST_F(LearnerFaults, ALongVerdictShowsItsStart) {
+    Dir.Write("substantifs.txt",
+              NounLine("directeur général adjoint", "I") + "\n" + NounLine("ami", "-") + "\n");
+    Dir.Write("irreguliers.txt", "directeur général adjoint - directrice générale adjointe, "
+                                 "directrice générale et adjointe\n");
+    StartDrill();
+    do {
+        Trigger("mExerciseNew");
+        ReplyWrong();
+    } while (Text("edMasc") != "un directeur général adjoint");
+    QLineEdit* edEval = Find<QLineEdit>("edEval");
+    ASSERT_GT(edEval->fontMetrics().horizontalAdvance(edEval->text()), edEval->width());
+    EXPECT_TRUE(edEval->text().startsWith("Faux! Réponse correcte: une directrice"));
+    for (const char* name : ReadOnlyBoxes) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Find<QLineEdit>(name)->cursorPosition(), 0);
+    }
+    // The caret, and so the view, is at the left edge of the box.
+    EXPECT_LT(edEval->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 12);
+}
+
+TEST_F(LearnerFaults, BoxesHaveNoLengthLimit) {
+    const QString feminine(40000, QChar('e'));
+    Dir.Write("substantifs.txt", NounLine("roi", "I") + "\n");
+    Dir.Write("irreguliers.txt", "roi - " + feminine.toStdString() + "\n");
+    StartDrill();
+    {
+        TShownMessage end;
+        TModalAnswer modal(end);
+        ReplyWrong();
+    }
+    EXPECT_EQ(Text("edEval"), "Faux! Réponse correcte: une " + feminine);
+
+    QLineEdit* edFem = Find<QLineEdit>("edFem");
+    edFem->setText(QString(32767, QChar('a')));
+    Click("btEaigu");
+    EXPECT_EQ(edFem->text().size(), 32768);
+    edFem->setText(QString(40000, QChar('a')));
+    edFem->end(false);
+    QTest::keyClick(edFem, Qt::Key_B);
+    EXPECT_EQ(edFem->text().size(), 40001);
+    EXPECT_TRUE(edFem->text().endsWith("ab"));
+}
+
+// Mouse events with their own time stamps, as the platform sends them for a double click.
+class TMouse {
+public:
+    explicit TMouse(QWidget* target)
+        : Target_(target), Time_(static_cast<quint64>(QTest::lastMouseTimestamp) + 100000) {}
+    void Press(quint64 after, QEvent::Type type = QEvent::MouseButtonPress) {
+        Send(type, after, Qt::LeftButton);
+    }
+    void Release(quint64 after) { Send(QEvent::MouseButtonRelease, after, Qt::NoButton); }
+    // Press, release, press and double click, release, the presses `gap` milliseconds apart.
+    void DoubleClick(quint64 after, quint64 gap) {
+        Press(after);
+        Release(gap / 3);
+        Press(gap - gap / 3);
+        Press(0, QEvent::MouseButtonDblClick);
+        Release(gap / 3);
+    }
+
+private:
+    void Send(QEvent::Type type, quint64 after, Qt::MouseButtons buttons) {
+        Time_ += after;
+        const QPointF at = QRectF(Target_->rect()).center();
+        QMouseEvent event(type, at, Target_->mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        event.setTimestamp(Time_);
+        QApplication::sendEvent(Target_, &event);
+    }
+    QWidget* Target_;
+    quint64 Time_;
+};
+
+TEST_F(LearnerFaults, ADoubleClickOnReponseLeavesTheCorrectionInView) {
+    StartDrill();
+    QPushButton* button = Find<QPushButton>("btQuestion");
+    const auto interval =
+        static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ASSERT_GT(interval, 100u);
+    TMouse mouse(button);
+
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), "une faute");
+    mouse.DoubleClick(0, interval / 2);
+    EXPECT_EQ(button->text(), "Question");
+    EXPECT_TRUE(Text("edEval").startsWith("Faux!"));
+    EXPECT_EQ(Exercise().QuestionNumber, 1);
+
+    // A deliberate click after the interval asks the next question.
+    mouse.Press(interval);
+    mouse.Release(30);
+    EXPECT_EQ(button->text(), "Réponse");
+    EXPECT_EQ(Exercise().QuestionNumber, 2);
+
+    // A double click on "Question" asks and then evaluates, as it always did: only the
+    // correction is protected.
+    TypeText(Find<QLineEdit>("edFem"), "une faute");
+    mouse.Press(interval * 2);
+    mouse.Release(30);
+    ASSERT_EQ(button->text(), "Question");
+    mouse.Press(interval + 1);
+    mouse.Release(30);
+    EXPECT_EQ(button->text(), "Réponse");
+    EXPECT_EQ(Exercise().QuestionNumber, 3);
+
+    // An evaluation by the keyboard leaves the next click alone.
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    ASSERT_EQ(button->text(), "Question");
+    mouse.Press(10);
+    mouse.Release(10);
+    EXPECT_EQ(Exercise().QuestionNumber, 4);
+}
+
+TEST_F(LearnerFaults, DialogsAreWideEnoughForTheirCaption) {
+    Dir.Write("substantifs.txt", NounLine("ami", "-") + "\n");
+    StartDrill();
+    // A title bar holds the caption, an icon and three buttons: at least 120 pixels beside it.
+    auto expectWide = [](QWidget* dialog) {
+        QFont title = dialog->font();
+        title.setBold(true);
+        EXPECT_GE(dialog->width(),
+                  QFontMetrics(title).horizontalAdvance(dialog->windowTitle()) + 120)
+            << dialog->windowTitle().toStdString();
+    };
+    bool seen = false;
+    {
+        TModalAnswer modal([&](QWidget* box) {
+            expectWide(box);
+            seen = box->windowTitle() == "Substantifs français.";
+            qobject_cast<QInputDialog*>(box)->reject();
+        });
+        Trigger("mOptionsQuestions");
+    }
+    EXPECT_TRUE(seen);
+    seen = false;
+    {
+        TModalAnswer modal([&](QWidget* box) {
+            expectWide(box);
+            seen = box->windowTitle() == "Substantifs français";
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        });
+        Click("btQuestion");
+        Click("btQuestion");
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {
+    struct TCase {
+        const char* Name;
+        std::string Nouns; // empty: no noun file
+        bool Exclude;
+        TButtonOff Reason;
+    };
+    const TCase cases[] = {
+        {"failed read", "", false, TButtonOff::ListsNotRead},
+        {"empty list", "# aucun nom\n", false, TButtonOff::EmptyList},
+        {"only regular nouns", NounLine("ami", "-") + "\n", true, TButtonOff::NoEligibleNoun},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Nouns.empty()) {
+            std::filesystem::remove(Dir.Path() / "substantifs.txt");
+        } else {
+            Dir.Write("substantifs.txt", c.Nouns);
+        }
+        {
+            TShownMessage error;
+            TModalAnswer modal(error);
+            StartDrill();
+        }
+        if (c.Exclude) {
+            Trigger("mOptionsRegExclude");
+            Trigger("mExerciseNew");
+        }
+        QPushButton* button = Find<QPushButton>("btQuestion");
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->toolTip().toStdString(), ButtonOffText(c.Reason));
+        // Shown when the pointer rests on the grey button.
+        QHelpEvent rest(QEvent::ToolTip, button->rect().center(),
+                        button->mapToGlobal(button->rect().center()));
+        QApplication::sendEvent(button, &rest);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), button->toolTip());
+        QToolTip::hideText();
+        DestroyWindows();
+    }
+
+    // At the end of an exercise, with a mistake to retry; nothing while the button is on.
+    Dir.Write("substantifs.txt", NounLine("ami", "-") + "\n");
+    StartDrill();
+    QPushButton* button = Find<QPushButton>("btQuestion");
+    EXPECT_EQ(button->toolTip(), "");
+    {
+        TShownMessage end;
+        TModalAnswer modal(end);
+        ReplyWrong();
+    }
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->toolTip().toStdString(), ButtonOffText(TButtonOff::FinishedWithMistakes));
+    Trigger("mExerciseNew");
+    EXPECT_EQ(button->toolTip(), "");
+}
+
+} // namespace
+} // namespace varlenc::testing

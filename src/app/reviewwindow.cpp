@@ -1,0 +1,84 @@
+#include "app/reviewwindow.h"
+
+#include "ui_reviewwindow.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QHeaderView>
+#include <QTableWidgetItem>
+
+namespace varlenc {
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+enum TColumn { ColNumber, ColMasculine, ColReply, ColAccepted, ColResult, ColRule, ColCount };
+
+// The verdict colours of the main window; black text, so that it reads on both.
+void Mark(QTableWidgetItem* item, bool correct) {
+    item->setBackground(correct ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    item->setForeground(Qt::black);
+    QFont font = item->font();
+    font.setBold(!correct);
+    item->setFont(font);
+}
+
+} // namespace
+
+TfReview::TfReview(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfReview>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFont base = font();
+    base.setPixelSize(17);
+    setFont(base);
+    QHeaderView* header = ui->tbQuestions->horizontalHeader();
+    // Headers otherwise take the platform's smaller header font.
+    header->setFont(base);
+    for (int column = ColNumber; column < ColRule; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
+TfReview::~TfReview() = default;
+
+void TfReview::ShowReview(const TReview& review) {
+    QTableWidget* table = ui->tbQuestions;
+    const auto& rows = review.Rows();
+    const auto count = static_cast<int>(rows.size());
+    if (count < table->rowCount()) {
+        table->setRowCount(0);
+    }
+    for (int r = table->rowCount(); r < count; ++r) {
+        const TReviewRow& row = rows[static_cast<std::size_t>(r)];
+        table->insertRow(r);
+        const QString texts[ColCount] = {
+            QString::number(row.Number),
+            Q(row.Masculine),
+            Q(row.Reply),
+            Q(row.Accepted),
+            Q(row.Correct ? ReviewRight : ReviewWrong),
+            Q(row.Rule),
+        };
+        for (int column = 0; column < ColCount; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            if (column == ColNumber) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            if (column == ColNumber || column == ColResult) {
+                Mark(item, row.Correct);
+            }
+            table->setItem(r, column, item);
+        }
+    }
+    if (count > 0) {
+        table->scrollToItem(table->item(count - 1, 0));
+    }
+}
+
+} // namespace varlenc

@@ -1,0 +1,50 @@
+#include "exercise/buttonhint.h"
+
+#include "exercise/exercise.h"
+
+namespace varlenc {
+
+std::string_view ButtonOffText(TButtonOff reason) {
+    switch (reason) {
+    case TButtonOff::No:
+        return "";
+    case TButtonOff::ListsNotRead:
+        return "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et "
+               "irreguliers.txt dans le dossier de travail du programme, puis relancez-le.";
+    case TButtonOff::EmptyList:
+        return "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis "
+               "relancez le programme.";
+    case TButtonOff::NoEligibleNoun:
+        return "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
+               "substantifs réguliers, puis choisissez Exercice > Nouveau.";
+    case TButtonOff::Finished:
+        return "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un "
+               "autre.";
+    case TButtonOff::FinishedWithMistakes:
+        return "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un "
+               "autre, ou Exercice > Reprendre les erreurs pour revoir les noms manqués.";
+    }
+    return "";
+}
+
+TButtonOff TExercise::QuestionButtonOff() const {
+    if (View_.btQuestionEnabled) {
+        return TButtonOff::No;
+    }
+    if (!ListsRead_) {
+        return TButtonOff::ListsNotRead;
+    }
+    if (NounCount == 0) {
+        return TButtonOff::EmptyList;
+    }
+    if (ExerciseQuestions == 0) {
+        return TButtonOff::NoEligibleNoun;
+    }
+    return Review_.HasMistakes() ? TButtonOff::FinishedWithMistakes : TButtonOff::Finished;
+}
+
+void TExercise::UpdateButtonHint() {
+    View_.btQuestionToolTip = ButtonOffText(QuestionButtonOff());
+}
+
+} // namespace varlenc

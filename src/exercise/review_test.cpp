@@ -1,0 +1,265 @@
+// The review of an exercise, the retry of its mistakes, the rule line and the reasons the
+// question button gives when it is off.
+
+#include "exercise/exercise.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace varlenc {
+namespace {
+
+TNouns SixNouns() {
+    return {{"ami", '-'},    {"roi", 'I'},  {"élève", 'C'},
+            {"acteur", 'R'}, {"veuf", 'R'}, {"cousin", '-'}};
+}
+
+TIrregulars RoiReine() {
+    return {{"roi", "reine", "reine"}};
+}
+
+// Always the first noun not yet drawn, so the nouns come in list order.
+TRandomPick FirstPick() {
+    return [](std::int32_t) { return 0; };
+}
+
+// Asks one question and replies right or wrong; gives the noun shown.
+std::string AskAndReply(TExercise& exercise, bool right) {
+    EXPECT_EQ(exercise.QuestionClick(""), TQuestionResult::Asked);
+    std::string shown = exercise.View().edMasc;
+    const TQuestionResult result = exercise.QuestionClick(right ? exercise.Answer1 : "une faute");
+    EXPECT_NE(result, TQuestionResult::Asked);
+    if (result == TQuestionResult::Finished) {
+        exercise.EndDialogClosed();
+    }
+    return shown;
+}
+
+class Review : public ::testing::Test {
+protected:
+    Review() {
+        // Twenty questions asked for, six nouns: exercises of six.
+        Exercise.StartUp(SixNouns(), RoiReine());
+        Exercise.NewExercise();
+    }
+    std::vector<std::int32_t> Picks; // the bounds the draw asked the random source for
+    TExercise Exercise{[this](std::int32_t bound) {
+        Picks.push_back(bound);
+        return 0;
+    }};
+};
+
+TEST_F(Review, OneRowPerEvaluatedQuestionInOrder) {
+    EXPECT_TRUE(Exercise.Review().Rows().empty());
+    AskAndReply(Exercise, true);  // ami
+    AskAndReply(Exercise, false); // roi
+    Exercise.QuestionClick("");   // élève waits for its reply
+    EXPECT_EQ(Exercise.Review().Rows().size(), 2u);
+    Exercise.QuestionClick("une élève");
+    AskAndReply(Exercise, false); // acteur
+
+    const std::vector<TReviewRow>& rows = Exercise.Review().Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    struct TExpected {
+        const char* Masculine;
+        const char* Reply;
+        const char* Accepted;
+        bool Correct;
+        const char* Rule;
+    };
+    const TExpected expected[] = {
+        {"un ami", "une amie", "une amie", true, "+e"},
+        {"un roi", "une faute", "une reine", false, "forme irrégulière"},
+        {"un élève", "une élève", "une élève", true, "même forme, seul l'article change"},
+        {"un acteur", "une faute", "une actrice", false, "-teur → -trice"},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].Number, static_cast<std::int32_t>(i) + 1);
+        EXPECT_EQ(rows[i].NounIndex, static_cast<std::int32_t>(i));
+        EXPECT_EQ(rows[i].Masculine, expected[i].Masculine);
+        EXPECT_EQ(rows[i].Reply, expected[i].Reply);
+        EXPECT_EQ(rows[i].Accepted, expected[i].Accepted);
+        EXPECT_EQ(rows[i].Correct, expected[i].Correct);
+        EXPECT_EQ(rows[i].Rule, expected[i].Rule);
+    }
+    EXPECT_EQ(Exercise.Review().WrongNouns(), (std::vector<std::int32_t>{1, 3}));
+}
+
+TEST_F(Review, BothAcceptedRepliesAreListed) {
+    Exercise.StartUp({{"inventeur", 'r'}}, {});
+    Exercise.NewExercise();
+    AskAndReply(Exercise, false);
+    ASSERT_EQ(Exercise.Review().Rows().size(), 1u);
+    EXPECT_EQ(Exercise.Review().Rows()[0].Accepted, "une inventrice / une inventeuse");
+}
+
+TEST_F(Review, ANewExerciseEmptiesItAndADroppedQuestionIsNotInIt) {
+    AskAndReply(Exercise, false);
+    Exercise.QuestionClick("");
+    Exercise.NewExercise();
+    EXPECT_TRUE(Exercise.Review().Rows().empty());
+    EXPECT_FALSE(Exercise.View().mExerciseRetryEnabled);
+}
+
+TEST_F(Review, TheRuleLineFollowsEachReplyAndIsEmptyWhileOneIsAwaited) {
+    EXPECT_EQ(Exercise.View().laRule, "");
+    Exercise.QuestionClick("");
+    EXPECT_EQ(Exercise.View().laRule, "");
+    Exercise.QuestionClick("une amie");
+    EXPECT_EQ(Exercise.View().laRule, "Règle : +e (un ami → une amie)");
+    Exercise.QuestionClick("");
+    EXPECT_EQ(Exercise.View().laRule, "");
+    Exercise.QuestionClick("une faute");
+    EXPECT_EQ(Exercise.View().laRule, "Règle : forme irrégulière");
+    Exercise.NewExercise();
+    EXPECT_EQ(Exercise.View().laRule, "");
+}
+
+TEST_F(Review, RetryDrawsOnlyTheWrongNounsEachOnceInAFreshDraw) {
+    const bool right[] = {true, false, true, false, false, true};
+    std::set<std::string> wrong;
+    for (bool r : right) {
+        const std::string shown = AskAndReply(Exercise, r);
+        if (!r) {
+            wrong.insert(shown);
+        }
+    }
+    ASSERT_FALSE(Exercise.View().btQuestionEnabled);
+    ASSERT_TRUE(Exercise.View().mExerciseRetryEnabled);
+
+    Picks.clear();
+    const std::int32_t setting = Exercise.QuestionsSetting;
+    Exercise.RetryMistakes();
+    EXPECT_EQ(Exercise.ExerciseQuestions, 3);
+    EXPECT_EQ(Exercise.QuestionsSetting, setting);
+    EXPECT_EQ(Exercise.View().btQuestionCaption, "Commencer");
+    EXPECT_TRUE(Exercise.View().btQuestionEnabled);
+    EXPECT_FALSE(Exercise.View().mExerciseRetryEnabled);
+    EXPECT_TRUE(Exercise.Review().Rows().empty());
+
+    // All right this time: the retry ends as any exercise does, with nothing left to retry.
+    std::set<std::string> asked;
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(Exercise.QuestionClick(""), TQuestionResult::Asked);
+        EXPECT_EQ(Exercise.View().laQuestion, "Question " + std::to_string(n) + " / 3");
+        asked.insert(Exercise.View().edMasc);
+        EXPECT_EQ(Exercise.QuestionClick(Exercise.Answer1),
+                  n == 3 ? TQuestionResult::Finished : TQuestionResult::Evaluated);
+    }
+    Exercise.EndDialogClosed();
+    EXPECT_EQ(asked, wrong);
+    // Each draw picked among the wrong nouns not yet asked.
+    EXPECT_EQ(Picks, (std::vector<std::int32_t>{3, 2, 1}));
+    EXPECT_FALSE(Exercise.View().btQuestionEnabled);
+    EXPECT_FALSE(Exercise.View().mExerciseRetryEnabled);
+    EXPECT_EQ(Exercise.QuestionButtonOff(), TButtonOff::Finished);
+
+    // Nothing to retry: nothing changes.
+    Exercise.RetryMistakes();
+    EXPECT_FALSE(Exercise.View().btQuestionEnabled);
+    EXPECT_EQ(Exercise.ExerciseQuestions, 3);
+    // Nouveau goes back to the setting.
+    Exercise.NewExercise();
+    EXPECT_EQ(Exercise.ExerciseQuestions, 6);
+}
+
+TEST_F(Review, RetryWorksMidExerciseAndAfterARetryAndIgnoresANewExclusion) {
+    AskAndReply(Exercise, false); // ami, regular
+    AskAndReply(Exercise, false); // roi
+    AskAndReply(Exercise, true);
+    Exercise.QuestionClick(""); // a question waits; the retry drops it
+    // Regular nouns excluded from now on, and no non-regular noun left would not matter:
+    // the retry asks what was missed.
+    Exercise.ToggleExcludeRegular();
+    Exercise.RetryMistakes();
+    EXPECT_EQ(Exercise.ExerciseQuestions, 2);
+    EXPECT_EQ(AskAndReply(Exercise, true), "un ami");
+    EXPECT_EQ(AskAndReply(Exercise, false), "un roi");
+    EXPECT_EQ(Exercise.QuestionButtonOff(), TButtonOff::FinishedWithMistakes);
+    Exercise.RetryMistakes();
+    EXPECT_EQ(Exercise.ExerciseQuestions, 1);
+    EXPECT_EQ(AskAndReply(Exercise, true), "un roi");
+    const TNounsDone done = Exercise.NounsDone();
+    EXPECT_EQ(std::count(done.begin(), done.end(), true), 1);
+}
+
+TEST_F(Review, TheRetryIsOffWhileThereIsNoMistake) {
+    EXPECT_FALSE(Exercise.View().mExerciseRetryEnabled);
+    AskAndReply(Exercise, true);
+    EXPECT_FALSE(Exercise.View().mExerciseRetryEnabled);
+    Exercise.RetryMistakes();
+    EXPECT_EQ(Exercise.QuestionNumber, 1);
+    AskAndReply(Exercise, false);
+    EXPECT_TRUE(Exercise.View().mExerciseRetryEnabled);
+    AskAndReply(Exercise, true);
+    EXPECT_TRUE(Exercise.View().mExerciseRetryEnabled);
+}
+
+// What the tooltip of a grey question button says, state by state.
+TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
+    struct TCase {
+        const char* Name;
+        TNouns Nouns;
+        bool Exclude;
+        TButtonOff Reason;
+    };
+    const TCase cases[] = {
+        {"on", SixNouns(), false, TButtonOff::No},
+        {"empty list", {}, false, TButtonOff::EmptyList},
+        {"only regular nouns, excluded",
+         {{"ami", '-'}, {"cousin", '-'}},
+         true,
+         TButtonOff::NoEligibleNoun},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TExercise exercise(FirstPick());
+        exercise.StartUp(c.Nouns, RoiReine());
+        if (c.Exclude) {
+            exercise.ToggleExcludeRegular();
+        }
+        exercise.NewExercise();
+        EXPECT_EQ(exercise.QuestionButtonOff(), c.Reason);
+        EXPECT_EQ(exercise.View().btQuestionToolTip, ButtonOffText(c.Reason));
+        EXPECT_EQ(exercise.View().btQuestionEnabled, c.Reason == TButtonOff::No);
+    }
+    // Before the lists are read, and after a failed read.
+    TExercise unread(FirstPick());
+    EXPECT_EQ(unread.View().btQuestionToolTip, ButtonOffText(TButtonOff::ListsNotRead));
+    EXPECT_THROW(unread.StartUp("/nonexistent/varlenc"), std::exception);
+    unread.NewExercise();
+    EXPECT_EQ(unread.QuestionButtonOff(), TButtonOff::ListsNotRead);
+
+    // Every reason is a French sentence telling what to do; the button on needs none.
+    EXPECT_EQ(ButtonOffText(TButtonOff::No), "");
+    for (TButtonOff reason :
+         {TButtonOff::ListsNotRead, TButtonOff::EmptyList, TButtonOff::NoEligibleNoun,
+          TButtonOff::Finished, TButtonOff::FinishedWithMistakes}) {
+        const std::string_view text = ButtonOffText(reason);
+        EXPECT_NE(text.find(" : "), std::string_view::npos) << text;
+        EXPECT_EQ(text.back(), '.') << text;
+    }
+    EXPECT_NE(ButtonOffText(TButtonOff::FinishedWithMistakes).find("Reprendre les erreurs"),
+              std::string_view::npos);
+}
+
+TEST_F(Review, TheEndOfAnExerciseGivesItsReasonOnlyOnceTheDialogIsClosed) {
+    for (int n = 0; n < 5; ++n) {
+        AskAndReply(Exercise, true);
+    }
+    Exercise.QuestionClick("");
+    EXPECT_EQ(Exercise.QuestionClick("une faute"), TQuestionResult::Finished);
+    EXPECT_EQ(Exercise.View().btQuestionToolTip, "");
+    Exercise.EndDialogClosed();
+    EXPECT_EQ(Exercise.View().btQuestionToolTip, ButtonOffText(TButtonOff::FinishedWithMistakes));
+    Exercise.NewExercise();
+    EXPECT_EQ(Exercise.View().btQuestionToolTip, "");
+}
+
+} // namespace
+} // namespace varlenc

@@ -1,0 +1,25 @@
+#pragma once
+// The sentence shown under the main window after each reply: the rule that forms the feminine
+// of the noun just asked, in the wording of the checker's rule column, with the noun as example.
+
+#include "feminine/rule.h"
+#include "wordlists/nounlist.h"
+
+#include <string>
+#include <string_view>
+
+namespace varlenc {
+
+inline constexpr std::string_view RuleLinePrefix = "Règle : ";
+inline constexpr std::string_view RuleIrregularWording = "forme irrégulière";
+inline constexpr std::string_view RuleSameFormWording = "même forme, seul l'article change";
+
+// RuleText, but whole sentences for the two rules whose short wording means little to a learner.
+std::string_view RuleWording(TRule rule);
+
+// "Règle : -teur → -trice (un acteur → une actrice)". The example names the bare noun and its
+// accepted replies (both, joined as in the verdict, when they differ); an irregular noun and a
+// noun that only changes its article get the wording alone.
+std::string RuleLine(const TNoun& noun, std::string_view answer1, std::string_view answer2);
+
+} // namespace varlenc
