@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/guard.h"
+#include "app/helpfallback.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
 #include "ui_mainwindow.h"
@@ -200,11 +201,11 @@ void TfVarlenc::mOptionsRegExcludeClick() {
 }
 
 void TfVarlenc::mHelpGrammarClick() {
-    fHelp->ShowHelp(GrammarHelpFileName, fHelp->BaseFontPoints() - 1);
+    fHelp->ShowHelp(HelpFile(GrammarHelpFileName), fHelp->BaseFontPoints() - 1);
 }
 
 void TfVarlenc::mHelpHelpClick() {
-    fHelp->ShowHelp(ProgramHelpFileName, fHelp->BaseFontPoints());
+    fHelp->ShowHelp(HelpFile(ProgramHelpFileName), fHelp->BaseFontPoints());
 }
 
 void TfVarlenc::mHelpAboutClick() {
