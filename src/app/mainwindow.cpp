@@ -44,6 +44,10 @@ void SetBackground(QLineEdit* edit, TColour colour) {
     }
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, base);
+    // The three colours are light: a dark theme's light text would vanish on them.
+    palette.setColor(QPalette::Text, colour == TColour::Default
+                                         ? QApplication::palette(edit).color(QPalette::Text)
+                                         : QColor(Qt::black));
     edit->setPalette(palette);
 }
 
