@@ -114,6 +114,12 @@ void TfVarlenc::ApplyFonts() {
 void TfVarlenc::Connect() {
     connect(ui->mExerciseNew, &QAction::triggered, this,
             Guarded(this, &TfVarlenc::mExerciseNewClick));
+    connect(ui->mExerciseOpen, &QAction::triggered, this,
+            Guarded(this, &TfVarlenc::mExerciseOpenClick));
+    connect(ui->mExerciseReload, &QAction::triggered, this,
+            Guarded(this, &TfVarlenc::mExerciseReloadClick));
+    connect(ui->mExerciseCheck, &QAction::triggered, this,
+            Guarded(this, &TfVarlenc::mExerciseCheckClick));
     connect(ui->mExerciseExit, &QAction::triggered, this,
             Guarded(this, &TfVarlenc::mExerciseExitClick));
     connect(ui->mOptionsQuestions, &QAction::triggered, this,

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: it copies what the exercise's steps decide onto its controls.
 
+#include "app/listcommands.h"
 #include "exercise/exercise.h"
 
 #include <QMainWindow>
@@ -14,6 +15,8 @@ class TfVarlenc;
 
 namespace varlenc {
 
+class TfCheck;
+
 class TfVarlenc : public QMainWindow {
     Q_OBJECT
 
@@ -24,9 +27,14 @@ public:
     ~TfVarlenc() override;
 
     const TExercise& Exercise() const { return Exercise_; }
+    // Replaces the folder dialog of "Ouvrir un dossier de listes…".
+    void SetFolderChooser(TFolderChooser chooser);
 
     void FormCreate();
     void mExerciseNewClick();
+    void mExerciseOpenClick();
+    void mExerciseReloadClick();
+    void mExerciseCheckClick();
     void mExerciseExitClick();
     void btQuestionClick();
     void mOptionsQuestionsClick();
@@ -50,9 +58,13 @@ private:
     void ApplyFonts();
     void Connect();
     void Render();
+    // Rereads both lists from the working directory and starts a new exercise.
+    void ReadListsAgain();
 
     std::unique_ptr<Ui::TfVarlenc> ui;
     TExercise Exercise_;
+    TFolderChooser FolderChooser_;
+    TfCheck* CheckWindow_ = nullptr; // made at its first use, owned as a child
 };
 
 // Appends one letter at the end of the reply box of fVarlenc and gives the box the focus back.

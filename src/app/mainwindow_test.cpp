@@ -166,7 +166,8 @@ TEST_F(MainWindow, StartsWithTheLayoutAndAReadyExercise) {
 TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
     StartDrill();
     const std::vector<std::pair<const char*, std::vector<const char*>>> menus = {
-        {"Exercice", {"mExerciseNew", "mExerciseExit"}},
+        {"Exercice",
+         {"mExerciseNew", "mExerciseOpen", "mExerciseReload", "mExerciseCheck", "mExerciseExit"}},
         {"Options", {"mOptionsQuestions", "mOptionsRegExclude"}},
         {"Aide", {"mHelpGrammar", "mHelpHelp", "mHelpAbout"}},
     };
@@ -174,6 +175,9 @@ TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
     ASSERT_EQ(bar.size(), 3);
     const std::map<QString, QString> texts = {
         {"mExerciseNew", "Nouveau"},
+        {"mExerciseOpen", "Ouvrir un dossier de listes…"},
+        {"mExerciseReload", "Recharger les listes"},
+        {"mExerciseCheck", "Vérifier les listes…"},
         {"mExerciseExit", "Quitter"},
         {"mOptionsQuestions", "Nombre de questions ..."},
         {"mOptionsRegExclude", "Exclure substantifs réguliers"},
