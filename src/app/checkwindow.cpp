@@ -11,6 +11,8 @@ namespace varlenc {
 
 namespace {
 
+constexpr int ProblemColumn = 3;
+
 QString Q(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -24,9 +26,18 @@ TfCheck::TfCheck(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_un
     QFont base = font();
     base.setPixelSize(17);
     setFont(base);
+    // The header keeps the table's size, which some styles would shrink, and what is wrong
+    // takes the width that the short columns leave.
     QHeaderView* header = ui->tbProblems->horizontalHeader();
+    header->setFont(base);
+    header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setStretchLastSection(true);
+    header->setSectionResizeMode(ProblemColumn, QHeaderView::Stretch);
+    // Rows follow the widths, which are known only once the window is laid out.
+    ui->tbProblems->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // With the table hidden (clean lists), the texts stay at the top and the button at the bottom.
+    ui->layout->setStretchFactor(ui->tbProblems, 1);
+    ui->layout->insertStretch(ui->layout->indexOf(ui->tbProblems) + 1, 0);
     connect(ui->btClose, &QPushButton::clicked, this, &TfCheck::btCloseClick);
 }
 
@@ -53,11 +64,13 @@ void TfCheck::ShowReport(const std::filesystem::path& folder, const TCheckReport
         }
         table->item(i, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    table->resizeRowsToContents();
+    table->setCurrentItem(nullptr);
     table->setVisible(!report.Rows.empty());
     show();
     raise();
     activateWindow();
+    // Not the first cell, which would show as selected before the teacher picked a row.
+    ui->btClose->setFocus();
 }
 
 void TfCheck::btCloseClick() {
