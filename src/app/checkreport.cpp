@@ -80,7 +80,8 @@ std::string Unescape(std::string_view field) {
             ++i;
         } else if (field[i + 1] == 'x' && i + 3 < field.size() && HexDigit(field[i + 2]) >= 0 &&
                    HexDigit(field[i + 3]) >= 0) {
-            bytes.push_back(static_cast<char>(HexDigit(field[i + 2]) * 16 + HexDigit(field[i + 3])));
+            bytes.push_back(
+                static_cast<char>(HexDigit(field[i + 2]) * 16 + HexDigit(field[i + 3])));
             i += 3;
         } else {
             bytes.push_back(field[i + 1]);
@@ -197,11 +198,11 @@ TCheckReport CheckFolder(const std::filesystem::path& dir) {
         const std::size_t findings = report.Rows.size() - problems;
         summary = Plural(nouns, "substantif", "substantifs") + " (" +
                   Plural(nonRegular, "non régulier", "non réguliers") + ") : " +
-                  (counted == 0 ? std::string("aucun problème") :
-                                  Plural(counted, "problème", "problèmes")) +
-                  (findings == 0 ? std::string() :
-                                   ", " + Plural(static_cast<long long>(findings), "remarque",
-                                                 "remarques")) +
+                  (counted == 0 ? std::string("aucun problème")
+                                : Plural(counted, "problème", "problèmes")) +
+                  (findings == 0
+                       ? std::string()
+                       : ", " + Plural(static_cast<long long>(findings), "remarque", "remarques")) +
                   ".";
     }
     report.Summary = summary;

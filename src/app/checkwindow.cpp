@@ -19,7 +19,8 @@ QString Q(const std::string& text) {
 
 } // namespace
 
-TfCheck::TfCheck(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfCheck>()) {
+TfCheck::TfCheck(QWidget* parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfCheck>()) {
     ui->setupUi(this);
     // Closing hides it; only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -34,13 +34,13 @@ QString ChooseFolderWithDialog(QWidget* parent, const QString& caption, const QS
 }
 
 std::string MissingNounListText(std::string_view folder) {
-    return "Le dossier « " + std::string(folder) + " » ne contient pas de fichier " +
-           NounFileName + ". Les listes en cours restent en place.";
+    return "Le dossier « " + std::string(folder) + " » ne contient pas de fichier " + NounFileName +
+           ". Les listes en cours restent en place.";
 }
 
 std::string UnreadListsReason(std::string_view folder, std::string_view message) {
-    return "Les listes du dossier « " + std::string(folder) + " » n'ont pas pu être lues : " +
-           std::string(message);
+    return "Les listes du dossier « " + std::string(folder) +
+           " » n'ont pas pu être lues : " + std::string(message);
 }
 
 void TfVarlenc::SetFolderChooser(TFolderChooser chooser) {

@@ -46,13 +46,13 @@ protected:
     // "Ouvrir un dossier de listes…" answered with `folder` (empty: Cancel); gives the message
     // shown, if any.
     TShownMessage Open(const std::filesystem::path& folder) {
-        fVarlenc->SetFolderChooser([this, folder](QWidget* parent, const QString& caption,
-                                                  const QString& start) {
-            ChooserParent = parent;
-            ChooserCaption = caption;
-            ChooserStart = start;
-            return folder.empty() ? QString() : Q(folder);
-        });
+        fVarlenc->SetFolderChooser(
+            [this, folder](QWidget* parent, const QString& caption, const QString& start) {
+                ChooserParent = parent;
+                ChooserCaption = caption;
+                ChooserStart = start;
+                return folder.empty() ? QString() : Q(folder);
+            });
         TShownMessage shown;
         TModalAnswer modal(shown);
         Trigger("mExerciseOpen");
@@ -236,10 +236,12 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     EXPECT_TRUE(table->isVisible());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name), "Problèmes");
     std::vector<QString> headers;
+    headers.reserve(static_cast<std::size_t>(table->columnCount()));
     for (int j = 0; j < table->columnCount(); ++j) {
         headers.push_back(table->horizontalHeaderItem(j)->text());
     }
-    EXPECT_EQ(headers, (std::vector<QString>{"Fichier", "Ligne", "Substantif", "Problème", "Règle"}));
+    EXPECT_EQ(headers,
+              (std::vector<QString>{"Fichier", "Ligne", "Substantif", "Problème", "Règle"}));
     const std::vector<std::vector<QString>> expected = {
         {"substantifs.txt", "26", "bijou", "aucun féminin : l'exercice s'arrêterait sur ce nom",
          "aucune règle"},

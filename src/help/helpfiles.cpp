@@ -16,14 +16,14 @@ std::vector<std::filesystem::path> InstalledDataDirs(const std::filesystem::path
 
 std::filesystem::path FindHelpFile(std::string_view name,
                                    const std::vector<std::filesystem::path>& fallbackDirs) {
-    const std::filesystem::path file(name);
+    std::filesystem::path file(name);
     std::error_code error;
     // symlink_status: a dangling link is still the working directory's own file.
     if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
         return file;
     }
     for (const std::filesystem::path& dir : fallbackDirs) {
-        const std::filesystem::path copy = dir / file;
+        std::filesystem::path copy = dir / file;
         if (std::filesystem::is_regular_file(copy, error)) {
             return copy;
         }
