@@ -1,5 +1,7 @@
 #include "listgen.h"
 
+#include "testing/nounline.h"
+
 #include <array>
 #include <fstream>
 #include <random>
@@ -39,17 +41,6 @@ constexpr std::array<std::string_view, 8> RegularEndings = {"ant", "ot",  "é", 
                                                             "ard", "ien", "and", "is"};
 constexpr std::array<std::string_view, 4> Notes = {" (juridique)", " (poétique)", " (vieilli)",
                                                    " (familier)"};
-
-std::string Pad(std::string noun, char code) {
-    std::size_t chars = 0;
-    for (const char c : noun) {
-        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    noun.append(chars < 30 ? 30 - chars : 0, ' ');
-    noun.push_back(code);
-    noun.push_back('\n');
-    return noun;
-}
 
 } // namespace
 
@@ -109,7 +100,7 @@ TGeneratedLists GenerateLists(std::size_t nounCount, std::size_t irregularCount,
         if (percent(random) < 3) {
             noun.append(Notes[static_cast<std::size_t>(percent(random)) % Notes.size()]);
         }
-        lists.Nouns.append(Pad(std::move(noun), code));
+        lists.Nouns.append(testing::NounLine(noun, std::string_view(&code, 1))).push_back('\n');
     }
 
     lists.Irregulars.reserve(irregularCount * 40);
@@ -120,6 +111,25 @@ TGeneratedLists GenerateLists(std::size_t nounCount, std::size_t irregularCount,
             lists.Irregulars.append(", ").append(stem()).append("ine");
         }
         lists.Irregulars.push_back('\n');
+    }
+    return lists;
+}
+
+TGeneratedLists GenerateRepeatedLists(std::size_t nounCount, std::size_t distinctNouns,
+                                      std::size_t irregularCount) {
+    TGeneratedLists distinct = GenerateLists(distinctNouns, irregularCount);
+    TGeneratedLists lists;
+    lists.Irregulars = std::move(distinct.Irregulars);
+    lists.Nouns.reserve(nounCount * 34);
+    std::size_t entries = 0;
+    while (entries < nounCount) {
+        for (std::size_t at = 0; at < distinct.Nouns.size() && entries < nounCount;) {
+            const std::size_t end = distinct.Nouns.find('\n', at) + 1;
+            const std::string_view line(distinct.Nouns.data() + at, end - at);
+            lists.Nouns.append(line);
+            entries += line.front() == '#' ? 0 : 1;
+            at = end;
+        }
     }
     return lists;
 }

@@ -22,6 +22,12 @@ struct TGeneratedLists {
 TGeneratedLists GenerateLists(std::size_t nounCount, std::size_t irregularCount,
                               std::uint32_t seed = 2020);
 
+// A list that repeats itself, as a teacher's list pasted again and again: `nounCount` entry lines
+// that cycle through the `distinctNouns` lines of GenerateLists(distinctNouns, irregularCount),
+// whose irregular list it keeps whole (so that most of its entries go unused).
+TGeneratedLists GenerateRepeatedLists(std::size_t nounCount, std::size_t distinctNouns,
+                                      std::size_t irregularCount);
+
 // Writes both files into `dir` (created when missing).
 void WriteLists(const std::filesystem::path& dir, const TGeneratedLists& lists);
 

@@ -64,12 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string answer1 = "left over";
     std::string answer2 = "from before";
-    std::string viaLookup1;
-    std::string viaLookup2;
     for (const TNoun& noun : nouns) {
-        GetFeminine(noun, irregulars, answer1, answer2);
-        GetFeminine(noun, lookup, viaLookup1, viaLookup2);
-        FUZZ_CHECK(answer1 == viaLookup1 && answer2 == viaLookup2);
+        GetFeminine(noun, lookup, answer1, answer2);
 
         const std::string_view bare = BareNoun(noun.Masculine);
         FUZZ_CHECK(StartsWith(noun.Masculine, bare));

@@ -1,5 +1,5 @@
-# Sourced by the scripts: installs the Debian packages they need when some are missing.
-# As root it installs them; otherwise it prints the one command to run and fails.
+# Sourced by the scripts: every Debian package list of the project, and the installer that adds
+# what is missing. As root it installs them; otherwise it prints the one command to run and fails.
 ensure_packages() {
     local missing=()
     local pkg
@@ -20,8 +20,20 @@ ensure_packages() {
     fi
 }
 
-# What building the drill and its tests needs.
-BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev clang-format)
+# The drill alone (scripts/run).
+DRILL_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev)
+# Everything the normal and the sanitizer builds compile: the drill, the tests, the benchmarks.
+# varlenc-check's spelling of the accepted replies: Hunspell and its French dictionary.
+DICTIONARY_PACKAGES=(libhunspell-dev hunspell-fr-comprehensive)
+BUILD_PACKAGES=("${DRILL_PACKAGES[@]}" "${DICTIONARY_PACKAGES[@]}" libgtest-dev libgmock-dev
+    libbenchmark-dev)
+# scripts/lint: the format check and clang-tidy, which compiles with clang.
+LINT_PACKAGES=("${BUILD_PACKAGES[@]}" clang-format clang clang-tidy libclang-rt-14-dev)
+# scripts/fuzz: libFuzzer and the sanitizers come with clang.
+FUZZ_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev)
+# scripts/package-check: package dependencies, and validating the desktop entry and metainfo.
+PACKAGE_CHECK_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev lintian desktop-file-utils appstream)
+# scripts/screenshot: a virtual display, and a font that looks the same on every machine.
+SCREENSHOT_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth imagemagick fonts-dejavu-core)
 
-jobs() { nproc 2>/dev/null || echo 2; }
+JOBS=$(nproc 2>/dev/null || echo 2)

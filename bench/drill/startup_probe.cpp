@@ -42,8 +42,7 @@ private:
 int main(int argc, char** argv) {
     const bool drill = argc > 1 && std::strcmp(argv[1], "drill") == 0;
     const bool label = argc > 1 && std::strcmp(argv[1], "label") == 0;
-    varlenc::DisableHighDpiScaling();
-    QApplication application(argc, argv);
+    const auto application = varlenc::MakeApplication(argc, argv);
     TFirstPaint firstPaint;
     std::unique_ptr<QWidget> empty;
     QWidget* window = nullptr;

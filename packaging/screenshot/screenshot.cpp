@@ -63,8 +63,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: varlenc-screenshot MAIN.png HELP.png\n");
         return 2;
     }
-    DisableHighDpiScaling();
-    QApplication application(argc, argv);
+    const auto application = MakeApplication(argc, argv);
     CreateWindows();
     fVarlenc->show();
     if (!QTest::qWaitForWindowExposed(fVarlenc)) {

@@ -153,7 +153,7 @@ std::string Plural(long long count, const char* one, const char* many) {
 
 } // namespace
 
-TCheckReport CheckFolder(const std::filesystem::path& dir) {
+TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
     std::ostringstream out;
     std::ostringstream err;
     const int status = CheckLists(dir, out, err);

@@ -24,6 +24,6 @@ struct TCheckReport {
 };
 
 // Runs the checker of varlenc-check on DIR/substantifs.txt and DIR/irreguliers.txt.
-TCheckReport CheckFolder(const std::filesystem::path& dir);
+TCheckReport ReportOnFolder(const std::filesystem::path& dir);
 
 } // namespace varlenc

@@ -1,6 +1,6 @@
 // The verdict and the success rate stay readable under a dark theme's light text.
 
-#include "app/windowtest.h"
+#include "testing/windowtest.h"
 
 #include <QLineEdit>
 #include <QPalette>

@@ -1,10 +1,9 @@
 #include "app/guard.h"
 
-#include "app/mainwindow.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,21 +18,17 @@ std::string ErrorDialogText(const std::string& message) {
     return message + ".";
 }
 
-QWidget* DialogParent() {
-    return fVarlenc && fVarlenc->isVisible() ? fVarlenc : nullptr;
-}
-
 void EndProgram() {
     // Nothing is saved, so nothing needs tearing down; stdio is flushed for any diagnostics.
     std::fflush(nullptr);
     std::_Exit(0);
 }
 
-void ShowErrorDialog(const std::string& message) {
+void ShowErrorDialog(const std::string& message, QWidget* parent) {
     const QString caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     QMessageBox box(QMessageBox::Critical, caption,
                     QString::fromStdString(ErrorDialogText(message)),
-                    QMessageBox::Ok | QMessageBox::Abort, DialogParent());
+                    QMessageBox::Ok | QMessageBox::Abort, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -42,13 +37,15 @@ void ShowErrorDialog(const std::string& message) {
     }
 }
 
-void RunGuarded(const std::function<void()>& handler) noexcept {
+void RunGuarded(QWidget* window, const std::function<void()>& handler) noexcept {
+    // During start-up the window is not shown yet, and a hidden parent would hide the dialog.
+    const auto parent = [window] { return window && window->isVisible() ? window : nullptr; };
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowErrorDialog(error.what());
+        ShowErrorDialog(error.what(), parent());
     } catch (...) {
-        ShowErrorDialog("Unknown error");
+        ShowErrorDialog("Unknown error", parent());
     }
 }
 

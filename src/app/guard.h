@@ -13,22 +13,21 @@ namespace varlenc {
 // The message with a full stop added unless it already ends with one.
 std::string ErrorDialogText(const std::string& message);
 
-// Runs a handler. An exception that leaves it is shown in the error dialog, whose caption is the
-// program's name: the learner goes on (the rest of the handler is skipped) or ends the program.
-void RunGuarded(const std::function<void()>& handler) noexcept;
+// Runs a handler of `window`. An exception that leaves it is shown in the error dialog, whose
+// caption is the program's name: the learner goes on (the rest of the handler is skipped) or ends
+// the program. The dialog stands over the window once the window is shown.
+void RunGuarded(QWidget* window, const std::function<void()>& handler) noexcept;
 
-// The error dialog: OK goes on, Abort ends the program with exit status 0.
-void ShowErrorDialog(const std::string& message);
+// The error dialog over `parent` (none: a window of its own). OK goes on, Abort ends the program
+// with exit status 0.
+void ShowErrorDialog(const std::string& message, QWidget* parent);
 
 // Ends the process at once with exit status 0, as after the "Program error" dialog.
 [[noreturn]] void EndProgram();
 
-// The parent for a modal dialog: the main window once it is shown, else none.
-QWidget* DialogParent();
-
 // A slot for connect that runs a member handler through RunGuarded.
 template <typename TWindow> auto Guarded(TWindow* window, void (TWindow::*handler)()) {
-    return [window, handler] { RunGuarded([window, handler] { (window->*handler)(); }); };
+    return [window, handler] { RunGuarded(window, [window, handler] { (window->*handler)(); }); };
 }
 
 } // namespace varlenc

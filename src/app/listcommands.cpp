@@ -75,7 +75,7 @@ void TfVarlenc::mExerciseCheckClick() {
         CheckWindow_ = new TfCheck(this);
     }
     const std::filesystem::path folder = std::filesystem::current_path();
-    CheckWindow_->ShowReport(folder, CheckFolder(folder));
+    CheckWindow_->ShowReport(folder, ReportOnFolder(folder));
 }
 
 void TfVarlenc::ReadListsAgain() {
@@ -93,7 +93,7 @@ void TfVarlenc::ReadListsAgain() {
     ui->mExerciseNew->trigger();
     // An open check window would otherwise speak of lists no longer in use.
     if (CheckWindow_ && CheckWindow_->isVisible()) {
-        CheckWindow_->ShowReport(folder, CheckFolder(folder));
+        CheckWindow_->ShowReport(folder, ReportOnFolder(folder));
     }
 }
 

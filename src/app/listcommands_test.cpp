@@ -1,6 +1,6 @@
 // Opening, rereading and checking the teacher's lists from the Exercice menu.
 
-#include "app/windowtest.h"
+#include "testing/windowtest.h"
 
 #include <QAccessible>
 #include <QAction>

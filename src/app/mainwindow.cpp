@@ -2,6 +2,7 @@
 
 #include "app/guard.h"
 #include "app/helpfallback.h"
+#include "exercise/texts.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
 #include "ui_mainwindow.h"
@@ -83,7 +84,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     resize(867, 300 + ui->mMenu->sizeHint().height());
     Connect();
     Render();
-    RunGuarded([this] { FormCreate(); });
+    RunGuarded(this, [this] { FormCreate(); });
     ui->btQuestion->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "app/guard.h"
-#include "app/windowtest.h"
+#include "exercise/successrate.h"
+#include "testing/windowtest.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -79,7 +80,10 @@ protected:
 };
 
 TEST_F(MainWindow, StartsWithTheLayoutAndAReadyExercise) {
-    StartDrill();
+    CreateWindows();
+    // The focus is set at start-up, not left to whichever control the platform picks first.
+    EXPECT_EQ(fVarlenc->focusWidget(), Find<QPushButton>("btQuestion"));
+    ShowDrill();
     EXPECT_EQ(fVarlenc->windowTitle(), "Grammaire français.e");
     EXPECT_EQ(fVarlenc->pos(), QPoint(301, 77));
     EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));
@@ -243,6 +247,9 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
     QPushButton* btQuestion = Find<QPushButton>("btQuestion");
     std::set<QString> asked;
     int correct = 0;
+    // Right and wrong replies in an order whose success rate passes through every colour.
+    const std::string rightOrWrong = "RWWRRRWRWRRRRR";
+    int yellows = 0;
     for (int n = 1; n <= 14; ++n) {
         SCOPED_TRACE(n);
         Click("btQuestion");
@@ -258,8 +265,8 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
         EXPECT_TRUE(masculine.startsWith("un "));
         asked.insert(masculine);
 
-        // Every third reply is wrong; the right ones are typed as the second accepted reply.
-        const bool right = n % 3 != 0;
+        // The right replies are typed as the second accepted reply.
+        const bool right = rightOrWrong[static_cast<std::size_t>(n - 1)] == 'R';
         TypeText(edFem, right ? Q(Exercise().Answer2) : QString("une erreur"));
         TShownMessage end;
         bool enabledDuringEnd = false;
@@ -288,7 +295,11 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
         EXPECT_EQ(Text("edFalse"), QString::number(n - correct));
         const int rate = SuccessRate(correct, n);
         EXPECT_EQ(edSuccess->text(), QString("%1%").arg(rate));
-        EXPECT_EQ(ShownBackground(edSuccess), rate >= 60 ? Lime : rate >= 50 ? Yellow : Red);
+        EXPECT_EQ(ShownBackground(edSuccess), rate >= 60   ? Lime
+                                              : rate >= 50 ? Yellow
+                                                           : Red)
+            << rate << "%";
+        yellows += rate >= 50 && rate < 60 ? 1 : 0;
         EXPECT_EQ(btQuestion->text(), "Question");
         EXPECT_EQ(btQuestion->isEnabled(), n < 14);
         if (n == 14) {
@@ -301,6 +312,7 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
         }
     }
     EXPECT_EQ(Text("edSuccess"), "71%");
+    EXPECT_EQ(yellows, 4);
     EXPECT_EQ(asked.size(), 14u);
     // A disabled button takes no click.
     Click("btQuestion");
@@ -522,6 +534,47 @@ TEST_F(MainWindow, TheAboutBox) {
     EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Commencer");
 }
 
+// The error dialog shows a message as typed, and every way of closing it but Abort goes on.
+TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
+    struct TCase {
+        const char* name;
+        QString typed;
+        std::function<void(QMessageBox*)> close;
+    };
+    const TCase cases[] = {
+        {"Ok", "vingt", [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); }},
+        {"Escape", "<b>vingt</b>", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"Enter", "a &amp; b", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
+        {"CloseBox", "<i>x", [](QMessageBox* box) { box->close(); }},
+    };
+    StartDrill();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString caption, text;
+        bool asTyped = false;
+        {
+            TModalAnswer answer(
+                [&](QWidget* widget) {
+                    auto* box = qobject_cast<QMessageBox*>(widget);
+                    ASSERT_NE(box, nullptr);
+                    caption = box->windowTitle();
+                    text = box->text();
+                    asTyped = ShowsTextAsTyped(box);
+                    c.close(box);
+                },
+                "QMessageBox");
+            TypeQuestions(c.typed);
+            EXPECT_TRUE(answer.Answered());
+        }
+        EXPECT_EQ(caption, "window_tests");
+        EXPECT_EQ(text, "\"" + c.typed + "\" is an invalid integer.");
+        EXPECT_TRUE(asTyped);
+        // Still running, the setting as it was.
+        EXPECT_EQ(Exercise().QuestionsSetting, 20);
+        EXPECT_TRUE(fVarlenc->isVisible());
+    }
+}
+
 TEST_F(MainWindow, AMissingListIsReportedAndTheWindowOpensWithNothingToAsk) {
     for (const char* missing : {"substantifs.txt", "irreguliers.txt"}) {
         SCOPED_TRACE(missing);
@@ -543,6 +596,15 @@ TEST_F(MainWindow, AMissingListIsReportedAndTheWindowOpensWithNothingToAsk) {
         EXPECT_FALSE(btQuestion->isEnabled());
         Trigger("mExerciseNew");
         EXPECT_FALSE(btQuestion->isEnabled());
+        // Whatever the options, the button stays off for the run.
+        for (const char* questions : {"15", "5"}) {
+            TypeQuestions(questions);
+            Trigger("mExerciseNew");
+            EXPECT_FALSE(btQuestion->isEnabled()) << questions;
+            Trigger("mOptionsRegExclude");
+            Trigger("mExerciseNew");
+            EXPECT_FALSE(btQuestion->isEnabled()) << questions << ", exclusion toggled";
+        }
         // The menus still work.
         TShownMessage about;
         {
@@ -593,25 +655,50 @@ TEST_F(MainWindowDeathTest, ANounWithoutFeminineStopsTheProgramWithStatusZero) {
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(MainWindowDeathTest, TheProgramErrorDialogShowsTheStoredNoun) {
-    Dir.Write("substantifs.txt", NounLine("roi (vieilli)", "I") + "\n");
+TEST_F(MainWindowDeathTest, TheProgramErrorDialogShowsTheStoredNounAsTyped) {
+    for (const char* noun : {"roi (vieilli)", "<b>roi</b>", "roi &amp; reine"}) {
+        SCOPED_TRACE(noun);
+        Dir.Write("substantifs.txt", NounLine(noun, "I") + "\n");
+        const QString expected = QString("Could not determine feminine of %1!").arg(noun);
+        EXPECT_EXIT(
+            {
+                StartDrill();
+                std::filesystem::remove_all(Dir.Path());
+                TModalAnswer modal([&](QWidget* widget) {
+                    auto* box = qobject_cast<QMessageBox*>(widget);
+                    if (!box || box->windowTitle() != "Program error" || box->text() != expected ||
+                        box->icon() != QMessageBox::Critical) {
+                        std::_Exit(4);
+                    }
+                    if (!ShowsTextAsTyped(box)) {
+                        std::_Exit(5);
+                    }
+                    box->button(QMessageBox::Ok)->click();
+                });
+                Click("btQuestion");
+                std::exit(3);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// Qt's own scaling would draw the laid-out pixels larger on a screen of more than 96 dpi.
+TEST_F(MainWindowDeathTest, HighDpiScalingIsOff) {
+    Dir.Write("screens.json", R"({"screens": [{"name": "Dense", "x": 0, "y": 0, "width": 1920,
+        "height": 1080, "logicalDpi": 192, "logicalBaseDpi": 96, "dpr": 1}]})");
+    const QByteArray previous = qgetenv("QT_QPA_PLATFORM");
+    // The child of the death test makes its application object afresh, on this screen.
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + (Dir.Path() / "screens.json").string().c_str());
     EXPECT_EXIT(
         {
             StartDrill();
             std::filesystem::remove_all(Dir.Path());
-            TModalAnswer modal([](QWidget* widget) {
-                auto* box = qobject_cast<QMessageBox*>(widget);
-                if (!box || box->windowTitle() != "Program error" ||
-                    box->text() != "Could not determine feminine of roi (vieilli)!" ||
-                    box->icon() != QMessageBox::Critical) {
-                    std::_Exit(4);
-                }
-                box->button(QMessageBox::Ok)->click();
-            });
-            Click("btQuestion");
-            std::exit(3);
+            std::fprintf(stderr, "device pixel ratio %g\n", fVarlenc->devicePixelRatioF());
+            std::_Exit(fVarlenc->devicePixelRatioF() == 1.0 ? 0 : 6);
         },
         ::testing::ExitedWithCode(0), "");
+    qputenv("QT_QPA_PLATFORM", previous);
 }
 
 TEST_F(MainWindowDeathTest, EndingTheProgramFromTheErrorDialogGivesStatusZero) {

@@ -1,7 +1,8 @@
 // A seeded monkey: thousands of random learner actions on the real window, with every modal
 // dialog answered at random, and the drill's invariants checked after each action.
 
-#include "app/windowtest.h"
+#include "testing/readfile.h"
+#include "testing/windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,9 +17,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <set>
 #include <sstream>
@@ -29,12 +29,12 @@ namespace varlenc {
 namespace {
 
 using testing::NounLine;
+using testing::ReadFile;
 using testing::TWindowTest;
 using testing::TypeText;
 
 std::string ReadDataFile(const char* name) {
-    std::ifstream in(std::string(VARLENC_DATA_DIR) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadFile(std::filesystem::path(VARLENC_DATA_DIR) / name);
 }
 
 struct TMonkeyCase {
@@ -171,7 +171,8 @@ protected:
                    << "counts: correct " << e.CorrectCount << ", question " << e.QuestionNumber
                    << ", of " << e.ExerciseQuestions;
         }
-        const auto asked = std::count(e.NounsDone.begin(), e.NounsDone.end(), true);
+        const TNounsDone done = e.NounsDone();
+        const auto asked = std::count(done.begin(), done.end(), true);
         if (asked != e.QuestionNumber) {
             return ::testing::AssertionFailure()
                    << asked << " asked flags for question " << e.QuestionNumber;

@@ -1,7 +1,8 @@
 // The drill writes no file: a whole exercise, the options and the help leave the folder it reads
 // its lists from exactly as they were.
 
-#include "app/windowtest.h"
+#include "testing/readfile.h"
+#include "testing/windowtest.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -11,23 +12,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
 namespace varlenc {
 namespace {
 
+using testing::ReadFile;
 using testing::TModalAnswer;
 using testing::TShownMessage;
 using testing::TWindowTest;
 using testing::TypeText;
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct TEntry {
     std::string Bytes;

@@ -7,8 +7,9 @@
 
 namespace varlenc {
 
-void DisableHighDpiScaling() {
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 void CreateWindows() {
@@ -23,8 +24,7 @@ void DestroyWindows() {
 }
 
 int RunDrill(int argc, char** argv) {
-    DisableHighDpiScaling();
-    QApplication application(argc, argv);
+    const auto application = MakeApplication(argc, argv);
     CreateWindows();
     fVarlenc->show();
     QApplication::exec();

@@ -1,11 +1,16 @@
 #pragma once
-// Start-up of the drill, shared by main() and the start-up benchmark.
+// Start-up of the drill, shared by main(), the window tests and the start-up benchmark.
+
+#include <memory>
+
+class QApplication;
 
 namespace varlenc {
 
-// Called before the application object exists: the windows' geometry and fonts are pixels as
-// laid out, so Qt's high-DPI scaling is turned off.
-void DisableHighDpiScaling();
+// The application object as the drill makes it. The windows' geometry and fonts are pixels as
+// laid out, so Qt's high-DPI scaling is turned off before the object exists. `argc` must outlive
+// the object.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
 
 // The main window (which runs FormCreate), then the help window, hidden.
 void CreateWindows();

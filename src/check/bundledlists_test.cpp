@@ -4,6 +4,7 @@
 #include "feminine/exceptionlists.h"
 #include "feminine/feminine.h"
 #include "feminine/suffixrules.h"
+#include "testing/walkfeminine.h"
 #include "text/utf8text.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/linesplit.h"
@@ -172,14 +173,12 @@ TEST_F(BundledListsTest, EveryIrregularEntryIsUsedByAnIrregularNoun) {
     }
 }
 
-// The list's own convention: L marks the nouns of the exception lists, R the others.
-TEST_F(BundledListsTest, LetterLMarksExactlyTheNounsOfTheExceptionLists) {
+// The list's own convention among the suffix-rule letters: L marks the nouns of the exception
+// lists, R the others.
+TEST_F(BundledListsTest, LetterLMarksExactlyTheSuffixNounsOfTheExceptionLists) {
     for (std::size_t i = 0; i < Data().Nouns.size(); ++i) {
         const TNoun& noun = Data().Nouns[i];
         if (!IsSuffixCode(noun.Code)) {
-            EXPECT_FALSE(InAnyList(noun.Masculine))
-                << "\"" << noun.Masculine << "\" is in an exception list but coded '" << noun.Code
-                << "'";
             continue;
         }
         const bool markedL = noun.Code == 'L' || noun.Code == 'l';
@@ -189,23 +188,59 @@ TEST_F(BundledListsTest, LetterLMarksExactlyTheNounsOfTheExceptionLists) {
     }
 }
 
-TEST_F(BundledListsTest, EveryExceptionEntryIsDrilledThroughItsRow) {
-    std::map<std::string_view, const TNoun*> suffixNouns;
-    for (const TNoun& noun : Data().Nouns) {
-        if (IsSuffixCode(noun.Code)) {
-            suffixNouns.emplace(noun.Masculine, &noun);
+// A noun of an exception list may leave L (for "-" when the list only adds "e", for I when a
+// second form is in use), but the list's own form must stay among its replies.
+TEST_F(BundledListsTest, ANounOfAnExceptionListKeepsTheListsFormWhateverItsCode) {
+    for (std::size_t i = 0; i < Data().Nouns.size(); ++i) {
+        const TNoun& noun = Data().Nouns[i];
+        if (IsSuffixCode(noun.Code) || !InAnyList(noun.Masculine)) {
+            continue;
         }
+        std::string bareFeminine;
+        std::string alternative;
+        SuffixFeminine(BareNoun(noun.Masculine), noun.Masculine, 'L', bareFeminine, alternative);
+        const std::string listForm = std::string(ArticleFeminine) + bareFeminine;
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(noun, Data().Irregulars, answer1, answer2);
+        EXPECT_TRUE(answer1 == listForm || answer2 == listForm)
+            << "\"" << noun.Masculine << "\" (line " << NounLine(i) << ", code '" << noun.Code
+            << "') gives \"" << answer1 << "\" / \"" << answer2 << "\", not \"" << listForm << "\"";
     }
+}
+
+TEST_F(BundledListsTest, EveryExceptionListIsDrilledThroughItsRow) {
     for (const TExceptionCase& c : ExceptionCases) {
         SCOPED_TRACE(c.Name);
-        for (std::string_view entry : c.List) {
-            const auto found = suffixNouns.find(entry);
-            if (found == suffixNouns.end()) {
-                ADD_FAILURE() << "no suffix-rule noun \"" << entry << "\"";
-                continue;
+        std::size_t drilled = 0;
+        for (const TNoun& noun : Data().Nouns) {
+            if ((noun.Code == 'L' || noun.Code == 'l') && InList(c.List, noun.Masculine)) {
+                ++drilled;
+                EXPECT_EQ(SuffixRow(BareNoun(noun.Masculine), noun.Masculine), c.Row)
+                    << noun.Masculine;
             }
-            const TNoun& noun = *found->second;
-            EXPECT_EQ(SuffixRow(BareNoun(noun.Masculine), noun.Masculine), c.Row) << entry;
+        }
+        EXPECT_GT(drilled, 0u) << "no L noun of the list";
+    }
+}
+
+// "Exclure substantifs réguliers" leaves out only "-": a noun that merely takes an "e" under
+// another letter would still be asked. Only an L noun, kept to drill its exception list, may.
+TEST_F(BundledListsTest, EveryNounThatOnlyTakesAnEIsCodedRegular) {
+    for (std::size_t i = 0; i < Data().Nouns.size(); ++i) {
+        const TNoun& noun = Data().Nouns[i];
+        const std::string_view bare = BareNoun(noun.Masculine);
+        if (noun.Code == '-' || bare.empty() || bare.ends_with('e')) {
+            continue;
+        }
+        const std::string regular = std::string(ArticleFeminine) + std::string(bare) + "e";
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(noun, Data().Irregulars, answer1, answer2);
+        if (answer1 == regular && answer2 == regular) {
+            EXPECT_TRUE((noun.Code == 'L' || noun.Code == 'l') && InAnyList(noun.Masculine))
+                << "\"" << noun.Masculine << "\" (line " << NounLine(i) << ") coded '" << noun.Code
+                << "' gives only \"" << regular << "\": code it '-'";
         }
     }
 }

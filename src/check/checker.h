@@ -1,6 +1,8 @@
 #pragma once
-// varlenc-check: tells a list author which noun would stop the drill or be judged wrongly.
+// varlenc-check: tells a list author which noun would stop the drill, be judged wrongly, or teach
+// a word that is not French, and why each reply is what it is.
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -13,12 +15,54 @@ inline constexpr int CheckClean = 0;
 inline constexpr int CheckProblems = 1;
 inline constexpr int CheckFailed = 2;
 
+// Words a teacher means to teach although the dictionary lacks them, looked for in the list
+// folder when no --accept is given.
+inline constexpr const char* AcceptFileName = "mots-acceptes.txt";
+
+struct TCheckOptions {
+    bool Spell = true;                // false: --no-dictionary
+    std::filesystem::path Dictionary; // .aff/.dic without extension; empty: DefaultDictionary
+    std::filesystem::path Accept;     // empty: DIR/mots-acceptes.txt when it exists
+};
+
 // Checks DIR/substantifs.txt against DIR/irreguliers.txt. Writes one tab-separated line per noun
-// to `out` (line, Masculine, Code, Answer1, Answer2, problem) and the findings and a summary to
-// `err`. Returns CheckClean, CheckProblems, or CheckFailed when a file cannot be read.
+// to `out` (line, Masculine, Code, Answer1, Answer2, problem, rule) and the findings and a
+// summary to `err`, both as they go. Returns CheckClean, CheckProblems, or CheckFailed when a
+// file or the dictionary cannot be read.
+int CheckLists(const std::filesystem::path& dir, const TCheckOptions& options, std::ostream& out,
+               std::ostream& err);
 int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
 
-// The command line: `varlenc-check [DIR]`, `--help`.
+// One thing wrong in a list, as the drill's check window shows it.
+struct TCheckRecord {
+    std::string File;      // the list file's name as the command prints it (DIR/substantifs.txt)
+    std::int64_t Line = 0; // line number in that file, from 1
+    std::string Text;      // the noun's Masculine, or the irregular entry's; empty for a line that
+                           // gives no entry (a skipped line, a byte-order mark)
+    std::string What;      // what is wrong: the problem column, or the finding's message
+    std::string Rule;      // the rule behind the noun's replies (RuleText); empty but for nouns
+};
+
+struct TCheckResult {
+    int Status = CheckFailed;
+    // "N nouns (M not regular), K problems"; when Status is CheckFailed, the message that says
+    // which file or dictionary cannot be read.
+    std::string Summary;
+    bool SpellingChecked = false; // false when no dictionary was used
+    // In the order of the command's standard error: the lines that give no entry or bytes that
+    // cannot be what the author typed, then each noun with a problem (one record, What = the
+    // problem column), then unused irregular entries and nouns listed twice. Clean nouns give
+    // none.
+    std::vector<TCheckRecord> Records;
+};
+
+// The command's check of DIR with its default options (the installed dictionary and
+// DIR/mots-acceptes.txt when present), returned whole instead of printed. The records hold only
+// what is wrong, so they stay small even for a long list that is mostly clean.
+TCheckResult CheckFolder(const std::filesystem::path& dir);
+
+// The command line: `varlenc-check [--dictionary PATH | --no-dictionary] [--accept FILE] [DIR]`,
+// `--help`.
 int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace varlenc

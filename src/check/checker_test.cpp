@@ -8,6 +8,9 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace varlenc {
 namespace {
@@ -40,18 +43,19 @@ TEST(CheckerTest, ListsEveryNounAndItsProblems) {
     dir.Write(IrregularFileName, "roi - reine\nduc - duchesse\n");
     const TRun run = Check({dir.Path().string()});
     EXPECT_EQ(run.Status, CheckProblems);
-    EXPECT_EQ(run.Out, "2\tami\t-\tune amie\tune amie\t\n"
-                       "3\troi\tI\tune reine\tune reine\t\n"
-                       "5\tneveu\tI\t\t\tmissing irregular\n"
-                       "6\tbijou\tR\tune \tune \tno feminine\n"
-                       "8\tami\t-\tune amie\tune amie\t\n"
-                       "9\tta\\tb\tx\tune ta\\tbe\tune ta\\tbe\t\n");
+    EXPECT_EQ(run.Out, "2\tami\t-\tune amie\tune amie\t\t+e\n"
+                       "3\troi\tI\tune reine\tune reine\t\tirrégulier\n"
+                       "5\tneveu\tI\t\t\tmissing irregular\tirrégulier\n"
+                       "6\tbijou\tR\tune \tune \tno feminine\taucune règle\n"
+                       "8\tami\t-\tune amie\tune amie\t\t+e\n"
+                       "9\tta\\tb\tx\tune ta\\tbe\tune ta\\tbe\tunknown word: ta\\tbe\t+e\n");
     const std::string nouns = (dir.Path() / NounFileName).string();
     const std::string irregulars = (dir.Path() / IrregularFileName).string();
-    EXPECT_EQ(run.Err, nouns + ":7: entry shorter than 31 characters\n" + irregulars +
+    EXPECT_EQ(run.Err, nouns + ":7: entry shorter than 31 characters\n" + nouns +
+                           ":9: \"ta\\tb\": unknown word: ta\\tbe\n" + irregulars +
                            ":2: \"duc\" is used by no irregular noun\n" + nouns +
                            ":8: \"ami\" is listed twice (first at line 2)\n"
-                           "6 nouns (4 not regular), 2 problems\n");
+                           "6 nouns (4 not regular), 3 problems\n");
 }
 
 TEST(CheckerTest, CleanListsExitZero) {
@@ -69,7 +73,7 @@ TEST(CheckerTest, FlagsShadowedAndMalformedIrregularEntries) {
     dir.Write(IrregularFileName, "roi - reyne\nroi - reine\nduc\n");
     const TRun run = Check({dir.Path().string()});
     EXPECT_EQ(run.Status, CheckProblems);
-    EXPECT_EQ(run.Out, "1\troi\tI\tune reine\tune reine\t\n");
+    EXPECT_EQ(run.Out, "1\troi\tI\tune reine\tune reine\t\tirrégulier\n");
     const std::string irregulars = (dir.Path() / IrregularFileName).string();
     EXPECT_NE(run.Err.find(irregulars + ":3: no \" - \""), std::string::npos) << run.Err;
     EXPECT_NE(run.Err.find(irregulars + ":1: \"roi\" is used by no irregular noun (a later line "
@@ -80,11 +84,16 @@ TEST(CheckerTest, FlagsShadowedAndMalformedIrregularEntries) {
 
 TEST(CheckerTest, EscapesBytesThatWouldBreakTheOutput) {
     TTempDir dir;
-    dir.Write(NounFileName, NounLine("a\\b", "\x01") + "\n" + NounLine("ami", "é") + "\n");
+    dir.Write(NounFileName, NounLine("a\x1B\\b", "\x01") + "\n" + NounLine("ami", "é") + "\n");
     dir.Write(IrregularFileName, "");
     const TRun run = Check({dir.Path().string()});
-    EXPECT_EQ(run.Out, "1\ta\\\\b\t\\x01\tune a\\\\be\tune a\\\\be\t\n"
-                       "2\tami\t\\xC3\tune amie\tune amie\t\n");
+    EXPECT_EQ(run.Out, "1\ta\\x1B\\\\b\t\\x01\tune a\\x1B\\\\be\tune a\\x1B\\\\be\tunknown word: "
+                       "a\\x1B\\\\be\t+e\n"
+                       "2\tami\t\\xC3\tune amie\tune amie\t\t+e\n");
+    // Standard error escapes the same bytes the same way.
+    EXPECT_EQ(run.Err, (dir.Path() / NounFileName).string() +
+                           ":1: \"a\\x1B\\\\b\": unknown word: a\\x1B\\\\be\n"
+                           "2 nouns (2 not regular), 1 problems\n");
 }
 
 TEST(CheckerTest, UnreadableFilesExitTwoAndNameTheFile) {
@@ -116,8 +125,317 @@ TEST(CheckerTest, DefaultsToTheWorkingDirectory) {
     const TRun missing = Check({"absent"});
     std::filesystem::current_path(previous);
     EXPECT_EQ(run.Status, CheckClean);
-    EXPECT_EQ(run.Out, "1\tami\t-\tune amie\tune amie\t\n");
+    EXPECT_EQ(run.Out, "1\tami\t-\tune amie\tune amie\t\t+e\n");
     EXPECT_EQ(missing.Err, "absent/substantifs.txt: File not found\n");
+}
+
+// A list of one noun (and the irregular list it needs), checked with `args`: what its line of the
+// report says in the problem and rule columns, and what standard error says about it.
+struct TListCase {
+    const char* Name;
+    std::string Noun;
+    std::string Irregulars;
+    std::vector<std::pair<std::string, std::string>> Files; // more files of the folder
+    std::vector<std::string> Args;                          // before DIR; "@" is the folder
+    int Status;
+    std::string Problem;
+    std::string Rule;
+    std::string ErrLine; // a line standard error must hold after "DIR/"
+};
+
+class CheckListTest : public ::testing::TestWithParam<TListCase> {};
+
+// A dictionary of a few words, for the cases that must tell which words are spelled at all.
+const std::pair<std::string, std::string> TinyAff{"mini.aff", "SET UTF-8\n"};
+const std::pair<std::string, std::string> TinyDic{"mini.dic", "2\nmédecin\nchatte\n"};
+// The same words in Latin-1, as older dictionaries are saved.
+const std::pair<std::string, std::string> Latin1Aff{"latin.aff", "SET ISO8859-1\n"};
+const std::pair<std::string, std::string> Latin1Dic{"latin.dic", "1\n\xE9l\xE8ve\n"};
+
+TEST_P(CheckListTest, ProblemAndRuleColumns) {
+    const TListCase& c = GetParam();
+    TTempDir dir;
+    dir.Write(NounFileName,
+              NounLine(c.Noun.substr(0, c.Noun.size() - 1), c.Noun.substr(c.Noun.size() - 1)) +
+                  "\n");
+    dir.Write(IrregularFileName, c.Irregulars);
+    for (const auto& [name, bytes] : c.Files) {
+        dir.Write(name, bytes);
+    }
+    std::vector<std::string> args;
+    for (const std::string& arg : c.Args) {
+        args.push_back(arg.starts_with("@") ? (dir.Path() / arg.substr(1)).string() : arg);
+    }
+    args.push_back(dir.Path().string());
+    const TRun run = Check(args);
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    if (c.Status != CheckFailed) {
+        // line, masculine, code, first reply, second reply, problem, rule
+        std::vector<std::string> columns;
+        std::string_view line(run.Out);
+        ASSERT_TRUE(line.ends_with('\n')) << run.Out;
+        line.remove_suffix(1);
+        for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos;) {
+            columns.emplace_back(line.substr(0, tab));
+            line.remove_prefix(tab + 1);
+        }
+        columns.emplace_back(line);
+        ASSERT_EQ(columns.size(), 7U) << run.Out;
+        EXPECT_EQ(columns[5], c.Problem);
+        EXPECT_EQ(columns[6], c.Rule);
+    } else {
+        EXPECT_EQ(run.Out, "");
+    }
+    if (!c.ErrLine.empty()) {
+        const std::string expected =
+            c.ErrLine.starts_with("varlenc-check") ? c.ErrLine : (dir.Path() / c.ErrLine).string();
+        EXPECT_NE(run.Err.find(expected + "\n"), std::string::npos) << run.Err;
+    }
+}
+
+const std::string UnknownDictionary =
+    "varlenc-check: cannot read /nulle/part/fr.aff: install the Debian package "
+    "hunspell-fr-comprehensive, name another dictionary with --dictionary PATH, or check "
+    "without spelling with --no-dictionary";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CheckListTest,
+    ::testing::Values(
+        // Codes that form what is no French word.
+        TListCase{"EtudiantR",
+                  "étudiantR",
+                  "",
+                  {},
+                  {},
+                  CheckProblems,
+                  "unknown word: étudiantte",
+                  "-t → -tte",
+                  "substantifs.txt:1: \"étudiant\": unknown word: étudiantte"},
+        TListCase{"GitanR",
+                  "gitanR",
+                  "",
+                  {},
+                  {},
+                  CheckProblems,
+                  "unknown word: gitanne",
+                  "-n → -nne",
+                  "substantifs.txt:1: \"gitan\": unknown word: gitanne"},
+        TListCase{"PrefetR",
+                  "préfetR",
+                  "",
+                  {},
+                  {},
+                  CheckProblems,
+                  "unknown word: préfette",
+                  "-t → -tte",
+                  ""},
+        TListCase{"DocteurR",
+                  "docteurR",
+                  "",
+                  {},
+                  {},
+                  CheckProblems,
+                  "unknown word: doctrice",
+                  "-teur → -trice",
+                  ""},
+        // The right codes for the same nouns.
+        TListCase{"EtudiantDash", "étudiant-", "", {}, {}, CheckClean, "", "+e", ""},
+        TListCase{"GitanL", "gitanI", "gitan - gitane\n", {}, {}, CheckClean, "", "irrégulier", ""},
+        TListCase{"AvocatL", "avocatL", "", {}, {}, CheckClean, "", "-t → -te (liste)", ""},
+        // Compounds are spelled whole, as Hunspell takes them, and so are both feminines.
+        TListCase{"Compound",
+                  "arrière-grand-pèreI",
+                  "arrière-grand-père - arrière-grand-mère\n",
+                  {},
+                  {},
+                  CheckClean,
+                  "",
+                  "irrégulier",
+                  ""},
+        TListCase{"TwoUnknownFeminines",
+                  "zorglubI",
+                  "zorglub - zorglubine, zorglubette\n",
+                  {},
+                  {},
+                  CheckProblems,
+                  "unknown word: zorglubine, zorglubette",
+                  "irrégulier",
+                  ""},
+        // The article and the "femme" of "une femme X" are not spelled: the dictionary here
+        // holds neither.
+        TListCase{"WomanPattern",
+                  "médecinP",
+                  "",
+                  {TinyAff, TinyDic},
+                  {"--dictionary", "@mini"},
+                  CheckClean,
+                  "",
+                  "« femme » + nom",
+                  ""},
+        TListCase{"OtherDictionary",
+                  "chatR",
+                  "",
+                  {TinyAff, TinyDic},
+                  {"--dictionary", "@mini"},
+                  CheckClean,
+                  "",
+                  "-t → -tte",
+                  ""},
+        TListCase{"Latin1Dictionary",
+                  "élèveC",
+                  "",
+                  {Latin1Aff, Latin1Dic},
+                  {"--dictionary", "@latin"},
+                  CheckClean,
+                  "",
+                  "même forme",
+                  ""},
+        // A word the teacher means to teach.
+        TListCase{"AcceptOption",
+                  "étudiantR",
+                  "",
+                  {{"mes-mots.txt", "# à garder\n\nétudiantte\n"}},
+                  {"--accept", "@mes-mots.txt"},
+                  CheckClean,
+                  "",
+                  "-t → -tte",
+                  ""},
+        TListCase{"AcceptFileOfTheFolder",
+                  "étudiantR",
+                  "",
+                  {{"mots-acceptes.txt", "étudiantte\r\n"}},
+                  {},
+                  CheckClean,
+                  "",
+                  "-t → -tte",
+                  ""},
+        TListCase{"AcceptOptionOverridesTheFolder",
+                  "étudiantR",
+                  "",
+                  {{"mots-acceptes.txt", "étudiantte\n"}, {"autres.txt", "gitanne\n"}},
+                  {"--accept", "@autres.txt"},
+                  CheckProblems,
+                  "unknown word: étudiantte",
+                  "-t → -tte",
+                  ""},
+        TListCase{"NoDictionary",
+                  "étudiantR",
+                  "",
+                  {},
+                  {"--no-dictionary"},
+                  CheckClean,
+                  "",
+                  "-t → -tte",
+                  ""},
+        // Bytes a learner cannot type.
+        TListCase{"DecomposedAccent",
+                  "e\xCC\x81tudiant-",
+                  "",
+                  {},
+                  {"--no-dictionary"},
+                  CheckProblems,
+                  "decomposed letter (combining mark U+0301): write the accented letter as one "
+                  "character",
+                  "+e",
+                  "substantifs.txt:1: \"e\xCC\x81tudiant\": decomposed letter (combining mark "
+                  "U+0301): write the accented letter as one character"},
+        TListCase{"DecomposedFeminine",
+                  "hérosI",
+                  "héros - héroi\xCC\x88ne\n",
+                  {},
+                  {"--no-dictionary"},
+                  CheckProblems,
+                  "decomposed letter (combining mark U+0308): write the accented letter as one "
+                  "character",
+                  "irrégulier",
+                  "irreguliers.txt:1: decomposed letter (combining mark U+0308): write the "
+                  "accented letter as one character"},
+        TListCase{"OverlongBlank",
+                  "chat\xC0\xA0-",
+                  "",
+                  {},
+                  {"--no-dictionary"},
+                  CheckProblems,
+                  "overlong UTF-8 form (C0 A0): no keyboard types it",
+                  "+e",
+                  "substantifs.txt:1: \"chat\xC0\xA0\": overlong UTF-8 form (C0 A0): no keyboard "
+                  "types it"},
+        TListCase{"OverlongInAFeminine",
+                  "roiI",
+                  "roi - rei\xE0\x81\xAE"
+                  "e\n",
+                  {},
+                  {"--no-dictionary"},
+                  CheckProblems,
+                  "overlong UTF-8 form (E0 81 AE): no keyboard types it",
+                  "irrégulier",
+                  "irreguliers.txt:1: overlong UTF-8 form (E0 81 AE): no keyboard types it"},
+        // What cannot be read stops the check.
+        TListCase{"MissingDictionary",
+                  "amiR",
+                  "",
+                  {},
+                  {"--dictionary", "/nulle/part/fr"},
+                  CheckFailed,
+                  "",
+                  "",
+                  UnknownDictionary},
+        TListCase{"MissingAcceptFile",
+                  "amiR",
+                  "",
+                  {},
+                  {"--accept", "@absent.txt"},
+                  CheckFailed,
+                  "",
+                  "",
+                  ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CheckFolderTest, GivesTheSummaryAndWhatIsWrong) {
+    TTempDir dir;
+    dir.Write(NounFileName, NounLine("ami", "-") + "\n" + NounLine("étudiant", "R") + "\n" +
+                                NounLine("neveu", "I") + "\nchat  R\n" + NounLine("ami", "-") +
+                                "\n");
+    dir.Write(IrregularFileName, "duc - duchesse\n");
+    const TCheckResult result = CheckFolder(dir.Path());
+    EXPECT_EQ(result.Status, CheckProblems);
+    EXPECT_TRUE(result.SpellingChecked);
+    EXPECT_EQ(result.Summary, "4 nouns (2 not regular), 2 problems");
+    const std::string nouns = (dir.Path() / NounFileName).string();
+    const std::string irregulars = (dir.Path() / IrregularFileName).string();
+    const auto asTuple = [](const TCheckRecord& r) {
+        return std::tuple(r.File, r.Line, r.Text, r.What, r.Rule);
+    };
+    std::vector<std::tuple<std::string, std::int64_t, std::string, std::string, std::string>>
+        records;
+    for (const TCheckRecord& record : result.Records) {
+        records.push_back(asTuple(record));
+    }
+    using T = decltype(records)::value_type;
+    EXPECT_EQ(records, (decltype(records){
+                           T{nouns, 4, "", "entry shorter than 31 characters", ""},
+                           T{nouns, 2, "étudiant", "unknown word: étudiantte", "-t → -tte"},
+                           T{nouns, 3, "neveu", "missing irregular", "irrégulier"},
+                           T{irregulars, 1, "duc", "is used by no irregular noun", ""},
+                           T{nouns, 5, "ami", "is listed twice (first at line 1)", ""},
+                       }));
+
+    // A word of the folder's own accepted list is no problem, and a clean folder gives no record.
+    dir.Write(NounFileName, NounLine("étudiant", "R") + "\n");
+    dir.Write(IrregularFileName, "");
+    dir.Write(AcceptFileName, "étudiantte\n");
+    const TCheckResult clean = CheckFolder(dir.Path());
+    EXPECT_EQ(clean.Status, CheckClean);
+    EXPECT_EQ(clean.Summary, "1 nouns (1 not regular), 0 problems");
+    EXPECT_TRUE(clean.Records.empty());
+}
+
+TEST(CheckFolderTest, AFolderWithoutListsFails) {
+    TTempDir dir;
+    const TCheckResult result = CheckFolder(dir.Path());
+    EXPECT_EQ(result.Status, CheckFailed);
+    EXPECT_EQ(result.Summary, (dir.Path() / NounFileName).string() + ": File not found");
+    EXPECT_TRUE(result.Records.empty());
 }
 
 TEST(CheckerTest, CommandLine) {
@@ -125,7 +443,13 @@ TEST(CheckerTest, CommandLine) {
     EXPECT_EQ(help.Status, CheckClean);
     EXPECT_EQ(help.Out.rfind("usage: varlenc-check [DIR]\n", 0), 0U);
     EXPECT_EQ(help.Err, "");
-    for (const auto& args : std::vector<std::vector<std::string>>{{"a", "b"}, {"-x"}, {"--all"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"a", "b"},
+                                               {"-x"},
+                                               {"--all"},
+                                               {"--accept"},
+                                               {"--dictionary", ""},
+                                               {"--no-dictionary", "--dictionary", "fr"}}) {
         const TRun wrong = Check(args);
         EXPECT_EQ(wrong.Status, CheckFailed) << args[0];
         EXPECT_EQ(wrong.Err.rfind("usage: varlenc-check [DIR]\n", 0), 0U) << args[0];

@@ -190,10 +190,11 @@ TEST_P(HostileFileTest, CheckerSaysWhatIsWrong) {
     Place(dir, NounFileName, c.Nouns);
     Place(dir, IrregularFileName, c.Irregulars);
 
-    // One line per noun is not looked at here, and can be large.
+    // One line per noun is not looked at here, and can be large. Spelling millions of made-up
+    // nouns would only time Hunspell.
     std::ostream discard(nullptr);
     std::ostringstream err;
-    const int status = RunCheckCommand({dir.Path().string()}, discard, err);
+    const int status = RunCheckCommand({"--no-dictionary", dir.Path().string()}, discard, err);
     EXPECT_EQ(status, c.CheckStatus) << err.str().substr(0, 2000);
     EXPECT_NE(err.str().find(c.CheckFinding), std::string::npos) << err.str().substr(0, 2000);
 }

@@ -2,14 +2,51 @@
 
 #include "text/utf8text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace varlenc {
 
 namespace {
 
+constexpr char Hex[] = "0123456789ABCDEF";
+
+bool IsContinuation(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0xBF;
+}
+
+// Byte offset of the first overlong form (a character spelt in more bytes than it needs), or
+// npos.
+std::size_t FindOverlong(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); at += CharBytes(text, at)) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0xC0 || CharBytes(text, at) == 1) {
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(text[at + 1]);
+        if (lead == 0xC0 || lead == 0xC1 || (lead == 0xE0 && next < 0xA0) ||
+            (lead == 0xF0 && next < 0x90)) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// The first combining mark U+0300-U+036F (CC 80 - CD AF), as its code point, or 0.
+unsigned FindCombiningMark(std::string_view text) {
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const auto next = static_cast<unsigned char>(text[at + 1]);
+        if ((lead == 0xCC || lead == 0xCD) && IsContinuation(next) &&
+            (lead == 0xCC || next <= 0xAF)) {
+            return ((lead & 0x1FU) << 6) | (next & 0x3FU);
+        }
+    }
+    return 0;
+}
+
 // What a list saved in another encoding, or damaged by a copy, leaves in an entry.
-std::string_view BadText(std::string_view text) {
+std::string BadText(std::string_view text) {
     if (text.find('\0') != std::string_view::npos) {
         return "NUL byte in the entry";
     }
@@ -21,17 +58,53 @@ std::string_view BadText(std::string_view text) {
 
 // A byte-order mark tells how a file was saved: UTF-16 is no list at all, and a UTF-8 mark
 // shifts the columns of the noun file's first line by one.
-void CheckFileHead(std::string_view bytes, bool hasColumns, std::vector<TSkippedLine>& findings) {
+void CheckFileHead(std::string_view bytes, bool hasColumns, std::vector<TLineFinding>& findings) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        findings.push_back({1, "the file is UTF-16 (it starts with a UTF-16 byte-order mark); "
-                               "save it as UTF-8"});
+        findings.push_back({1,
+                            {},
+                            "the file is UTF-16 (it starts with a UTF-16 byte-order mark); "
+                            "save it as UTF-8",
+                            false});
     } else if (hasColumns && bytes.starts_with("\xEF\xBB\xBF")) {
-        findings.push_back({1, "the file starts with a UTF-8 byte-order mark, which shifts the "
-                               "columns of its first line by one; save it without the mark"});
+        findings.push_back({1,
+                            {},
+                            "the file starts with a UTF-8 byte-order mark, which shifts the "
+                            "columns of its first line by one; save it without the mark",
+                            false});
     }
 }
 
 } // namespace
+
+std::string UntypableText(std::string_view text) {
+    // Only these lead bytes start a combining mark or an overlong form; French text has none.
+    const bool suspect = std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == 0xC0 || byte == 0xC1 || byte == 0xCC || byte == 0xCD || byte == 0xE0 ||
+               byte == 0xF0;
+    });
+    if (!suspect) {
+        return {};
+    }
+    if (const unsigned mark = FindCombiningMark(text); mark != 0) {
+        std::string what = "decomposed letter (combining mark U+0";
+        what.push_back(Hex[(mark >> 8) & 0xF]);
+        what.push_back(Hex[(mark >> 4) & 0xF]);
+        what.push_back(Hex[mark & 0xF]);
+        return what + "): write the accented letter as one character";
+    }
+    if (const std::size_t at = FindOverlong(text); at != std::string_view::npos) {
+        std::string what = "overlong UTF-8 form (";
+        const std::size_t size = CharBytes(text, at);
+        for (std::size_t k = 0; k < size; ++k) {
+            const auto byte = static_cast<unsigned char>(text[at + k]);
+            what.append(k == 0 ? "" : " ").push_back(Hex[byte >> 4]);
+            what.push_back(Hex[byte & 0xF]);
+        }
+        return what + "): no keyboard types it";
+    }
+    return {};
+}
 
 bool IsUtf8(std::string_view text) {
     std::size_t i = 0;
@@ -82,21 +155,35 @@ TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const std::string& masculine = nouns[i].Masculine;
         const std::int64_t line = nounLines.EntryLines[i];
-        if (const std::string_view bad = BadText(masculine); !bad.empty()) {
-            findings.Nouns.push_back({line, std::string(bad)});
+        if (masculine.find('\0') != std::string::npos) {
+            findings.Nouns.push_back({line, masculine, "NUL byte in the entry", false});
+        } else if (!UntypableText(masculine).empty()) {
+            // The noun's line of the report says it.
+        } else if (!IsUtf8(masculine)) {
+            findings.Nouns.push_back(
+                {line, masculine, "not valid UTF-8 (saved in another encoding?)", false});
         } else if (masculine.empty()) {
-            findings.Nouns.push_back({line, "no noun in columns 1-30"});
+            findings.Nouns.push_back({line, masculine, "no noun in columns 1-30", false});
         } else if (Utf8Length(masculine) == 30) {
             // The reader cuts a longer noun after column 30 and takes the next character as its
             // code letter.
-            findings.Nouns.push_back({line, "the noun fills all 30 columns: it may have been cut"});
+            findings.Nouns.push_back(
+                {line, masculine, "the noun fills all 30 columns: it may have been cut", false});
         }
     }
     for (std::size_t i = 0; i < irregulars.size(); ++i) {
         const TIrregular& entry = irregulars[i];
         for (const std::string* part : {&entry.Masculine, &entry.Feminine1, &entry.Feminine2}) {
-            if (const std::string_view bad = BadText(*part); !bad.empty()) {
-                findings.Irregulars.push_back({irregularLines.EntryLines[i], std::string(bad)});
+            const bool hasNul = part->find('\0') != std::string::npos;
+            std::string untypable = hasNul ? std::string() : UntypableText(*part);
+            if (!untypable.empty()) {
+                findings.Irregulars.push_back(
+                    {irregularLines.EntryLines[i], entry.Masculine, std::move(untypable), true});
+                break;
+            }
+            if (std::string bad = BadText(*part); !bad.empty()) {
+                findings.Irregulars.push_back(
+                    {irregularLines.EntryLines[i], entry.Masculine, std::move(bad), false});
                 break;
             }
         }

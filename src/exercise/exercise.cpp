@@ -1,98 +1,14 @@
 #include "exercise/exercise.h"
 
+#include "exercise/strtoint.h"
+#include "exercise/successrate.h"
 #include "feminine/feminine.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <limits>
-#include <random>
+#include <stdexcept>
 #include <utility>
 
 namespace varlenc {
-
-TRandomPick SeededPick(std::uint64_t seed) {
-    auto engine = std::make_shared<std::mt19937_64>(seed);
-    return [engine](std::int32_t bound) {
-        return std::uniform_int_distribution<std::int32_t>(0, bound - 1)(*engine);
-    };
-}
-
-TRandomPick ClockSeededPick() {
-    const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                           .count();
-    return SeededPick(static_cast<std::uint64_t>(ticks));
-}
-
-std::int32_t SuccessRate(std::int32_t correctCount, std::int32_t questionNumber) {
-    // Dividing first matters: 23/40 x 100 is 57.49999999999999, not 57.5. nearbyint rounds
-    // halves to even in the default rounding mode.
-    const double quotient = static_cast<double>(correctCount) / questionNumber;
-    return static_cast<std::int32_t>(std::nearbyint(quotient * 100.0));
-}
-
-TColour SuccessColour(std::int32_t rate) {
-    if (rate >= 60) {
-        return TColour::Lime;
-    }
-    if (rate >= 50) {
-        return TColour::Yellow;
-    }
-    return TColour::Red;
-}
-
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-[[noreturn]] void ThrowInvalidInteger(std::string_view text) {
-    throw EConvertError("\"" + std::string(text) + "\" is an invalid integer");
-}
-
-} // namespace
-
-std::int32_t StrToInt(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(text[end - 1])) {
-        --end;
-    }
-    std::size_t at = begin;
-    bool negative = false;
-    if (at < end && (text[at] == '+' || text[at] == '-')) {
-        negative = text[at] == '-';
-        ++at;
-    }
-    if (at == end) {
-        ThrowInvalidInteger(text);
-    }
-    // Accumulated as a negative number, whose range holds INT32_MIN.
-    constexpr std::int64_t Lowest = std::numeric_limits<std::int32_t>::min();
-    std::int64_t value = 0;
-    for (; at < end; ++at) {
-        const char c = text[at];
-        if (c < '0' || c > '9') {
-            ThrowInvalidInteger(text);
-        }
-        value = value * 10 - (c - '0');
-        if (value < Lowest) {
-            ThrowInvalidInteger(text);
-        }
-    }
-    if (!negative) {
-        if (value == Lowest) {
-            ThrowInvalidInteger(text);
-        }
-        value = -value;
-    }
-    return static_cast<std::int32_t>(value);
-}
 
 TExercise::TExercise(TRandomPick pick) : Pick_(std::move(pick)) {}
 
@@ -103,7 +19,6 @@ void TExercise::StartUp(const std::filesystem::path& dir) {
         Pick_ = ClockSeededPick();
     }
     ReadNouns(dir / NounFileName, Nouns, NounCount, NonRegularCount);
-    NounsDone.assign(static_cast<std::size_t>(NounCount), false);
     ReadIrregulars(dir / IrregularFileName, Irregulars);
     FinishStartUp();
 }
@@ -116,7 +31,6 @@ void TExercise::StartUp(TNouns nouns, TIrregulars irregulars) {
     NounCount = static_cast<std::int32_t>(Nouns.size());
     NonRegularCount = static_cast<std::int32_t>(std::count_if(
         Nouns.begin(), Nouns.end(), [](const TNoun& noun) { return noun.Code != RegularCode; }));
-    NounsDone.assign(Nouns.size(), false);
     Irregulars = std::move(irregulars);
     FinishStartUp();
 }
@@ -160,18 +74,46 @@ void TExercise::NewExercise() {
 
     QuestionNumber = 0;
     CorrectCount = 0;
-    std::fill(NounsDone.begin(), NounsDone.end(), false);
     PoolDrawn_ = 0;
 
-    View_.btQuestionCaption = CaptionStart;
+    SetStep(TStep::Ready);
     View_.btQuestionEnabled = ListsRead_ && ExerciseQuestions > 0;
 }
 
-TQuestionResult TExercise::QuestionClick(std::string_view reply) {
-    if (View_.btQuestionCaption == CaptionStart || View_.btQuestionCaption == CaptionQuestion) {
-        return Ask();
+void TExercise::SetStep(TStep step) {
+    Step_ = step;
+    switch (step) {
+    case TStep::Ready:
+        View_.btQuestionCaption = CaptionStart;
+        break;
+    case TStep::AwaitingReply:
+        View_.btQuestionCaption = CaptionReply;
+        break;
+    case TStep::Evaluated:
+    case TStep::Finished:
+        View_.btQuestionCaption = CaptionQuestion;
+        break;
     }
-    return Evaluate(reply);
+}
+
+TQuestionResult TExercise::QuestionClick(std::string_view reply) {
+    if (Step_ == TStep::AwaitingReply) {
+        return Evaluate(reply);
+    }
+    return Ask();
+}
+
+const std::vector<std::int32_t>& TExercise::PoolInUse() const {
+    return ExcludeRegular ? NonRegularPool_ : AllPool_;
+}
+
+TNounsDone TExercise::NounsDone() const {
+    TNounsDone done(Nouns.size(), false);
+    const std::vector<std::int32_t>& pool = PoolInUse();
+    for (std::size_t i = 0; i < PoolDrawn_; ++i) {
+        done[static_cast<std::size_t>(pool[i])] = true;
+    }
+    return done;
 }
 
 std::int32_t TExercise::Draw() {
@@ -197,7 +139,6 @@ TQuestionResult TExercise::Ask() {
     View_.edEvalColour = TColour::Default;
 
     const std::int32_t pos = Draw();
-    NounsDone[static_cast<std::size_t>(pos)] = true;
     DrawnIndex_ = pos;
     const TNoun& noun = Nouns[static_cast<std::size_t>(pos)];
     View_.edMasc = std::string(ArticleMasculine) + noun.Masculine;
@@ -210,7 +151,7 @@ TQuestionResult TExercise::Ask() {
     if (Answer1.empty() || IsNoFeminine(Answer1)) {
         return TQuestionResult::ProgramError;
     }
-    View_.btQuestionCaption = CaptionReply;
+    SetStep(TStep::AwaitingReply);
     return TQuestionResult::Asked;
 }
 
@@ -235,9 +176,12 @@ TQuestionResult TExercise::Evaluate(std::string_view reply) {
     View_.edSuccess = std::to_string(rate) + "%";
     View_.edSuccessColour = SuccessColour(rate);
 
-    View_.btQuestionCaption = CaptionQuestion;
-    return QuestionNumber == ExerciseQuestions ? TQuestionResult::Finished
-                                               : TQuestionResult::Evaluated;
+    if (QuestionNumber == ExerciseQuestions) {
+        SetStep(TStep::Finished);
+        return TQuestionResult::Finished;
+    }
+    SetStep(TStep::Evaluated);
+    return TQuestionResult::Evaluated;
 }
 
 void TExercise::EndDialogClosed() {

@@ -1,4 +1,5 @@
 #include "exercise/exercise.h"
+#include "exercise/successrate.h"
 
 #include "testing/tempdir.h"
 
@@ -53,8 +54,8 @@ void ExpectReady(const TView& view) {
 }
 
 std::size_t DoneCount(const TExercise& exercise) {
-    return static_cast<std::size_t>(
-        std::count(exercise.NounsDone.begin(), exercise.NounsDone.end(), true));
+    const TNounsDone done = exercise.NounsDone();
+    return static_cast<std::size_t>(std::count(done.begin(), done.end(), true));
 }
 
 TEST(ExerciseStartUp, ReadsBothListsSetsTheDefaultsAndIsReady) {
@@ -66,7 +67,7 @@ TEST(ExerciseStartUp, ReadsBothListsSetsTheDefaultsAndIsReady) {
     exercise.StartUp(dir.Path());
     EXPECT_EQ(exercise.NounCount, 3);
     EXPECT_EQ(exercise.NonRegularCount, 2);
-    EXPECT_EQ(exercise.NounsDone.size(), 3u);
+    EXPECT_EQ(exercise.NounsDone().size(), 3u);
     EXPECT_EQ(exercise.Irregulars.size(), 1u);
     EXPECT_EQ(exercise.QuestionsSetting, 20);
     EXPECT_FALSE(exercise.ExcludeRegularSetting);
@@ -105,6 +106,15 @@ TEST(ExerciseStartUp, AFailedReadKeepsTheQuestionButtonOff) {
         EXPECT_FALSE(exercise.View().btQuestionEnabled);
         exercise.NewExercise();
         EXPECT_FALSE(exercise.View().btQuestionEnabled);
+        // Whatever the options, the next new exercise has nothing to ask either.
+        for (const char* questions : {"15", "5"}) {
+            exercise.SetQuestionsFromText(questions);
+            exercise.NewExercise();
+            EXPECT_FALSE(exercise.View().btQuestionEnabled) << questions;
+            exercise.ToggleExcludeRegular();
+            exercise.NewExercise();
+            EXPECT_FALSE(exercise.View().btQuestionEnabled) << questions << ", exclusion toggled";
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "exercise/exercise.h"
+#include "exercise/strtoint.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,10 @@ TEST(StrToInt, RejectsEverythingElseNamingTheText) {
             StrToInt(text);
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& error) {
+            // Built by appending: GCC 12 at -O3 wrongly flags "\"" + std::string(text) with
+            // -Wrestrict inside libstdc++.
             EXPECT_EQ(std::string(error.what()),
-                      "\"" + std::string(text) + "\" is an invalid integer");
+                      std::string("\"").append(text).append("\" is an invalid integer"));
         }
     }
 }

@@ -6,7 +6,7 @@ void TExercise::ReloadLists(const std::filesystem::path& dir) {
     const std::int32_t questions = QuestionsSetting;
     const bool excludeRegular = ExcludeRegularSetting;
     // The lookup keeps views into the irregular list and the pools index the noun list, and the
-    // readers are about to replace both.
+    // readers are about to replace both. With the pools empty nothing counts as asked.
     ListsRead_ = false;
     Lookup_.reset();
     AllPool_.clear();
@@ -14,6 +14,7 @@ void TExercise::ReloadLists(const std::filesystem::path& dir) {
     PoolDrawn_ = 0;
     DrawnIndex_ = -1;
     View_ = TView{};
+    Step_ = TStep::Ready;
     StartUp(dir);
     QuestionsSetting = questions > 0 ? questions : DefaultQuestions;
     ExcludeRegularSetting = excludeRegular;

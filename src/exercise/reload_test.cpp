@@ -52,7 +52,7 @@ TEST(ExerciseReload, ReadsTheNewListsAndKeepsTheSettings) {
     exercise.NewExercise();
     EXPECT_EQ(exercise.ExerciseQuestions, 12);
     EXPECT_TRUE(exercise.View().btQuestionEnabled);
-    EXPECT_EQ(exercise.NounsDone.size(), 41U);
+    EXPECT_EQ(exercise.NounsDone().size(), 41U);
     // The draw runs over the new list: its last noun can come, with the new irregular.
     pickLast = true;
     EXPECT_EQ(exercise.QuestionClick(""), TQuestionResult::Asked);

@@ -16,15 +16,16 @@ void Compose(std::string_view article, std::string_view noun, std::string& out) 
     out.append(noun);
 }
 
-template <typename FindIrregular>
-void Derive(const TNoun& noun, const FindIrregular& findIrregular, std::string& answer1,
-            std::string& answer2) {
+} // namespace
+
+void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::string& answer1,
+                 std::string& answer2) {
     answer1.clear();
     answer2.clear();
     const std::string_view bare = BareNoun(noun.Masculine);
     switch (UpperAscii(noun.Code)) {
     case 'I':
-        if (const TIrregular* entry = findIrregular(noun.Masculine)) {
+        if (const TIrregular* entry = irregulars.Find(noun.Masculine)) {
             Compose(ArticleFeminine, entry->Feminine1, answer1);
             Compose(ArticleFeminine, entry->Feminine2, answer2);
         }
@@ -69,8 +70,6 @@ void Derive(const TNoun& noun, const FindIrregular& findIrregular, std::string& 
     }
 }
 
-} // namespace
-
 std::string_view BareNoun(std::string_view masculine) {
     // " (" is ASCII, so its first byte match is also its first character match.
     return masculine.substr(0, masculine.find(" ("));
@@ -86,21 +85,6 @@ bool IsIrregularCode(char code) {
 
 bool IsNoFeminine(std::string_view answer1) {
     return answer1 == ArticleMasculine || answer1 == ArticleFeminine;
-}
-
-void GetFeminine(const TNoun& noun, const TIrregulars& irregulars, std::string& answer1,
-                 std::string& answer2) {
-    Derive(
-        noun,
-        [&](std::string_view masculine) { return FindIrregularByWalk(irregulars, masculine); },
-        answer1, answer2);
-}
-
-void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::string& answer1,
-                 std::string& answer2) {
-    Derive(
-        noun, [&](std::string_view masculine) { return irregulars.Find(masculine); }, answer1,
-        answer2);
 }
 
 } // namespace varlenc

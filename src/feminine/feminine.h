@@ -24,8 +24,6 @@ bool IsIrregularCode(char code);
 
 // Both replies are replaced whole. An article alone (or both empty, for an irregular noun
 // missing from the list) means that no feminine could be formed.
-void GetFeminine(const TNoun& noun, const TIrregulars& irregulars, std::string& answer1,
-                 std::string& answer2);
 void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::string& answer1,
                  std::string& answer2);
 

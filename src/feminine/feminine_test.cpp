@@ -1,4 +1,5 @@
 #include "feminine/feminine.h"
+#include "testing/walkfeminine.h"
 
 #include <gtest/gtest.h>
 
@@ -90,19 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TCase{"roi", 'R', "une ", "une "}, // no rule applies
                       TCase{"élève", 'L', "une ", "une "}));
 
-INSTANTIATE_TEST_SUITE_P(Regular, GetFeminineTest,
-                         ::testing::Values(TCase{"ami", '-', "une amie", "une amie"},
-                                           TCase{"employé", '-', "une employée", "une employée"},
-                                           TCase{"Français", '-', "une Française", "une Française"},
-                                           TCase{"camarade", '-', "une camarade", "une camarade"},
-                                           TCase{"voisin (de palier)", '-', "une voisine",
-                                                 "une voisine"},
-                                           TCase{"", '-', "une e", "une e"},
-                                           // Letters no row names are derived like "-".
-                                           TCase{"ami", ' ', "une amie", "une amie"},
-                                           TCase{"ami", 'x', "une amie", "une amie"},
-                                           TCase{"ami", '\xC3', "une amie", "une amie"},
-                                           TCase{"ami", '\0', "une amie", "une amie"}));
+INSTANTIATE_TEST_SUITE_P(
+    Regular, GetFeminineTest,
+    ::testing::Values(TCase{"ami", '-', "une amie", "une amie"},
+                      TCase{"employé", '-', "une employée", "une employée"},
+                      TCase{"Français", '-', "une Française", "une Française"},
+                      TCase{"camarade", '-', "une camarade", "une camarade"},
+                      TCase{"voisin (de palier)", '-', "une voisine", "une voisine"},
+                      // The final "e" is looked for on the bare noun, not
+                      // at the end of the note.
+                      TCase{"camarade (de classe)", '-', "une camarade", "une camarade"},
+                      TCase{"ami (d'enfance) fidèle", '-', "une amie", "une amie"},
+                      TCase{"", '-', "une e", "une e"},
+                      // Letters no row names are derived like "-".
+                      TCase{"ami", ' ', "une amie", "une amie"},
+                      TCase{"ami", 'x', "une amie", "une amie"},
+                      TCase{"ami", '\xC3', "une amie", "une amie"},
+                      TCase{"ami", '\0', "une amie", "une amie"}));
 
 struct TBareCase {
     std::string Masculine;

@@ -16,7 +16,11 @@ TIrregulars RandomList(std::mt19937& random, std::size_t size) {
     std::uniform_int_distribution<std::size_t> pick(0, std::size(Names) - 1);
     TIrregulars list;
     for (std::size_t i = 0; i < size; ++i) {
-        list.push_back({Names[pick(random)], "f" + std::to_string(i), "g" + std::to_string(i)});
+        // Appending rather than "f" + std::to_string(i): GCC 12 at -O3 wrongly flags the
+        // inserting form with -Wrestrict inside libstdc++.
+        const std::string number = std::to_string(i);
+        list.push_back({Names[pick(random)], std::string("f").append(number),
+                        std::string("g").append(number)});
     }
     return list;
 }

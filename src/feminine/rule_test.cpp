@@ -69,6 +69,7 @@ TEST(Rule, NamesWhatFormedTheReplies) {
 // noun ends in a, and the first reply is the bare noun less a, then b.
 TEST(Rule, SuffixWordingAgreesWithTheDerivation) {
     const TIrregulars none;
+    const TIrregularLookup lookup(none);
     for (const TRuleTextCase& c : Cases) {
         const TNoun noun{c.Masculine, c.Code};
         std::string text(RuleText(GetRule(noun)));
@@ -77,11 +78,11 @@ TEST(Rule, SuffixWordingAgreesWithTheDerivation) {
             continue;
         }
         std::string to = text.substr(arrow + std::string_view(" → ").size());
-        to = to.substr(1, to.find_first_of(" ") - 1);
+        to = to.substr(1, to.find_first_of(' ') - 1);
         const std::string from = text.substr(1, arrow - 1);
         std::string answer1;
         std::string answer2;
-        GetFeminine(noun, none, answer1, answer2);
+        GetFeminine(noun, lookup, answer1, answer2);
         const std::string bare(BareNoun(c.Masculine));
         ASSERT_GE(bare.size(), from.size()) << c.Masculine;
         EXPECT_EQ(bare.substr(bare.size() - from.size()), from) << c.Masculine;

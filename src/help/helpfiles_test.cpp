@@ -1,6 +1,6 @@
 #include "app/helpfallback.h"
-#include "app/windowtest.h"
 #include "help/helpfiles.h"
+#include "testing/windowtest.h"
 
 #include <QPlainTextEdit>
 

@@ -1,5 +1,5 @@
-#include "app/windowtest.h"
 #include "help/helptext.h"
+#include "testing/windowtest.h"
 
 #include <QAction>
 #include <QFontInfo>

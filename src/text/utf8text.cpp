@@ -15,23 +15,35 @@ bool IsTrimCodePoint(std::uint32_t cp) {
            cp == 0x200F || cp == 0xFEFF;
 }
 
-// The code point of a character cut by CharBytes, or a value outside Unicode for a lone byte
-// 0x80-0xFF (those never start a well-formed sequence, so trimming stops at them).
+constexpr std::uint32_t NotACodePoint = 0xFFFFFFFFU;
+
+// The code point of a character cut by CharBytes, or NotACodePoint for what is no well-formed
+// sequence: a lone byte 0x80-0xFF, and an overlong form (C0 A0 spells U+0020 in two bytes),
+// which trimming must not take for the blank it imitates.
 std::uint32_t CodePoint(std::string_view ch) {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(ch[i]); };
+    std::uint32_t cp = NotACodePoint;
+    std::uint32_t shortest = 0;
     switch (ch.size()) {
     case 1:
-        return b(0) < 0x80 ? b(0) : 0xFFFFFFFFU;
+        return b(0) < 0x80 ? b(0) : NotACodePoint;
     case 2:
-        return ((b(0) & 0x1FU) << 6) | (b(1) & 0x3FU);
+        cp = ((b(0) & 0x1FU) << 6) | (b(1) & 0x3FU);
+        shortest = 0x80;
+        break;
     case 3:
-        return ((b(0) & 0x0FU) << 12) | ((b(1) & 0x3FU) << 6) | (b(2) & 0x3FU);
+        cp = ((b(0) & 0x0FU) << 12) | ((b(1) & 0x3FU) << 6) | (b(2) & 0x3FU);
+        shortest = 0x800;
+        break;
     case 4:
-        return ((b(0) & 0x07U) << 18) | ((b(1) & 0x3FU) << 12) | ((b(2) & 0x3FU) << 6) |
-               (b(3) & 0x3FU);
+        cp = ((b(0) & 0x07U) << 18) | ((b(1) & 0x3FU) << 12) | ((b(2) & 0x3FU) << 6) |
+             (b(3) & 0x3FU);
+        shortest = 0x10000;
+        break;
     default:
-        return 0xFFFFFFFFU;
+        return NotACodePoint;
     }
+    return cp < shortest ? NotACodePoint : cp;
 }
 
 } // namespace

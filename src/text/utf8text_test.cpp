@@ -131,7 +131,25 @@ INSTANTIATE_TEST_SUITE_P(
                       TTrimCase{" \xC2 x ", "\xC2 x"}, TTrimCase{" \xA0x", "\xA0x"},
                       TTrimCase{"x \xE2\x80", "x \xE2\x80"},
                       TTrimCase{"x\x80\xE2\x80\x87", "x\x80"},
-                      TTrimCase{"x\xC2\xA0\xA0 ", "x\xC2\xA0\xA0"}, TTrimCase{"\xFF x", "\xFF x"}));
+                      TTrimCase{"x\xC2\xA0\xA0 ", "x\xC2\xA0\xA0"}, TTrimCase{"\xFF x", "\xFF x"},
+                      // Overlong forms of trimmed characters are no well-formed sequences.
+                      TTrimCase{"chat\xC0\xA0", "chat\xC0\xA0"}, // U+0020
+                      TTrimCase{"\xC0\xA0"
+                                "chat",
+                                "\xC0\xA0"
+                                "chat"},
+                      TTrimCase{"chat\xC0\x89 ", "chat\xC0\x89"},        // tab
+                      TTrimCase{"chat\xC1\xBF", "chat\xC1\xBF"},         // DEL
+                      TTrimCase{"chat\xE0\x80\xA0", "chat\xE0\x80\xA0"}, // U+0020 in three
+                      TTrimCase{"\xE0\x82\x85"
+                                "chat",
+                                "\xE0\x82\x85"
+                                "chat"},                                 // U+0085
+                      TTrimCase{"chat\xE0\x82\xA0", "chat\xE0\x82\xA0"}, // U+00A0 in three
+                      TTrimCase{"chat\xF0\x80\x80\xA0", "chat\xF0\x80\x80\xA0"},
+                      TTrimCase{"chat\xF0\x82\x80\x87", "chat\xF0\x82\x80\x87"}, // U+2007
+                      // The shortest forms of the same characters still go.
+                      TTrimCase{"chat\xC2\x85\xE2\x80\x87", "chat"}));
 
 TEST(Utf8ByteOffsetTest, StopsAtTheEnd) {
     EXPECT_EQ(Utf8ByteOffset("vétéran", 2), 3U);

@@ -1,4 +1,4 @@
-#include "app/windowtest.h"
+#include "testing/windowtest.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -27,32 +27,6 @@ std::string FixtureIrregulars() {
     return "roi - reine\nhéros - héroïne\n";
 }
 
-TModalAnswer::TModalAnswer(std::function<void(QWidget*)> answer, const char* dialogClass)
-    : Answer_(std::move(answer)), DialogClass_(dialogClass) {
-    Timer_.setInterval(5);
-    QObject::connect(&Timer_, &QTimer::timeout, [this] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && modal->inherits(DialogClass_)) {
-            Timer_.stop();
-            Answered_ = true;
-            Answer_(modal);
-        }
-    });
-    Timer_.start();
-}
-
-TModalAnswer::TModalAnswer(TShownMessage& shown)
-    : TModalAnswer([&shown](QWidget* modal) { PressOk(modal, shown); }, "QMessageBox") {}
-
-void PressOk(QWidget* modal, TShownMessage& shown) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    shown.Caption = box->windowTitle();
-    shown.Text = box->text();
-    shown.Icon = box->icon();
-    box->button(QMessageBox::Ok)->click();
-}
-
 void TypeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() < 0x80) {
@@ -78,6 +52,10 @@ TWindowTest::~TWindowTest() {
 
 void TWindowTest::StartDrill() {
     CreateWindows();
+    ShowDrill();
+}
+
+void TWindowTest::ShowDrill() {
     fVarlenc->show();
     fVarlenc->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fVarlenc));

@@ -5,17 +5,15 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "help/helpwindow.h"
+#include "testing/modalanswer.h"
 #include "testing/tempdir.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <ostream>
 #include <string>
 
@@ -24,33 +22,6 @@ namespace varlenc::testing {
 // 24 nouns, 10 of them regular; every noun has a feminine.
 std::string FixtureNouns();
 std::string FixtureIrregulars();
-
-// What a message box showed before it was closed with its OK button.
-struct TShownMessage {
-    QString Caption;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-};
-
-// Keeps what the message box `modal` shows in `shown` and closes it with OK.
-void PressOk(QWidget* modal, TShownMessage& shown);
-
-// Runs `answer` on the next modal dialog of class `dialogClass`, from inside the dialog's own
-// event loop, as soon as it is open. Stops looking when destroyed.
-class TModalAnswer {
-public:
-    explicit TModalAnswer(std::function<void(QWidget*)> answer,
-                          const char* dialogClass = "QDialog");
-    // Closes the next message box with OK and keeps what it showed in `shown`.
-    explicit TModalAnswer(TShownMessage& shown);
-    bool Answered() const { return Answered_; }
-
-private:
-    std::function<void(QWidget*)> Answer_;
-    const char* DialogClass_;
-    QTimer Timer_;
-    bool Answered_ = false;
-};
 
 // Types `text` key by key, letters outside ASCII included (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text);
@@ -63,6 +34,8 @@ protected:
     // Makes the windows as start-up does (FormCreate included), shows the main window and waits
     // until it is active.
     void StartDrill();
+    // The second half of StartDrill, for a test that looks at the windows before they show.
+    void ShowDrill();
     template <typename T> T* Find(const char* name) const {
         T* widget = fVarlenc->findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -76,6 +49,7 @@ protected:
 
 private:
     std::filesystem::path Previous_;
+    TUnexpectedDialogGuard DialogGuard_;
 };
 
 } // namespace varlenc::testing

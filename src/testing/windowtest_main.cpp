@@ -12,7 +12,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    varlenc::DisableHighDpiScaling();
-    QApplication application(argc, argv);
+    const auto application = varlenc::MakeApplication(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,31 @@
+#pragma once
+// What the exercise's steps decide for each control of the main window; the window only copies
+// it onto its controls.
+
+#include "exercise/texts.h"
+
+#include <string>
+
+namespace varlenc {
+
+// Background colours of the verdict and the success rate; Default is the box's normal colour.
+enum class TColour { Default, Lime, Red, Yellow };
+
+// What each control of the main window shows, named after the control.
+struct TView {
+    std::string laQuestion{QuestionHeading};
+    std::string edMasc;
+    std::string edFem;
+    std::string edEval;
+    TColour edEvalColour = TColour::Default;
+    std::string edQuestions;
+    std::string edCorrect;
+    std::string edFalse;
+    std::string edSuccess;
+    TColour edSuccessColour = TColour::Default;
+    std::string btQuestionCaption{CaptionStart};
+    // Off until both lists have been read, so a failed start-up leaves nothing to click.
+    bool btQuestionEnabled = false;
+};
+
+} // namespace varlenc
