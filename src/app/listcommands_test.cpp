@@ -14,6 +14,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <vector>
 
 namespace varlenc::testing {
@@ -220,8 +225,9 @@ protected:
 };
 
 TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
-    Dir.Write("substantifs.txt", FixtureNouns() + NounLine("bijou", "R") + "\n" +
-                                     NounLine("neveu", "I") + "\nchat  R\n");
+    // A wrong code, the same noun listed twice with another code, a line too short for a noun,
+    // and an irregular entry no noun uses; none of them stops the drill.
+    Dir.Write("substantifs.txt", FixtureNouns() + NounLine("étudiant", "R") + "\nchat  R\n");
     Dir.Write("irreguliers.txt", FixtureIrregulars() + "duc - duchesse\n");
     StartDrill();
     Trigger("mExerciseCheck");
@@ -230,7 +236,7 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(window->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Dir.Path()));
-    EXPECT_EQ(Summary(), "26 substantifs (16 non réguliers) : 2 problèmes, 2 remarques.");
+    EXPECT_EQ(Summary(), "25 substantifs (15 non réguliers) : 1 problème, 3 remarques.");
     auto* table = window->findChild<QTableWidget*>("tbProblems");
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
@@ -242,12 +248,12 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     }
     EXPECT_EQ(headers,
               (std::vector<QString>{"Fichier", "Ligne", "Substantif", "Problème", "Règle"}));
+    // By file, then by line, whatever order the checker found them in.
     const std::vector<std::vector<QString>> expected = {
-        {"substantifs.txt", "26", "bijou", "aucun féminin : l'exercice s'arrêterait sur ce nom",
-         "aucune règle"},
-        {"substantifs.txt", "27", "neveu", "pas de ligne dans irreguliers.txt", "irrégulier"},
-        {"substantifs.txt", "28", "", "ligne de moins de 31 caractères, ignorée", ""},
-        {"irreguliers.txt", "3", "duc", "aucun nom de code I ne l'emploie", ""},
+        {"substantifs.txt", "26", "étudiant", "unknown word: étudiantte", "-t → -tte"},
+        {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)", ""},
+        {"substantifs.txt", "27", "", "entry shorter than 31 characters", ""},
+        {"irreguliers.txt", "3", "duc", "is used by no irregular noun", ""},
     };
     EXPECT_EQ(Rows(), expected);
 
@@ -271,19 +277,46 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     Open(Other.Path());
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
-    ASSERT_EQ(Rows().size(), 1U);
-    EXPECT_EQ(Rows()[0][2], "neveu");
+    EXPECT_EQ(Summary(), "13 substantifs (11 non réguliers) : 1 problème.");
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
+                          {"substantifs.txt", "13", "neveu", "missing irregular", "irrégulier"}}));
 
     // A list that cannot be read is said so, and the close button hides the window.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
     Trigger("mExerciseCheck");
-    EXPECT_TRUE(Summary().startsWith("Lecture impossible : "));
-    EXPECT_TRUE(Summary().contains("irreguliers.txt"));
+    EXPECT_EQ(Summary(), "Lecture impossible : " + Q(Other.Path() / "irreguliers.txt") +
+                             ": File not found");
     EXPECT_TRUE(Rows().empty());
     QWidget* window = Window();
     QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(fVarlenc->isVisible());
+}
+
+TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
+    Dir.Write("substantifs.txt", FixtureNouns() + NounLine("étudiant", "R") + "\n" +
+                                     NounLine("neveu", "I") + "\n");
+    // A socket exists but cannot be opened, even by root.
+    const std::filesystem::path accepted = Dir.Path() / "mots-acceptes.txt";
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(accepted.string().size(), sizeof address.sun_path);
+    std::strncpy(address.sun_path, accepted.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    StartDrill();
+    Trigger("mExerciseCheck");
+    ::close(socket);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Summary(), "26 substantifs (16 non réguliers) : 1 problème, 1 remarque.\n"
+                         "Orthographe des féminins non vérifiée : varlenc-check: cannot read " +
+                             Q(accepted) + " (the words to accept)");
+    // The unknown word is no longer found; the rest of the check still is.
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
+                          {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)",
+                           ""},
+                          {"substantifs.txt", "27", "neveu", "missing irregular", "irrégulier"}}));
 }
 
 } // namespace

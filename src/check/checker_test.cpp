@@ -401,6 +401,8 @@ TEST(CheckFolderTest, GivesTheSummaryAndWhatIsWrong) {
     EXPECT_EQ(result.Status, CheckProblems);
     EXPECT_TRUE(result.SpellingChecked);
     EXPECT_EQ(result.Summary, "4 nouns (2 not regular), 2 problems");
+    EXPECT_EQ(std::tuple(result.NounCount, result.NonRegularCount, result.ProblemCount),
+              std::tuple(4, 2, std::int64_t{2}));
     const std::string nouns = (dir.Path() / NounFileName).string();
     const std::string irregulars = (dir.Path() / IrregularFileName).string();
     const auto asTuple = [](const TCheckRecord& r) {
@@ -428,6 +430,15 @@ TEST(CheckFolderTest, GivesTheSummaryAndWhatIsWrong) {
     EXPECT_EQ(clean.Status, CheckClean);
     EXPECT_EQ(clean.Summary, "1 nouns (1 not regular), 0 problems");
     EXPECT_TRUE(clean.Records.empty());
+
+    // Without spelling the reply is no problem either, and the result says it was not spelled.
+    dir.Write(AcceptFileName, "");
+    TCheckOptions noSpelling;
+    noSpelling.Spell = false;
+    const TCheckResult unspelled = CheckFolder(dir.Path(), noSpelling);
+    EXPECT_EQ(unspelled.Status, CheckClean);
+    EXPECT_FALSE(unspelled.SpellingChecked);
+    EXPECT_EQ(CheckFolder(dir.Path()).Status, CheckProblems);
 }
 
 TEST(CheckFolderTest, AFolderWithoutListsFails) {
