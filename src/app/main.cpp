@@ -1,5 +1,7 @@
+#include "app/helpfallback.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
+    varlenc::UseInstalledHelp(VARLENC_SOURCE_DATA_DIR);
     return varlenc::RunDrill(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include "app/dialogwidth.h"
 #include "app/guard.h"
+#include "app/helpfallback.h"
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
 #include "exercise/texts.h"
@@ -49,6 +50,10 @@ void SetBackground(QLineEdit* edit, TColour colour) {
     }
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, base);
+    // The three colours are light: a dark theme's light text would vanish on them.
+    palette.setColor(QPalette::Text, colour == TColour::Default
+                                         ? QApplication::palette(edit).color(QPalette::Text)
+                                         : QColor(Qt::black));
     edit->setPalette(palette);
 }
 
@@ -144,6 +149,12 @@ void TfVarlenc::AddRuleLine() {
 void TfVarlenc::Connect() {
     connect(ui->mExerciseNew, &QAction::triggered, this,
             Guarded(this, &TfVarlenc::mExerciseNewClick));
+    connect(ui->mExerciseOpen, &QAction::triggered, this,
+            Guarded(this, &TfVarlenc::mExerciseOpenClick));
+    connect(ui->mExerciseReload, &QAction::triggered, this,
+            Guarded(this, &TfVarlenc::mExerciseReloadClick));
+    connect(ui->mExerciseCheck, &QAction::triggered, this,
+            Guarded(this, &TfVarlenc::mExerciseCheckClick));
     connect(ui->mExerciseReview, &QAction::triggered, this,
             Guarded(this, &TfVarlenc::mExerciseReviewClick));
     connect(ui->mExerciseRetry, &QAction::triggered, this,
@@ -263,11 +274,11 @@ void TfVarlenc::mOptionsRegExcludeClick() {
 }
 
 void TfVarlenc::mHelpGrammarClick() {
-    fHelp->ShowHelp(GrammarHelpFileName, fHelp->BaseFontPoints() - 1);
+    fHelp->ShowHelp(HelpFile(GrammarHelpFileName), fHelp->BaseFontPoints() - 1);
 }
 
 void TfVarlenc::mHelpHelpClick() {
-    fHelp->ShowHelp(ProgramHelpFileName, fHelp->BaseFontPoints());
+    fHelp->ShowHelp(HelpFile(ProgramHelpFileName), fHelp->BaseFontPoints());
 }
 
 void TfVarlenc::mHelpAboutClick() {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: it copies what the exercise's steps decide onto its controls.
 
+#include "app/listcommands.h"
 #include "exercise/exercise.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ class QLabel;
 
 namespace varlenc {
 
+class TfCheck;
 class TfReview;
 class TSecondClickFilter;
 
@@ -28,9 +30,14 @@ public:
     ~TfVarlenc() override;
 
     const TExercise& Exercise() const { return Exercise_; }
+    // Replaces the folder dialog of "Ouvrir un dossier de listes…".
+    void SetFolderChooser(TFolderChooser chooser);
 
     void FormCreate();
     void mExerciseNewClick();
+    void mExerciseOpenClick();
+    void mExerciseReloadClick();
+    void mExerciseCheckClick();
     void mExerciseReviewClick();
     void mExerciseRetryClick();
     void mExerciseExitClick();
@@ -57,6 +64,8 @@ private:
     void AddRuleLine();
     void Connect();
     void Render();
+    // Rereads both lists from the working directory and starts a new exercise.
+    void ReadListsAgain();
 
     std::unique_ptr<Ui::TfVarlenc> ui;
     TExercise Exercise_;
@@ -64,6 +73,8 @@ private:
     TSecondClickFilter* SecondClick_ = nullptr;
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;
+    TFolderChooser FolderChooser_;
+    TfCheck* CheckWindow_ = nullptr; // made at its first use, owned as a child
 };
 
 // Appends one letter at the end of the reply box of fVarlenc and gives the box the focus back.

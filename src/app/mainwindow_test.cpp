@@ -170,7 +170,9 @@ TEST_F(MainWindow, StartsWithTheLayoutAndAReadyExercise) {
 TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
     StartDrill();
     const std::vector<std::pair<const char*, std::vector<const char*>>> menus = {
-        {"Exercice", {"mExerciseNew", "mExerciseReview", "mExerciseRetry", "mExerciseExit"}},
+        {"Exercice",
+         {"mExerciseNew", "mExerciseOpen", "mExerciseReload", "mExerciseCheck", "mExerciseReview",
+          "mExerciseRetry", "mExerciseExit"}},
         {"Options", {"mOptionsQuestions", "mOptionsRegExclude"}},
         {"Aide", {"mHelpGrammar", "mHelpHelp", "mHelpAbout"}},
     };
@@ -178,6 +180,9 @@ TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
     ASSERT_EQ(bar.size(), 3);
     const std::map<QString, QString> texts = {
         {"mExerciseNew", "Nouveau"},
+        {"mExerciseOpen", "Ouvrir un dossier de listes…"},
+        {"mExerciseReload", "Recharger les listes"},
+        {"mExerciseCheck", "Vérifier les listes…"},
         {"mExerciseReview", "Bilan…"},
         {"mExerciseRetry", "Reprendre les erreurs"},
         {"mExerciseExit", "Quitter"},

@@ -107,7 +107,8 @@ public:
     // A finding about a line; `quoted` is the entry's masculine, told in quotes before `what`.
     virtual void Finding(const std::string& file, std::int64_t line, std::string_view quoted,
                          std::string_view what) = 0;
-    virtual void Summary(std::string_view summary) = 0;
+    virtual void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
+                         std::int64_t problems) = 0;
     virtual void Failure(std::string_view message) = 0;
 };
 
@@ -205,7 +206,8 @@ public:
         Err_.Written();
     }
 
-    void Summary(std::string_view summary) override {
+    void Summary(std::string_view summary, std::int32_t /*nouns*/, std::int32_t /*nonRegular*/,
+                 std::int64_t /*problems*/) override {
         Out_.Flush();
         Err_.Buffer().append(summary).push_back('\n');
         Err_.Flush();
@@ -289,7 +291,13 @@ public:
         Result_.Records.push_back({file, line, std::string(quoted), std::string(what), {}});
     }
 
-    void Summary(std::string_view summary) override { Result_.Summary = summary; }
+    void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
+                 std::int64_t problems) override {
+        Result_.Summary = summary;
+        Result_.NounCount = nouns;
+        Result_.NonRegularCount = nonRegular;
+        Result_.ProblemCount = problems;
+    }
     void Failure(std::string_view message) override { Result_.Summary = message; }
 
 private:
@@ -514,7 +522,7 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
     summary.append(" not regular), ");
     AppendNumber(summary, problems);
     summary.append(" problems");
-    sink.Summary(summary);
+    sink.Summary(summary, nounCount, nonRegularCount, problems);
 
     const bool clean = problems == 0 && nounLines.Skipped.empty() && text.Nouns.empty() &&
                        irregularLines.Skipped.empty() && irregularLines.Malformed.empty() &&
@@ -535,9 +543,12 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
 }
 
 TCheckResult CheckFolder(const std::filesystem::path& dir) {
+    return CheckFolder(dir, TCheckOptions{});
+}
+
+TCheckResult CheckFolder(const std::filesystem::path& dir, const TCheckOptions& options) {
     TCheckResult result;
     TRecordSink sink(result, DisplayName(dir, NounFileName));
-    const TCheckOptions options;
     result.SpellingChecked = options.Spell && HaveDictionarySupport();
     result.Status = RunCheck(dir, options, sink);
     if (result.Status == CheckFailed) {

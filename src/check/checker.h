@@ -48,6 +48,10 @@ struct TCheckResult {
     // "N nouns (M not regular), K problems"; when Status is CheckFailed, the message that says
     // which file or dictionary cannot be read.
     std::string Summary;
+    // The summary's figures, for a window that words it in its own language.
+    std::int32_t NounCount = 0;
+    std::int32_t NonRegularCount = 0;
+    std::int64_t ProblemCount = 0;
     bool SpellingChecked = false; // false when no dictionary was used
     // In the order of the command's standard error: the lines that give no entry or bytes that
     // cannot be what the author typed, then each noun with a problem (one record, What = the
@@ -60,6 +64,7 @@ struct TCheckResult {
 // DIR/mots-acceptes.txt when present), returned whole instead of printed. The records hold only
 // what is wrong, so they stay small even for a long list that is mostly clean.
 TCheckResult CheckFolder(const std::filesystem::path& dir);
+TCheckResult CheckFolder(const std::filesystem::path& dir, const TCheckOptions& options);
 
 // The command line: `varlenc-check [--dictionary PATH | --no-dictionary] [--accept FILE] [DIR]`,
 // `--help`.

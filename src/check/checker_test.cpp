@@ -474,6 +474,8 @@ TEST(CheckFolderTest, GivesTheSummaryAndWhatIsWrong) {
               std::string("4 nouns (2 not regular), ") + (spelled ? "2" : "1") + " problems");
     const std::string nouns = (dir.Path() / NounFileName).generic_string();
     const std::string irregulars = (dir.Path() / IrregularFileName).generic_string();
+    EXPECT_EQ(std::tuple(result.NounCount, result.NonRegularCount, result.ProblemCount),
+              std::tuple(4, 2, std::int64_t{spelled ? 2 : 1}));
     const auto asTuple = [](const TCheckRecord& r) {
         return std::tuple(r.File, r.Line, r.Text, r.What, r.Rule);
     };
@@ -500,6 +502,15 @@ TEST(CheckFolderTest, GivesTheSummaryAndWhatIsWrong) {
     EXPECT_EQ(clean.Status, CheckClean);
     EXPECT_EQ(clean.Summary, "1 nouns (1 not regular), 0 problems");
     EXPECT_TRUE(clean.Records.empty());
+
+    // Without spelling the reply is no problem either, and the result says it was not spelled.
+    dir.Write(AcceptFileName, "");
+    TCheckOptions noSpelling;
+    noSpelling.Spell = false;
+    const TCheckResult unspelled = CheckFolder(dir.Path(), noSpelling);
+    EXPECT_EQ(unspelled.Status, CheckClean);
+    EXPECT_FALSE(unspelled.SpellingChecked);
+    EXPECT_EQ(CheckFolder(dir.Path()).Status, CheckProblems);
 }
 
 TEST(CheckFolderTest, AFolderWithoutListsFails) {

@@ -10,10 +10,11 @@ std::string_view ButtonOffText(TButtonOff reason) {
         return "";
     case TButtonOff::ListsNotRead:
         return "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et "
-               "irreguliers.txt dans le dossier de travail du programme, puis relancez-le.";
+               "irreguliers.txt dans le dossier de travail, puis choisissez Exercice > Recharger "
+               "les listes, ou Exercice > Ouvrir un dossier de listes….";
     case TButtonOff::EmptyList:
         return "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis "
-               "relancez le programme.";
+               "choisissez Exercice > Recharger les listes.";
     case TButtonOff::NoEligibleNoun:
         return "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
                "substantifs réguliers, puis choisissez Exercice > Nouveau.";

@@ -47,6 +47,11 @@ public:
     void StartUp(const std::filesystem::path& dir = {});
     // The same with lists already in memory.
     void StartUp(TNouns nouns, TIrregulars irregulars);
+    // Reads both lists again from `dir` as start-up does, keeping the two settings (a count of
+    // 0, which only a list never read or an empty one leaves, becomes the default); the caller
+    // then starts a new exercise. Until the read succeeds the window shows its first layout and
+    // the question button is off.
+    void ReloadLists(const std::filesystem::path& dir = {});
 
     void NewExercise();
     // The ask step, or the evaluation step while a question waits for its reply; `reply` is the

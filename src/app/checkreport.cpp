@@ -1,0 +1,80 @@
+#include "app/checkreport.h"
+
+#include "check/checker.h"
+#include "wordlists/irregularlist.h"
+#include "wordlists/nounlist.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
+namespace varlenc {
+
+namespace {
+
+std::string Plural(std::int64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count > 1 ? many : one);
+}
+
+// The folder stands above the table, so a row names the file alone.
+TCheckRow RowOf(const TCheckRecord& record) {
+    return {std::filesystem::path(record.File).filename().string(), record.Line, record.Text,
+            record.What, record.Rule};
+}
+
+// The noun list first, as the teacher reads it, each file by line.
+bool InReadingOrder(const TCheckRow& a, const TCheckRow& b) {
+    const auto order = [](const TCheckRow& row) {
+        const int file = row.File == NounFileName ? 0 : row.File == IrregularFileName ? 1 : 2;
+        return std::pair(file, row.Line);
+    };
+    return order(a) < order(b);
+}
+
+std::string SummaryOf(const TCheckResult& result) {
+    const auto remarks = static_cast<std::int64_t>(result.Records.size()) - result.ProblemCount;
+    return Plural(result.NounCount, "substantif", "substantifs") + " (" +
+           Plural(result.NonRegularCount, "non régulier", "non réguliers") + ") : " +
+           (result.ProblemCount == 0 ? std::string("aucun problème")
+                                     : Plural(result.ProblemCount, "problème", "problèmes")) +
+           (remarks <= 0 ? std::string() : ", " + Plural(remarks, "remarque", "remarques")) + ".";
+}
+
+} // namespace
+
+TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
+    TCheckResult result = CheckFolder(dir);
+    std::string spellingFailure;
+    if (result.Status == CheckFailed) {
+        TCheckOptions noSpelling;
+        noSpelling.Spell = false;
+        TCheckResult unspelled = CheckFolder(dir, noSpelling);
+        // Only the dictionary's side failed: the lists themselves are still worth checking.
+        if (unspelled.Status != CheckFailed) {
+            spellingFailure = std::move(result.Summary);
+            result = std::move(unspelled);
+        }
+    }
+
+    TCheckReport report;
+    if (result.Status == CheckFailed) {
+        report.Summary = "Lecture impossible : " + result.Summary;
+        return report;
+    }
+    report.Rows.reserve(result.Records.size());
+    std::transform(result.Records.begin(), result.Records.end(), std::back_inserter(report.Rows),
+                   RowOf);
+    std::stable_sort(report.Rows.begin(), report.Rows.end(), InReadingOrder);
+    report.Summary = SummaryOf(result);
+    if (!result.SpellingChecked) {
+        report.Summary += "\nOrthographe des féminins non vérifiée : " +
+                          (spellingFailure.empty()
+                               ? std::string("ce programme est construit sans dictionnaire.")
+                               : spellingFailure);
+    }
+    report.Clean = result.Status == CheckClean && report.Rows.empty();
+    return report;
+}
+
+} // namespace varlenc

@@ -1,0 +1,81 @@
+#include "app/checkwindow.h"
+
+#include "ui_checkwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QTableWidgetItem>
+
+namespace varlenc {
+
+namespace {
+
+constexpr int ProblemColumn = 3;
+
+QString Q(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TfCheck::TfCheck(QWidget* parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfCheck>()) {
+    ui->setupUi(this);
+    // Closing hides it; only the main window ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFont base = font();
+    base.setPixelSize(17);
+    setFont(base);
+    // The header keeps the table's size, which some styles would shrink, and what is wrong
+    // takes the width that the short columns leave.
+    QHeaderView* header = ui->tbProblems->horizontalHeader();
+    header->setFont(base);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ProblemColumn, QHeaderView::Stretch);
+    // Rows follow the widths, which are known only once the window is laid out.
+    ui->tbProblems->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // With the table hidden (clean lists), the texts stay at the top and the button at the bottom.
+    ui->layout->setStretchFactor(ui->tbProblems, 1);
+    ui->layout->insertStretch(ui->layout->indexOf(ui->tbProblems) + 1, 0);
+    connect(ui->btClose, &QPushButton::clicked, this, &TfCheck::btCloseClick);
+}
+
+TfCheck::~TfCheck() = default;
+
+void TfCheck::ShowReport(const std::filesystem::path& folder, const TCheckReport& report) {
+    ui->laFolder->setText(QStringLiteral("Dossier : ") +
+                          QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())));
+    QString summary = Q(report.Summary);
+    if (report.Clean) {
+        summary += QStringLiteral("\nLes listes sont propres : aucun nom ne pose problème.");
+    }
+    ui->laSummary->setText(summary);
+
+    QTableWidget* table = ui->tbProblems;
+    table->clearContents();
+    table->setRowCount(static_cast<int>(report.Rows.size()));
+    for (int i = 0; i < table->rowCount(); ++i) {
+        const TCheckRow& row = report.Rows[static_cast<std::size_t>(i)];
+        const QString cells[] = {Q(row.File), row.Line > 0 ? QString::number(row.Line) : QString(),
+                                 Q(row.Noun), Q(row.Problem), Q(row.Rule)};
+        for (int column = 0; column < 5; ++column) {
+            table->setItem(i, column, new QTableWidgetItem(cells[column]));
+        }
+        table->item(i, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    table->setCurrentItem(nullptr);
+    table->setVisible(!report.Rows.empty());
+    show();
+    raise();
+    activateWindow();
+    // Not the first cell, which would show as selected before the teacher picked a row.
+    ui->btClose->setFocus();
+}
+
+void TfCheck::btCloseClick() {
+    close();
+}
+
+} // namespace varlenc

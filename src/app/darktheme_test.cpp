@@ -1,0 +1,88 @@
+// The verdict and the success rate stay readable under a dark theme's light text.
+
+#include "testing/windowtest.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QStyle>
+
+namespace varlenc::testing {
+namespace {
+
+// A dark scheme as desktop themes set it: light text on dark boxes.
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, QColor(240, 240, 240));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
+// The number of nearly black pixels inside the frame: the glyphs, when the text is black.
+int DarkPixels(QLineEdit* edit) {
+    const QImage image = edit->grab().toImage();
+    int dark = 0;
+    for (int y = 4; y < image.height() - 4; ++y) {
+        for (int x = 4; x < image.width() - 4; ++x) {
+            dark += QColor(image.pixel(x, y)).lightness() < 60 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+class DarkTheme : public TWindowTest {
+protected:
+    DarkTheme() : Previous_(QApplication::palette()) { QApplication::setPalette(DarkPalette()); }
+    ~DarkTheme() override { QApplication::setPalette(Previous_); }
+
+    // Answers one question, right or wrong.
+    void Answer(bool right) {
+        Click("btQuestion");
+        const std::string& answer = fVarlenc->Exercise().Answer1;
+        Find<QLineEdit>("edFem")->setText(right ? QString::fromStdString(answer) : "une erreur");
+        Click("btQuestion");
+    }
+
+    void ExpectBlackText(const char* editName) {
+        SCOPED_TRACE(editName);
+        QLineEdit* edit = Find<QLineEdit>(editName);
+        EXPECT_EQ(edit->palette().color(QPalette::Text).name(), "#000000");
+        EXPECT_GT(DarkPixels(edit), 20);
+    }
+
+private:
+    QPalette Previous_;
+};
+
+TEST_F(DarkTheme, TextIsBlackOnLimeYellowAndRedAndTheThemesOwnElsewhere) {
+    StartDrill();
+    Answer(true); // 100%: both lime
+    ExpectBlackText("edEval");
+    ExpectBlackText("edSuccess");
+    Answer(false); // 50%: red verdict, yellow rate
+    ExpectBlackText("edEval");
+    ExpectBlackText("edSuccess");
+    EXPECT_EQ(Find<QLineEdit>("edSuccess")->text(), "50%");
+    Answer(false); // 33%: red rate
+    ExpectBlackText("edSuccess");
+    EXPECT_EQ(Find<QLineEdit>("edSuccess")->text(), "33%");
+
+    // The next question empties the verdict back to the theme's colours; so does Nouveau for both.
+    Click("btQuestion");
+    EXPECT_EQ(Find<QLineEdit>("edEval")->palette().color(QPalette::Text).name(), "#f0f0f0");
+    Trigger("mExerciseNew");
+    for (const char* name : {"edEval", "edSuccess"}) {
+        const QPalette palette = Find<QLineEdit>(name)->palette();
+        EXPECT_EQ(palette.color(QPalette::Text).name(), "#f0f0f0") << name;
+        EXPECT_EQ(palette.color(QPalette::Base).name(), "#232323") << name;
+    }
+}
+
+} // namespace
+} // namespace varlenc::testing

@@ -1,0 +1,100 @@
+#include "app/listcommands.h"
+
+#include "app/checkreport.h"
+#include "app/checkwindow.h"
+#include "app/guard.h"
+#include "app/mainwindow.h"
+#include "ui_mainwindow.h"
+#include "wordlists/nounlist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <filesystem>
+#include <system_error>
+
+namespace varlenc {
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Shown(const std::filesystem::path& folder) {
+    return QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())).toStdString();
+}
+
+} // namespace
+
+QString ChooseFolderWithDialog(QWidget* parent, const QString& caption, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, caption, start);
+}
+
+std::string MissingNounListText(std::string_view folder) {
+    return "Le dossier « " + std::string(folder) + " » ne contient pas de fichier " + NounFileName +
+           ". Les listes en cours restent en place.";
+}
+
+std::string UnreadListsReason(std::string_view folder, std::string_view message) {
+    return "Les listes du dossier « " + std::string(folder) +
+           " » n'ont pas pu être lues : " + std::string(message);
+}
+
+void TfVarlenc::SetFolderChooser(TFolderChooser chooser) {
+    FolderChooser_ = std::move(chooser);
+}
+
+void TfVarlenc::mExerciseOpenClick() {
+    const TFolderChooser& choose = FolderChooser_ ? FolderChooser_ : ChooseFolderWithDialog;
+    const QString chosen = choose(this, Q(OpenFolderCaption), QDir::currentPath());
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const std::filesystem::path folder = QFile::encodeName(chosen).toStdString();
+    std::error_code error;
+    if (!std::filesystem::exists(folder / NounFileName, error)) {
+        QMessageBox box(QMessageBox::Warning, Q(OpenFolderCaption),
+                        Q(MissingNounListText(Shown(folder))), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    std::filesystem::current_path(folder);
+    ReadListsAgain();
+}
+
+void TfVarlenc::mExerciseReloadClick() {
+    ReadListsAgain();
+}
+
+void TfVarlenc::mExerciseCheckClick() {
+    if (!CheckWindow_) {
+        CheckWindow_ = new TfCheck(this);
+    }
+    const std::filesystem::path folder = std::filesystem::current_path();
+    CheckWindow_->ShowReport(folder, ReportOnFolder(folder));
+}
+
+void TfVarlenc::ReadListsAgain() {
+    const std::filesystem::path folder = std::filesystem::current_path();
+    try {
+        Exercise_.ReloadLists();
+    } catch (const std::exception& error) {
+        // The window shows its first layout with nothing to ask, as after a failed start-up;
+        // the guard then shows the error.
+        Render();
+        ui->btQuestion->setToolTip(Q(UnreadListsReason(Shown(folder), error.what())));
+        throw;
+    }
+    ui->btQuestion->setToolTip(QString());
+    ui->mExerciseNew->trigger();
+    // An open check window would otherwise speak of lists no longer in use.
+    if (CheckWindow_ && CheckWindow_->isVisible()) {
+        CheckWindow_->ShowReport(folder, ReportOnFolder(folder));
+    }
+}
+
+} // namespace varlenc

@@ -1,0 +1,323 @@
+// Opening, rereading and checking the teacher's lists from the Exercice menu.
+
+#include "testing/windowtest.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+namespace varlenc::testing {
+namespace {
+
+QString Q(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// Twelve nouns none of which is in the fixture's list, two of them regular.
+std::string OtherNouns() {
+    std::string text;
+    for (const char* noun : {"lion", "chat", "époux", "loup", "acteur", "musicien", "jumeau",
+                             "criminel", "orphelin", "veuf"}) {
+        text += NounLine(noun, "R") + "\n";
+    }
+    return text + NounLine("ours", "-") + "\n" + NounLine("marquis", "-") + "\n";
+}
+
+class ListCommands : public TWindowTest {
+protected:
+    ListCommands() {
+        Other.Write("substantifs.txt", OtherNouns());
+        Other.Write("irreguliers.txt", "");
+    }
+
+    const TExercise& Exercise() const { return fVarlenc->Exercise(); }
+    QPushButton* Button() const { return Find<QPushButton>("btQuestion"); }
+
+    // "Ouvrir un dossier de listes…" answered with `folder` (empty: Cancel); gives the message
+    // shown, if any.
+    TShownMessage Open(const std::filesystem::path& folder) {
+        fVarlenc->SetFolderChooser(
+            [this, folder](QWidget* parent, const QString& caption, const QString& start) {
+                ChooserParent = parent;
+                ChooserCaption = caption;
+                ChooserStart = start;
+                return folder.empty() ? QString() : Q(folder);
+            });
+        TShownMessage shown;
+        TModalAnswer modal(shown);
+        Trigger("mExerciseOpen");
+        return shown;
+    }
+    TShownMessage Reload() {
+        TShownMessage shown;
+        TModalAnswer modal(shown);
+        Trigger("mExerciseReload");
+        return shown;
+    }
+    // Asks one question and leaves it waiting for its reply.
+    void AskOne() {
+        Click("btQuestion");
+        ASSERT_EQ(Button()->text(), "Réponse");
+    }
+
+    void ExpectReady(std::int32_t questions) {
+        EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question:");
+        EXPECT_EQ(Text("edMasc"), "");
+        EXPECT_EQ(Button()->text(), "Commencer");
+        EXPECT_TRUE(Button()->isEnabled());
+        EXPECT_EQ(Button()->toolTip(), "");
+        EXPECT_EQ(Exercise().ExerciseQuestions, questions);
+    }
+
+    TTempDir Other;
+    QWidget* ChooserParent = nullptr;
+    QString ChooserCaption;
+    QString ChooserStart;
+};
+
+TEST_F(ListCommands, OpeningAFolderReadsItsListsAndStartsANewExerciseWithTheSettings) {
+    StartDrill();
+    Trigger("mOptionsRegExclude");
+    AskOne();
+    const TShownMessage shown = Open(Other.Path());
+    EXPECT_EQ(shown.Text, "");
+    EXPECT_EQ(ChooserParent, fVarlenc);
+    EXPECT_EQ(ChooserCaption, "Ouvrir un dossier de listes");
+    EXPECT_EQ(ChooserStart, Q(Dir.Path()));
+    EXPECT_EQ(std::filesystem::current_path(), Other.Path());
+    EXPECT_EQ(Exercise().NounCount, 12);
+    // The exclusion stays on, so the count comes down to the ten nouns that are not regular.
+    EXPECT_TRUE(Find<QAction>("mOptionsRegExclude")->isChecked());
+    ExpectReady(10);
+    Click("btQuestion");
+    EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 10");
+    const QString asked = Text("edMasc");
+    EXPECT_TRUE(OtherNouns().find(asked.mid(3).toStdString() + " ") != std::string::npos)
+        << asked.toStdString();
+}
+
+TEST_F(ListCommands, CancelAndAFolderWithoutANounListChangeNothing) {
+    StartDrill();
+    AskOne();
+    const QString asked = Text("edMasc");
+    const TShownMessage cancelled = Open({});
+    EXPECT_EQ(cancelled.Text, "");
+
+    TTempDir empty;
+    empty.Write("irreguliers.txt", "roi - reine\n");
+    const TShownMessage refused = Open(empty.Path());
+    EXPECT_EQ(refused.Caption, "Ouvrir un dossier de listes");
+    EXPECT_EQ(refused.Icon, QMessageBox::Warning);
+    EXPECT_EQ(refused.Text, "Le dossier « " + Q(empty.Path()) +
+                                " » ne contient pas de fichier substantifs.txt. Les listes en "
+                                "cours restent en place.");
+
+    for (const char* step : {"cancel", "refused"}) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(std::filesystem::current_path(), Dir.Path());
+        EXPECT_EQ(Exercise().NounCount, 24);
+        EXPECT_EQ(Text("edMasc"), asked);
+        EXPECT_EQ(Button()->text(), "Réponse");
+    }
+}
+
+TEST_F(ListCommands, AFailedReadShowsTheErrorAndTurnsTheButtonOffUntilAReload) {
+    StartDrill();
+    AskOne();
+    std::filesystem::remove(Other.Path() / "irreguliers.txt");
+    const TShownMessage error = Open(Other.Path());
+    EXPECT_EQ(error.Caption, "window_tests");
+    EXPECT_EQ(error.Text, "File not found.");
+    EXPECT_EQ(error.Icon, QMessageBox::Critical);
+    EXPECT_EQ(std::filesystem::current_path(), Other.Path());
+    EXPECT_EQ(Text("edMasc"), "");
+    EXPECT_EQ(Button()->text(), "Commencer");
+    EXPECT_FALSE(Button()->isEnabled());
+    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
+                                       " » n'ont pas pu être lues : File not found");
+    Trigger("mExerciseNew");
+    EXPECT_FALSE(Button()->isEnabled());
+
+    Other.Write("irreguliers.txt", "");
+    EXPECT_EQ(Reload().Text, "");
+    ExpectReady(12);
+}
+
+TEST_F(ListCommands, ReloadingAfterAnEditReadsTheNewListAndKeepsTheCount) {
+    StartDrill();
+    TModalAnswer count([](QWidget* modal) {
+        auto* box = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(box, nullptr);
+        box->setTextValue("12");
+        box->accept();
+    });
+    Trigger("mOptionsQuestions");
+    ASSERT_TRUE(count.Answered());
+    AskOne();
+    Dir.Write("substantifs.txt", OtherNouns() + NounLine("roi", "I") + "\n");
+    EXPECT_EQ(Reload().Text, "");
+    EXPECT_EQ(Exercise().NounCount, 13);
+    ExpectReady(12);
+    // The irregular list was reread too.
+    EXPECT_EQ(Exercise().Irregulars.size(), 2U);
+
+    std::filesystem::remove(Dir.Path() / "substantifs.txt");
+    EXPECT_EQ(Reload().Text, "File not found.");
+    EXPECT_FALSE(Button()->isEnabled());
+}
+
+TEST_F(ListCommands, TheFolderDialogStartsInTheWorkingDirectory) {
+    StartDrill();
+    QString start;
+    TModalAnswer modal(
+        [&](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            start = dialog->directory().absolutePath();
+            dialog->setDirectory(Q(Other.Path()));
+            static_cast<QDialog*>(dialog)->accept();
+        },
+        "QFileDialog");
+    Trigger("mExerciseOpen");
+    ASSERT_TRUE(modal.Answered());
+    EXPECT_EQ(start, Q(Dir.Path()));
+    EXPECT_EQ(std::filesystem::current_path(), Other.Path());
+    EXPECT_EQ(Exercise().NounCount, 12);
+}
+
+class CheckWindow : public ListCommands {
+protected:
+    QWidget* Window() const {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->windowTitle() == "Vérification des listes") {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::vector<QString>> Rows() const {
+        auto* table = Window()->findChild<QTableWidget*>("tbProblems");
+        std::vector<std::vector<QString>> rows;
+        for (int i = 0; i < table->rowCount(); ++i) {
+            rows.emplace_back();
+            for (int j = 0; j < table->columnCount(); ++j) {
+                rows.back().push_back(table->item(i, j)->text());
+            }
+        }
+        return rows;
+    }
+    QString Summary() const { return Window()->findChild<QLabel*>("laSummary")->text(); }
+};
+
+TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
+    // A wrong code, the same noun listed twice with another code, a line too short for a noun,
+    // and an irregular entry no noun uses; none of them stops the drill.
+    Dir.Write("substantifs.txt", FixtureNouns() + NounLine("étudiant", "R") + "\nchat  R\n");
+    Dir.Write("irreguliers.txt", FixtureIrregulars() + "duc - duchesse\n");
+    StartDrill();
+    Trigger("mExerciseCheck");
+    QWidget* window = Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(window->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Dir.Path()));
+    EXPECT_EQ(Summary(), "25 substantifs (15 non réguliers) : 1 problème, 3 remarques.");
+    auto* table = window->findChild<QTableWidget*>("tbProblems");
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name), "Problèmes");
+    std::vector<QString> headers;
+    headers.reserve(static_cast<std::size_t>(table->columnCount()));
+    for (int j = 0; j < table->columnCount(); ++j) {
+        headers.push_back(table->horizontalHeaderItem(j)->text());
+    }
+    EXPECT_EQ(headers,
+              (std::vector<QString>{"Fichier", "Ligne", "Substantif", "Problème", "Règle"}));
+    // By file, then by line, whatever order the checker found them in.
+    const std::vector<std::vector<QString>> expected = {
+        {"substantifs.txt", "26", "étudiant", "unknown word: étudiantte", "-t → -tte"},
+        {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)", ""},
+        {"substantifs.txt", "27", "", "entry shorter than 31 characters", ""},
+        {"irreguliers.txt", "3", "duc", "is used by no irregular noun", ""},
+    };
+    EXPECT_EQ(Rows(), expected);
+
+    // It stands beside the drill, which goes on.
+    Click("btQuestion");
+    EXPECT_EQ(Button()->text(), "Réponse");
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
+    StartDrill();
+    Trigger("mExerciseCheck");
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Summary(), "24 substantifs (14 non réguliers) : aucun problème.\n"
+                         "Les listes sont propres : aucun nom ne pose problème.");
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_FALSE(Window()->findChild<QTableWidget*>("tbProblems")->isVisible());
+
+    // Opening another folder while it is shown checks the new lists.
+    Other.Write("substantifs.txt", OtherNouns() + NounLine("neveu", "I") + "\n");
+    Open(Other.Path());
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
+    EXPECT_EQ(Summary(), "13 substantifs (11 non réguliers) : 1 problème.");
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
+                          {"substantifs.txt", "13", "neveu", "missing irregular", "irrégulier"}}));
+
+    // A list that cannot be read is said so, and the close button hides the window.
+    std::filesystem::remove(Other.Path() / "irreguliers.txt");
+    Trigger("mExerciseCheck");
+    EXPECT_EQ(Summary(), "Lecture impossible : " + Q(Other.Path() / "irreguliers.txt") +
+                             ": File not found");
+    EXPECT_TRUE(Rows().empty());
+    QWidget* window = Window();
+    QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(fVarlenc->isVisible());
+}
+
+TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
+    Dir.Write("substantifs.txt", FixtureNouns() + NounLine("étudiant", "R") + "\n" +
+                                     NounLine("neveu", "I") + "\n");
+    // A socket exists but cannot be opened, even by root.
+    const std::filesystem::path accepted = Dir.Path() / "mots-acceptes.txt";
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(accepted.string().size(), sizeof address.sun_path);
+    std::strncpy(address.sun_path, accepted.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    StartDrill();
+    Trigger("mExerciseCheck");
+    ::close(socket);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Summary(), "26 substantifs (16 non réguliers) : 1 problème, 1 remarque.\n"
+                         "Orthographe des féminins non vérifiée : varlenc-check: cannot read " +
+                             Q(accepted) + " (the words to accept)");
+    // The unknown word is no longer found; the rest of the check still is.
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
+                          {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)",
+                           ""},
+                          {"substantifs.txt", "27", "neveu", "missing irregular", "irrégulier"}}));
+}
+
+} // namespace
+} // namespace varlenc::testing

@@ -1,0 +1,69 @@
+#include "app/helpfallback.h"
+#include "help/helpfiles.h"
+#include "testing/windowtest.h"
+
+#include <QPlainTextEdit>
+
+namespace varlenc::testing {
+namespace {
+
+TEST(InstalledDataDirs, ShareBesideTheProgramsFolderThenTheSourceData) {
+    EXPECT_EQ(InstalledDataDirs("/usr/bin", ""),
+              std::vector<std::filesystem::path>{"/usr/share/varlenc"});
+    EXPECT_EQ(InstalledDataDirs("/opt/v/bin/", "/src/varlenc/data"),
+              (std::vector<std::filesystem::path>{"/opt/v/share/varlenc", "/src/varlenc/data"}));
+}
+
+class HelpFallback : public TWindowTest {
+protected:
+    HelpFallback() {
+        std::filesystem::remove(Dir.Path() / "help1.txt");
+        std::filesystem::remove(Dir.Path() / "help2.txt");
+        Installed.Write("help1.txt", "Aide installée : la grammaire.\n");
+        Installed.Write("help2.txt", "Aide installée : le programme.\n");
+        UseInstalledHelp(Installed.Path());
+    }
+    ~HelpFallback() override { UseOnlyWorkingDirectoryHelp(); }
+
+    // Chooses a help item; gives the text shown, or the error dialog's text.
+    QString Choose(const char* action) {
+        TShownMessage error;
+        TModalAnswer modal(error);
+        Trigger(action);
+        if (modal.Answered()) {
+            return error.Text;
+        }
+        return fHelp->findChild<QPlainTextEdit*>("edHelp")->toPlainText();
+    }
+
+    TTempDir Installed;
+};
+
+TEST_F(HelpFallback, AFolderWithOnlyListsShowsTheInstalledHelp) {
+    StartDrill();
+    EXPECT_EQ(Choose("mHelpGrammar"), "Aide installée : la grammaire.");
+    EXPECT_EQ(Choose("mHelpHelp"), "Aide installée : le programme.");
+    EXPECT_TRUE(fHelp->isVisible());
+}
+
+TEST_F(HelpFallback, AFileInTheWorkingDirectoryAlwaysWins) {
+    StartDrill();
+    Dir.Write("help2.txt", "Aide du dossier.\n");
+    EXPECT_EQ(Choose("mHelpHelp"), "Aide du dossier.");
+    EXPECT_EQ(Choose("mHelpGrammar"), "Aide installée : la grammaire.");
+    // Even one that cannot be opened: its error is shown, not the installed copy.
+    std::filesystem::create_symlink(Dir.Path() / "ailleurs.txt", Dir.Path() / "help1.txt");
+    EXPECT_EQ(Choose("mHelpGrammar"), "Unable to open file \"help1.txt\".");
+}
+
+TEST_F(HelpFallback, WithoutAnyCopyTheErrorNamesTheFile) {
+    std::filesystem::remove(Installed.Path() / "help1.txt");
+    StartDrill();
+    EXPECT_EQ(Choose("mHelpGrammar"), "Unable to open file \"help1.txt\".");
+    EXPECT_FALSE(fHelp->isVisible());
+    UseOnlyWorkingDirectoryHelp();
+    EXPECT_EQ(Choose("mHelpHelp"), "Unable to open file \"help2.txt\".");
+}
+
+} // namespace
+} // namespace varlenc::testing
