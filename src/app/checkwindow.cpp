@@ -49,7 +49,8 @@ void TfCheck::ShowReport(const std::filesystem::path& folder, const TCheckReport
                           QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())));
     QString summary = Q(report.Summary);
     if (report.Clean) {
-        summary += QStringLiteral("\nLes listes sont propres : aucun nom ne pose problème.");
+        summary += QStringLiteral(
+            "\nLes listes sont sans problème : elles peuvent être données aux élèves.");
     }
     ui->laSummary->setText(summary);
 

@@ -268,7 +268,7 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     Trigger("mExerciseCheck");
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Summary(), "24 substantifs (14 non réguliers) : aucun problème.\n"
-                         "Les listes sont propres : aucun nom ne pose problème.");
+                         "Les listes sont sans problème : elles peuvent être données aux élèves.");
     EXPECT_TRUE(Rows().empty());
     EXPECT_FALSE(Window()->findChild<QTableWidget*>("tbProblems")->isVisible());
 
@@ -284,8 +284,8 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     // A list that cannot be read is said so, and the close button hides the window.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
     Trigger("mExerciseCheck");
-    EXPECT_EQ(Summary(), "Lecture impossible : " + Q(Other.Path() / "irreguliers.txt") +
-                             ": File not found");
+    EXPECT_EQ(Summary(),
+              "Lecture impossible : " + Q(Other.Path() / "irreguliers.txt") + ": File not found");
     EXPECT_TRUE(Rows().empty());
     QWidget* window = Window();
     QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
@@ -294,8 +294,8 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
 }
 
 TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
-    Dir.Write("substantifs.txt", FixtureNouns() + NounLine("étudiant", "R") + "\n" +
-                                     NounLine("neveu", "I") + "\n");
+    Dir.Write("substantifs.txt",
+              FixtureNouns() + NounLine("étudiant", "R") + "\n" + NounLine("neveu", "I") + "\n");
     // A socket exists but cannot be opened, even by root.
     const std::filesystem::path accepted = Dir.Path() / "mots-acceptes.txt";
     const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -313,10 +313,10 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
                          "Orthographe des féminins non vérifiée : varlenc-check: cannot read " +
                              Q(accepted) + " (the words to accept)");
     // The unknown word is no longer found; the rest of the check still is.
-    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
-                          {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)",
-                           ""},
-                          {"substantifs.txt", "27", "neveu", "missing irregular", "irrégulier"}}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::vector<QString>>{
+                  {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)", ""},
+                  {"substantifs.txt", "27", "neveu", "missing irregular", "irrégulier"}}));
 }
 
 } // namespace
