@@ -42,6 +42,8 @@ std::unique_ptr<QApplication> MakeApplication(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     auto application = std::make_unique<TDrillApplication>(argc > 0 ? argv[0] : FallbackName);
     InstallQtFrench(*application);
+    // Named like the desktop entry, so that a Wayland desktop shows the drill with its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.varlenc.varlenc"));
     return application;
 }
 
