@@ -221,20 +221,8 @@ BENCHMARK(BM_FindIrregulars<false>)
     ->Name("FindIrregulars/unordered_map")
     ->Unit(benchmark::kMillisecond);
 
-// For comparison with the two above: the whole derivation of the README's figure.
-void BM_DeriveAllNouns(benchmark::State& state) {
-    const TLoaded& loaded = Loaded();
-    const TIrregularLookup lookup(loaded.Irregulars);
-    std::string answer1;
-    std::string answer2;
-    for (auto _ : state) {
-        for (const TNoun& noun : loaded.Nouns) {
-            GetFeminine(noun, lookup, answer1, answer2);
-            benchmark::DoNotOptimize(answer1.data());
-        }
-    }
-}
-BENCHMARK(BM_DeriveAllNouns)->Unit(benchmark::kMillisecond);
+// The whole derivation of the README's figure, against which to read the two above, is
+// derive_bench's BM_DeriveAllNouns.
 
 // The checker's search for nouns listed twice.
 template <bool Flat> void BM_FindDuplicateNouns(benchmark::State& state) {
