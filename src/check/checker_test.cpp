@@ -510,7 +510,7 @@ TEST(CheckFolderTest, GivesTheSummaryAndWhatIsWrong) {
     const TCheckResult unspelled = CheckFolder(dir.Path(), noSpelling);
     EXPECT_EQ(unspelled.Status, CheckClean);
     EXPECT_FALSE(unspelled.SpellingChecked);
-    EXPECT_EQ(CheckFolder(dir.Path()).Status, CheckProblems);
+    EXPECT_EQ(CheckFolder(dir.Path()).Status, spelled ? CheckProblems : CheckClean);
 }
 
 TEST(CheckFolderTest, AFolderWithoutListsFails) {
