@@ -68,10 +68,10 @@ TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
     std::stable_sort(report.Rows.begin(), report.Rows.end(), InReadingOrder);
     report.Summary = SummaryOf(result);
     if (!result.SpellingChecked) {
-        report.Summary += "\nOrthographe des féminins non vérifiée : " +
-                          (spellingFailure.empty()
-                               ? std::string("ce programme est construit sans dictionnaire.")
-                               : spellingFailure);
+        report.Summary +=
+            "\nOrthographe des féminins non vérifiée : " +
+            (spellingFailure.empty() ? std::string("ce programme est construit sans dictionnaire.")
+                                     : spellingFailure);
     }
     report.Clean = result.Status == CheckClean && report.Rows.empty();
     return report;
