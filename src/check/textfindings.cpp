@@ -211,32 +211,31 @@ void AppendField(std::string& out, std::string_view field) {
         out.append("\\x").push_back(Hex[byte >> 4]);
         out.push_back(Hex[byte & 0xF]);
     };
+    // Bytes that stand as they are go out in runs, the others one by one as escapes.
+    std::size_t run = 0;
     for (std::size_t i = 0; i < field.size();) {
-        const char c = field[i];
-        const auto byte = static_cast<unsigned char>(c);
+        const auto byte = static_cast<unsigned char>(field[i]);
         if (byte >= 0x80) {
             // A byte that starts no well-formed sequence would make the line invalid UTF-8.
-            const std::size_t length = WellFormedLength(field, i);
-            if (length == 0) {
-                appendHex(byte);
-                ++i;
-            } else {
-                out.append(field.substr(i, length));
+            if (const std::size_t length = WellFormedLength(field, i); length != 0) {
                 i += length;
+                continue;
             }
+        } else if (!NeedsEscape(byte)) {
+            ++i;
             continue;
         }
-        if (c == '\\') {
+        out.append(field.substr(run, i - run));
+        if (byte == '\\') {
             out.append("\\\\");
-        } else if (c == '\t') {
+        } else if (byte == '\t') {
             out.append("\\t");
-        } else if (NeedsEscape(byte)) {
-            appendHex(byte);
         } else {
-            out.push_back(c);
+            appendHex(byte);
         }
-        ++i;
+        run = ++i;
     }
+    out.append(field.substr(run));
 }
 
 void AppendCode(std::string& out, char code) {
