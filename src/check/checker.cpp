@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <string_view>
@@ -359,6 +360,10 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
     const std::string nounName = DisplayName(dir, NounFileName);
     const std::string irregularName = DisplayName(dir, IrregularFileName);
 
+    // The dictionary takes as long to open as the lists to read, and needs nothing from them.
+    std::future<std::unique_ptr<TDictionary>> opening =
+        std::async(std::launch::async, [&dir, &options] { return OpenDictionary(dir, options); });
+
     TNouns nouns;
     std::int32_t nounCount = 0;
     std::int32_t nonRegularCount = 0;
@@ -390,7 +395,7 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
     }
     std::unique_ptr<TDictionary> dictionary;
     try {
-        dictionary = OpenDictionary(dir, options);
+        dictionary = opening.get();
     } catch (const EDictionaryError& error) {
         sink.Failure(error.what());
         return CheckFailed;
