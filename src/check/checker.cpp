@@ -320,6 +320,21 @@ void ForEachSpelledWord(std::string_view reply, bool womanPattern, OnWord&& onWo
     }
 }
 
+// For each noun, the position of the first noun of the list with the same masculine (its own
+// when it is the first): a list that repeats its nouns is then checked once per distinct noun.
+std::vector<std::uint32_t> FirstEntries(const TNouns& nouns) {
+    const auto masculineOf = [&nouns](std::size_t i) -> std::string_view {
+        return nouns[i].Masculine;
+    };
+    TFlatIndex<decltype(masculineOf)> index(nouns.size(), masculineOf);
+    std::vector<std::uint32_t> firstEntries(nouns.size());
+    for (std::size_t i = 0; i < nouns.size(); ++i) {
+        const std::size_t first = index.Insert(i, false);
+        firstEntries[i] = static_cast<std::uint32_t>(first == index.NoPosition ? i : first);
+    }
+    return firstEntries;
+}
+
 // Opens the dictionary and the accepted words the options name; nullptr when no spelling is
 // checked. Throws EDictionaryError with the message for the teacher.
 std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dir,
@@ -370,6 +385,7 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
     TListLines nounLines;
     TIrregulars irregulars;
     TListLines irregularLines;
+    std::vector<std::uint32_t> firstEntries; // a list has fewer than 2^32 nouns
     TTextFindings text;
     {
         // Each file is read once: the readers' parsers take the bytes, and the findings look at
@@ -390,8 +406,9 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
         }
         ParseNounsWithLines(nounBytes, nouns, nounCount, nonRegularCount, nounLines);
         ParseIrregularsWithLines(irregularBytes, irregulars, irregularLines);
-        text = FindTextProblems(nounBytes, nouns, nounLines, irregularBytes, irregulars,
-                                irregularLines);
+        firstEntries = FirstEntries(nouns);
+        text = FindTextProblems(nounBytes, nouns, nounLines, firstEntries, irregularBytes,
+                                irregulars, irregularLines);
     }
     std::unique_ptr<TDictionary> dictionary;
     try {
@@ -421,11 +438,7 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
 
     const TIrregularLookup lookup(irregulars);
     std::vector<bool> used(irregulars.size());
-    const auto masculineOf = [&nouns](std::size_t i) -> std::string_view {
-        return nouns[i].Masculine;
-    };
-    TFlatIndex<decltype(masculineOf)> firstEntry(nouns.size(), masculineOf);
-    // (entry, its first entry); a list has fewer than 2^32 nouns.
+    // (entry, its first entry)
     std::vector<std::pair<std::uint32_t, std::uint32_t>> duplicates;
     std::string answer1;
     std::string answer2;
@@ -436,9 +449,9 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const TNoun& noun = nouns[i];
         const std::int64_t line = nounLines.EntryLines[i];
-        const std::size_t first = firstEntry.Insert(i, false);
+        const std::size_t first = firstEntries[i];
         std::size_t key = TCheckSink::NoKey;
-        if (first != decltype(firstEntry)::NoPosition) {
+        if (first != i) {
             duplicates.emplace_back(static_cast<std::uint32_t>(i),
                                     static_cast<std::uint32_t>(first));
             if (nouns[first].Code == noun.Code) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 namespace varlenc {
 
@@ -161,29 +162,56 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+namespace {
+
+// What is wrong with the bytes of a noun's masculine, or empty.
+std::string_view NounTextProblem(const std::string& masculine) {
+    if (masculine.find('\0') != std::string::npos) {
+        return "NUL byte in the entry";
+    }
+    if (!UntypableText(masculine).empty()) {
+        return {}; // the noun's line of the report says it
+    }
+    if (!IsUtf8(masculine)) {
+        return "not valid UTF-8 (saved in another encoding?)";
+    }
+    if (masculine.empty()) {
+        return "no noun in columns 1-30";
+    }
+    if (Utf8Length(masculine) == 30) {
+        // The reader cuts a longer noun after column 30 and takes the next character as its
+        // code letter.
+        return "the noun fills all 30 columns: it may have been cut";
+    }
+    return {};
+}
+
+} // namespace
+
 TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
-                               const TListLines& nounLines, std::string_view irregularBytes,
-                               const TIrregulars& irregulars, const TListLines& irregularLines) {
+                               const TListLines& nounLines,
+                               const std::vector<std::uint32_t>& firstEntries,
+                               std::string_view irregularBytes, const TIrregulars& irregulars,
+                               const TListLines& irregularLines) {
     TTextFindings findings;
     CheckFileHead(nounBytes, true, findings.Nouns);
     CheckFileHead(irregularBytes, false, findings.Irregulars);
+    // Only the first entries that have a finding; most have none.
+    std::unordered_map<std::uint32_t, std::string_view> firstFindings;
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const std::string& masculine = nouns[i].Masculine;
-        const std::int64_t line = nounLines.EntryLines[i];
-        if (masculine.find('\0') != std::string::npos) {
-            findings.Nouns.push_back({line, masculine, "NUL byte in the entry", false});
-        } else if (!UntypableText(masculine).empty()) {
-            // The noun's line of the report says it.
-        } else if (!IsUtf8(masculine)) {
-            findings.Nouns.push_back(
-                {line, masculine, "not valid UTF-8 (saved in another encoding?)", false});
-        } else if (masculine.empty()) {
-            findings.Nouns.push_back({line, masculine, "no noun in columns 1-30", false});
-        } else if (Utf8Length(masculine) == 30) {
-            // The reader cuts a longer noun after column 30 and takes the next character as its
-            // code letter.
-            findings.Nouns.push_back(
-                {line, masculine, "the noun fills all 30 columns: it may have been cut", false});
+        const std::uint32_t first = firstEntries[i];
+        std::string_view what;
+        if (first == i) {
+            what = NounTextProblem(masculine);
+            if (!what.empty()) {
+                firstFindings.emplace(first, what);
+            }
+        } else if (const auto found = firstFindings.find(first); found != firstFindings.end()) {
+            what = found->second;
+        }
+        if (!what.empty()) {
+            findings.Nouns.push_back({nounLines.EntryLines[i], masculine, std::string(what), false});
         }
     }
     for (std::size_t i = 0; i < irregulars.size(); ++i) {

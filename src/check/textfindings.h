@@ -32,12 +32,15 @@ struct TTextFindings {
     std::vector<TLineFinding> Irregulars;
 };
 
-// `nounBytes` and `irregularBytes` are the files' contents the lists were parsed from. Untypable
-// letters of the nouns are left to the noun's own line of the report; those of the irregular
-// list are found here, used or not.
+// `nounBytes` and `irregularBytes` are the files' contents the lists were parsed from;
+// `firstEntries` gives for each noun the position of the first noun with the same masculine,
+// whose findings a repeat shares. Untypable letters of the nouns are left to the noun's own line
+// of the report; those of the irregular list are found here, used or not.
 TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
-                               const TListLines& nounLines, std::string_view irregularBytes,
-                               const TIrregulars& irregulars, const TListLines& irregularLines);
+                               const TListLines& nounLines,
+                               const std::vector<std::uint32_t>& firstEntries,
+                               std::string_view irregularBytes, const TIrregulars& irregulars,
+                               const TListLines& irregularLines);
 
 // Appends a field of the report so that it keeps one output line per noun and a tab inside it:
 // backslash, tab and the other control characters are written as escapes, and so is each byte
