@@ -385,31 +385,37 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
     TListLines nounLines;
     TIrregulars irregulars;
     TListLines irregularLines;
-    std::vector<std::uint32_t> firstEntries; // a list has fewer than 2^32 nouns
     TTextFindings text;
+    // Each file is read once: its parser takes the bytes, and the findings look at how the same
+    // bytes begin. The bytes go as soon as their list is parsed.
+    const auto read = [&sink, &dir](const char* file, const std::string& name,
+                                    std::string& bytes) {
+        try {
+            ReadFileBytes(dir / file, bytes);
+            return true;
+        } catch (const EInOutError& error) {
+            sink.Failure(name + ": " + error.what());
+            return false;
+        }
+    };
     {
-        // Each file is read once: the readers' parsers take the bytes, and the findings look at
-        // how the same bytes begin. The bytes go before the nouns are checked.
-        std::string nounBytes;
-        std::string irregularBytes;
-        try {
-            ReadFileBytes(dir / NounFileName, nounBytes);
-        } catch (const EInOutError& error) {
-            sink.Failure(nounName + ": " + error.what());
+        std::string bytes;
+        if (!read(NounFileName, nounName, bytes)) {
             return CheckFailed;
         }
-        try {
-            ReadFileBytes(dir / IrregularFileName, irregularBytes);
-        } catch (const EInOutError& error) {
-            sink.Failure(irregularName + ": " + error.what());
-            return CheckFailed;
-        }
-        ParseNounsWithLines(nounBytes, nouns, nounCount, nonRegularCount, nounLines);
-        ParseIrregularsWithLines(irregularBytes, irregulars, irregularLines);
-        firstEntries = FirstEntries(nouns);
-        text = FindTextProblems(nounBytes, nouns, nounLines, firstEntries, irregularBytes,
-                                irregulars, irregularLines);
+        ParseNounsWithLines(bytes, nouns, nounCount, nonRegularCount, nounLines);
+        FindFileHeadProblems(bytes, true, text.Nouns);
     }
+    {
+        std::string bytes;
+        if (!read(IrregularFileName, irregularName, bytes)) {
+            return CheckFailed;
+        }
+        ParseIrregularsWithLines(bytes, irregulars, irregularLines);
+        FindFileHeadProblems(bytes, false, text.Irregulars);
+    }
+    const std::vector<std::uint32_t> firstEntries = FirstEntries(nouns);
+    FindTextProblems(nouns, nounLines, firstEntries, irregulars, irregularLines, text);
     std::unique_ptr<TDictionary> dictionary;
     try {
         dictionary = opening.get();

@@ -61,9 +61,12 @@ std::string BadText(std::string_view text) {
     return {};
 }
 
+} // namespace
+
 // A byte-order mark tells how a file was saved: UTF-16 is no list at all, and a UTF-8 mark
 // shifts the columns of the noun file's first line by one.
-void CheckFileHead(std::string_view bytes, bool hasColumns, std::vector<TLineFinding>& findings) {
+void FindFileHeadProblems(std::string_view bytes, bool hasColumns,
+                          std::vector<TLineFinding>& findings) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         findings.push_back({1,
                             {},
@@ -78,8 +81,6 @@ void CheckFileHead(std::string_view bytes, bool hasColumns, std::vector<TLineFin
                             false});
     }
 }
-
-} // namespace
 
 std::string UntypableText(std::string_view text) {
     // Only these lead bytes start a combining mark or an overlong form; French text has none.
@@ -188,14 +189,10 @@ std::string_view NounTextProblem(const std::string& masculine) {
 
 } // namespace
 
-TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
-                               const TListLines& nounLines,
-                               const std::vector<std::uint32_t>& firstEntries,
-                               std::string_view irregularBytes, const TIrregulars& irregulars,
-                               const TListLines& irregularLines) {
-    TTextFindings findings;
-    CheckFileHead(nounBytes, true, findings.Nouns);
-    CheckFileHead(irregularBytes, false, findings.Irregulars);
+void FindTextProblems(const TNouns& nouns, const TListLines& nounLines,
+                      const std::vector<std::uint32_t>& firstEntries,
+                      const TIrregulars& irregulars, const TListLines& irregularLines,
+                      TTextFindings& findings) {
     // Only the first entries that have a finding; most have none.
     std::unordered_map<std::uint32_t, std::string_view> firstFindings;
     for (std::size_t i = 0; i < nouns.size(); ++i) {
@@ -231,7 +228,6 @@ TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
             }
         }
     }
-    return findings;
 }
 
 void AppendField(std::string& out, std::string_view field) {
