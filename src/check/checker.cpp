@@ -330,7 +330,8 @@ std::vector<std::uint32_t> FirstEntries(const TNouns& nouns) {
     std::vector<std::uint32_t> firstEntries(nouns.size());
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const std::size_t first = index.Insert(i, false);
-        firstEntries[i] = static_cast<std::uint32_t>(first == index.NoPosition ? i : first);
+        firstEntries[i] =
+            static_cast<std::uint32_t>(first == decltype(index)::NoPosition ? i : first);
     }
     return firstEntries;
 }
@@ -388,8 +389,7 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
     TTextFindings text;
     // Each file is read once: its parser takes the bytes, and the findings look at how the same
     // bytes begin. The bytes go as soon as their list is parsed.
-    const auto read = [&sink, &dir](const char* file, const std::string& name,
-                                    std::string& bytes) {
+    const auto read = [&sink, &dir](const char* file, const std::string& name, std::string& bytes) {
         try {
             ReadFileBytes(dir / file, bytes);
             return true;

@@ -102,7 +102,7 @@ TEST(CheckerTest, EscapesBytesThatWouldBreakTheOutput) {
     dir.Write(IrregularFileName, "");
     const TRun run = Check({dir.Path().string()});
     const bool spelled = HaveDictionarySupport();
-    const std::string unknown = spelled ? "unknown word: a\\x1B\\\\be" : "";
+    const std::string unknown = spelled ? R"(unknown word: a\x1B\\be)" : "";
     EXPECT_EQ(run.Out, "1\ta\\x1B\\\\b\t\\x01\tune a\\x1B\\\\be\tune a\\x1B\\\\be\t" + unknown +
                            "\t+e\n"
                            "2\tami\t\\xC3\tune amie\tune amie\t\t+e\n"
@@ -113,7 +113,11 @@ TEST(CheckerTest, EscapesBytesThatWouldBreakTheOutput) {
     std::string err = NoSpellingNote();
     if (spelled) {
         for (const char* line : {":1", ":3"}) {
-            err += nouns + line + ": \"a\\x1B\\\\b\": " + unknown + "\n";
+            err.append(nouns)
+                .append(line)
+                .append(R"(: "a\x1B\\b": )")
+                .append(unknown)
+                .push_back('\n');
         }
     }
     err += nouns + ":3: \"a\\x1B\\\\b\" is listed twice (first at line 1)\n";

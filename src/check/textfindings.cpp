@@ -190,9 +190,8 @@ std::string_view NounTextProblem(const std::string& masculine) {
 } // namespace
 
 void FindTextProblems(const TNouns& nouns, const TListLines& nounLines,
-                      const std::vector<std::uint32_t>& firstEntries,
-                      const TIrregulars& irregulars, const TListLines& irregularLines,
-                      TTextFindings& findings) {
+                      const std::vector<std::uint32_t>& firstEntries, const TIrregulars& irregulars,
+                      const TListLines& irregularLines, TTextFindings& findings) {
     // Only the first entries that have a finding; most have none.
     std::unordered_map<std::uint32_t, std::string_view> firstFindings;
     for (std::size_t i = 0; i < nouns.size(); ++i) {
@@ -208,7 +207,8 @@ void FindTextProblems(const TNouns& nouns, const TListLines& nounLines,
             what = found->second;
         }
         if (!what.empty()) {
-            findings.Nouns.push_back({nounLines.EntryLines[i], masculine, std::string(what), false});
+            findings.Nouns.push_back(
+                {nounLines.EntryLines[i], masculine, std::string(what), false});
         }
     }
     for (std::size_t i = 0; i < irregulars.size(); ++i) {

@@ -42,9 +42,8 @@ void FindFileHeadProblems(std::string_view bytes, bool hasColumns,
 // masculine, whose findings a repeat shares. Untypable letters of the nouns are left to the
 // noun's own line of the report; those of the irregular list are found here, used or not.
 void FindTextProblems(const TNouns& nouns, const TListLines& nounLines,
-                      const std::vector<std::uint32_t>& firstEntries,
-                      const TIrregulars& irregulars, const TListLines& irregularLines,
-                      TTextFindings& findings);
+                      const std::vector<std::uint32_t>& firstEntries, const TIrregulars& irregulars,
+                      const TListLines& irregularLines, TTextFindings& findings);
 
 // Appends a field of the report so that it keeps one output line per noun and a tab inside it:
 // backslash, tab and the other control characters are written as escapes, and so is each byte
