@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <string_view>
@@ -327,6 +328,22 @@ void ForEachSpelledWord(std::string_view reply, bool womanPattern, OnWord&& onWo
     }
 }
 
+// For each noun, the position of the first noun of the list with the same masculine (its own
+// when it is the first): a list that repeats its nouns is then checked once per distinct noun.
+std::vector<std::uint32_t> FirstEntries(const TNouns& nouns) {
+    const auto masculineOf = [&nouns](std::size_t i) -> std::string_view {
+        return nouns[i].Masculine;
+    };
+    TFlatIndex<decltype(masculineOf)> index(nouns.size(), masculineOf);
+    std::vector<std::uint32_t> firstEntries(nouns.size());
+    for (std::size_t i = 0; i < nouns.size(); ++i) {
+        const std::size_t first = index.Insert(i, false);
+        firstEntries[i] =
+            static_cast<std::uint32_t>(first == decltype(index)::NoPosition ? i : first);
+    }
+    return firstEntries;
+}
+
 // Opens the dictionary and the accepted words the options name; nullptr when no spelling is
 // checked. Throws EDictionaryError with the message for the teacher.
 std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dir,
@@ -367,6 +384,10 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
     const std::string nounName = DisplayName(dir, NounFileName);
     const std::string irregularName = DisplayName(dir, IrregularFileName);
 
+    // The dictionary takes as long to open as the lists to read, and needs nothing from them.
+    std::future<std::unique_ptr<TDictionary>> opening =
+        std::async(std::launch::async, [&dir, &options] { return OpenDictionary(dir, options); });
+
     TNouns nouns;
     std::int32_t nounCount = 0;
     std::int32_t nonRegularCount = 0;
@@ -374,31 +395,38 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
     TIrregulars irregulars;
     TListLines irregularLines;
     TTextFindings text;
+    // Each file is read once: its parser takes the bytes, and the findings look at how the same
+    // bytes begin. The bytes go as soon as their list is parsed.
+    const auto read = [&sink, &dir](const char* file, const std::string& name, std::string& bytes) {
+        try {
+            ReadFileBytes(dir / file, bytes);
+            return true;
+        } catch (const EInOutError& error) {
+            sink.Failure(name + ": " + error.what());
+            return false;
+        }
+    };
     {
-        // Each file is read once: the readers' parsers take the bytes, and the findings look at
-        // how the same bytes begin. The bytes go before the nouns are checked.
-        std::string nounBytes;
-        std::string irregularBytes;
-        try {
-            ReadFileBytes(dir / NounFileName, nounBytes);
-        } catch (const EInOutError& error) {
-            sink.Failure(nounName + ": " + error.what());
+        std::string bytes;
+        if (!read(NounFileName, nounName, bytes)) {
             return CheckFailed;
         }
-        try {
-            ReadFileBytes(dir / IrregularFileName, irregularBytes);
-        } catch (const EInOutError& error) {
-            sink.Failure(irregularName + ": " + error.what());
-            return CheckFailed;
-        }
-        ParseNounsWithLines(nounBytes, nouns, nounCount, nonRegularCount, nounLines);
-        ParseIrregularsWithLines(irregularBytes, irregulars, irregularLines);
-        text = FindTextProblems(nounBytes, nouns, nounLines, irregularBytes, irregulars,
-                                irregularLines);
+        ParseNounsWithLines(bytes, nouns, nounCount, nonRegularCount, nounLines);
+        FindFileHeadProblems(bytes, true, text.Nouns);
     }
+    {
+        std::string bytes;
+        if (!read(IrregularFileName, irregularName, bytes)) {
+            return CheckFailed;
+        }
+        ParseIrregularsWithLines(bytes, irregulars, irregularLines);
+        FindFileHeadProblems(bytes, false, text.Irregulars);
+    }
+    const std::vector<std::uint32_t> firstEntries = FirstEntries(nouns);
+    FindTextProblems(nouns, nounLines, firstEntries, irregulars, irregularLines, text);
     std::unique_ptr<TDictionary> dictionary;
     try {
-        dictionary = OpenDictionary(dir, options);
+        dictionary = opening.get();
     } catch (const EDictionaryError& error) {
         sink.Failure(error.what());
         return CheckFailed;
@@ -424,11 +452,7 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
 
     const TIrregularLookup lookup(irregulars);
     std::vector<bool> used(irregulars.size());
-    const auto masculineOf = [&nouns](std::size_t i) -> std::string_view {
-        return nouns[i].Masculine;
-    };
-    TFlatIndex<decltype(masculineOf)> firstEntry(nouns.size(), masculineOf);
-    // (entry, its first entry); a list has fewer than 2^32 nouns.
+    // (entry, its first entry)
     std::vector<std::pair<std::uint32_t, std::uint32_t>> duplicates;
     std::string answer1;
     std::string answer2;
@@ -439,9 +463,9 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const TNoun& noun = nouns[i];
         const std::int64_t line = nounLines.EntryLines[i];
-        const std::size_t first = firstEntry.Insert(i, false);
+        const std::size_t first = firstEntries[i];
         std::size_t key = TCheckSink::NoKey;
-        if (first != decltype(firstEntry)::NoPosition) {
+        if (first != i) {
             duplicates.emplace_back(static_cast<std::uint32_t>(i),
                                     static_cast<std::uint32_t>(first));
             if (nouns[first].Code == noun.Code) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 namespace varlenc {
 
@@ -60,9 +61,12 @@ std::string BadText(std::string_view text) {
     return {};
 }
 
+} // namespace
+
 // A byte-order mark tells how a file was saved: UTF-16 is no list at all, and a UTF-8 mark
 // shifts the columns of the noun file's first line by one.
-void CheckFileHead(std::string_view bytes, bool hasColumns, std::vector<TLineFinding>& findings) {
+void FindFileHeadProblems(std::string_view bytes, bool hasColumns,
+                          std::vector<TLineFinding>& findings) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         findings.push_back({1,
                             {},
@@ -77,8 +81,6 @@ void CheckFileHead(std::string_view bytes, bool hasColumns, std::vector<TLineFin
                             false});
     }
 }
-
-} // namespace
 
 std::string UntypableText(std::string_view text) {
     // Only these lead bytes start a combining mark or an overlong form; French text has none.
@@ -161,29 +163,52 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
-                               const TListLines& nounLines, std::string_view irregularBytes,
-                               const TIrregulars& irregulars, const TListLines& irregularLines) {
-    TTextFindings findings;
-    CheckFileHead(nounBytes, true, findings.Nouns);
-    CheckFileHead(irregularBytes, false, findings.Irregulars);
+namespace {
+
+// What is wrong with the bytes of a noun's masculine, or empty.
+std::string_view NounTextProblem(const std::string& masculine) {
+    if (masculine.find('\0') != std::string::npos) {
+        return "NUL byte in the entry";
+    }
+    if (!UntypableText(masculine).empty()) {
+        return {}; // the noun's line of the report says it
+    }
+    if (!IsUtf8(masculine)) {
+        return "not valid UTF-8 (saved in another encoding?)";
+    }
+    if (masculine.empty()) {
+        return "no noun in columns 1-30";
+    }
+    if (Utf8Length(masculine) == 30) {
+        // The reader cuts a longer noun after column 30 and takes the next character as its
+        // code letter.
+        return "the noun fills all 30 columns: it may have been cut";
+    }
+    return {};
+}
+
+} // namespace
+
+void FindTextProblems(const TNouns& nouns, const TListLines& nounLines,
+                      const std::vector<std::uint32_t>& firstEntries, const TIrregulars& irregulars,
+                      const TListLines& irregularLines, TTextFindings& findings) {
+    // Only the first entries that have a finding; most have none.
+    std::unordered_map<std::uint32_t, std::string_view> firstFindings;
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const std::string& masculine = nouns[i].Masculine;
-        const std::int64_t line = nounLines.EntryLines[i];
-        if (masculine.find('\0') != std::string::npos) {
-            findings.Nouns.push_back({line, masculine, "NUL byte in the entry", false});
-        } else if (!UntypableText(masculine).empty()) {
-            // The noun's line of the report says it.
-        } else if (!IsUtf8(masculine)) {
+        const std::uint32_t first = firstEntries[i];
+        std::string_view what;
+        if (first == i) {
+            what = NounTextProblem(masculine);
+            if (!what.empty()) {
+                firstFindings.emplace(first, what);
+            }
+        } else if (const auto found = firstFindings.find(first); found != firstFindings.end()) {
+            what = found->second;
+        }
+        if (!what.empty()) {
             findings.Nouns.push_back(
-                {line, masculine, "not valid UTF-8 (saved in another encoding?)", false});
-        } else if (masculine.empty()) {
-            findings.Nouns.push_back({line, masculine, "no noun in columns 1-30", false});
-        } else if (Utf8Length(masculine) == 30) {
-            // The reader cuts a longer noun after column 30 and takes the next character as its
-            // code letter.
-            findings.Nouns.push_back(
-                {line, masculine, "the noun fills all 30 columns: it may have been cut", false});
+                {nounLines.EntryLines[i], masculine, std::string(what), false});
         }
     }
     for (std::size_t i = 0; i < irregulars.size(); ++i) {
@@ -203,7 +228,6 @@ TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
             }
         }
     }
-    return findings;
 }
 
 void AppendField(std::string& out, std::string_view field) {
@@ -211,32 +235,31 @@ void AppendField(std::string& out, std::string_view field) {
         out.append("\\x").push_back(Hex[byte >> 4]);
         out.push_back(Hex[byte & 0xF]);
     };
+    // Bytes that stand as they are go out in runs, the others one by one as escapes.
+    std::size_t run = 0;
     for (std::size_t i = 0; i < field.size();) {
-        const char c = field[i];
-        const auto byte = static_cast<unsigned char>(c);
+        const auto byte = static_cast<unsigned char>(field[i]);
         if (byte >= 0x80) {
             // A byte that starts no well-formed sequence would make the line invalid UTF-8.
-            const std::size_t length = WellFormedLength(field, i);
-            if (length == 0) {
-                appendHex(byte);
-                ++i;
-            } else {
-                out.append(field.substr(i, length));
+            if (const std::size_t length = WellFormedLength(field, i); length != 0) {
                 i += length;
+                continue;
             }
+        } else if (!NeedsEscape(byte)) {
+            ++i;
             continue;
         }
-        if (c == '\\') {
+        out.append(field.substr(run, i - run));
+        if (byte == '\\') {
             out.append("\\\\");
-        } else if (c == '\t') {
+        } else if (byte == '\t') {
             out.append("\\t");
-        } else if (NeedsEscape(byte)) {
-            appendHex(byte);
         } else {
-            out.push_back(c);
+            appendHex(byte);
         }
-        ++i;
+        run = ++i;
     }
+    out.append(field.substr(run));
 }
 
 void AppendCode(std::string& out, char code) {

@@ -32,12 +32,18 @@ struct TTextFindings {
     std::vector<TLineFinding> Irregulars;
 };
 
-// `nounBytes` and `irregularBytes` are the files' contents the lists were parsed from. Untypable
-// letters of the nouns are left to the noun's own line of the report; those of the irregular
-// list are found here, used or not.
-TTextFindings FindTextProblems(std::string_view nounBytes, const TNouns& nouns,
-                               const TListLines& nounLines, std::string_view irregularBytes,
-                               const TIrregulars& irregulars, const TListLines& irregularLines);
+// A byte-order mark at the start of a file's `bytes`, added to `findings`; `hasColumns` for the
+// noun file, whose first line a UTF-8 mark shifts.
+void FindFileHeadProblems(std::string_view bytes, bool hasColumns,
+                          std::vector<TLineFinding>& findings);
+
+// Adds the findings about the entries of both lists to `findings`, after those of the file
+// heads. `firstEntries` gives for each noun the position of the first noun with the same
+// masculine, whose findings a repeat shares. Untypable letters of the nouns are left to the
+// noun's own line of the report; those of the irregular list are found here, used or not.
+void FindTextProblems(const TNouns& nouns, const TListLines& nounLines,
+                      const std::vector<std::uint32_t>& firstEntries, const TIrregulars& irregulars,
+                      const TListLines& irregularLines, TTextFindings& findings);
 
 // Appends a field of the report so that it keeps one output line per noun and a tab inside it:
 // backslash, tab and the other control characters are written as escapes, and so is each byte
