@@ -29,12 +29,15 @@ void BM_ReadBothLists(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadBothLists)->Unit(benchmark::kMillisecond);
 
-// The whole check, its report written to /dev/null as a shell redirection would.
+// The whole check, its report written to /dev/null as a shell redirection would. Without
+// spelling: a million made-up nouns are a million unknown words, whose cost BM_SpellWord gives.
 void BM_CheckLists(benchmark::State& state) {
+    TCheckOptions options;
+    options.Spell = false;
     std::ofstream out("/dev/null");
     std::ofstream err("/dev/null");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CheckLists(ListDir(), out, err));
+        benchmark::DoNotOptimize(CheckLists(ListDir(), options, out, err));
     }
 }
 BENCHMARK(BM_CheckLists)->Unit(benchmark::kMillisecond);
