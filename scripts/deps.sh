@@ -20,15 +20,15 @@ ensure_packages() {
     fi
 }
 
-# The drill alone (scripts/run).
-# Qt's own texts in French (qt6-translations-l10n) are loaded by the drill.
-DRILL_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-    qt6-translations-l10n)
-# Everything the normal and the sanitizer builds compile: the drill, the tests, the benchmarks.
-# varlenc-check's spelling of the accepted replies: Hunspell and its French dictionary.
+# The checker's spelling of the accepted replies, in varlenc-check and in the drill's check
+# window: Hunspell and its French dictionary.
 DICTIONARY_PACKAGES=(libhunspell-dev hunspell-fr-comprehensive)
-BUILD_PACKAGES=("${DRILL_PACKAGES[@]}" "${DICTIONARY_PACKAGES[@]}" libgtest-dev libgmock-dev
-    libbenchmark-dev)
+# The drill alone (scripts/run). Qt's own texts in French (qt6-translations-l10n) are loaded by
+# the drill.
+DRILL_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-translations-l10n "${DICTIONARY_PACKAGES[@]}")
+# Everything the normal and the sanitizer builds compile: the drill, the tests, the benchmarks.
+BUILD_PACKAGES=("${DRILL_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
 # scripts/lint: the format check and clang-tidy, which compiles with clang.
 LINT_PACKAGES=("${BUILD_PACKAGES[@]}" clang-format clang clang-tidy libclang-rt-14-dev)
 # scripts/fuzz: libFuzzer and the sanitizers come with clang.
