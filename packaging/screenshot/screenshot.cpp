@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto application = MakeApplication(argc, argv);
-    CreateWindows();
+    // A fixed draw, so that an unchanged window gives an unchanged picture.
+    CreateWindows(SeededPick(20));
     fVarlenc->show();
     if (!QTest::qWaitForWindowExposed(fVarlenc)) {
         return 1;

@@ -43,6 +43,8 @@ TfReview::TfReview(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
     for (int column = ColNumber; column < ColRule; ++column) {
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
+    // The rule takes the width the other columns leave, and a long one wraps in its row.
+    ui->tbQuestions->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 TfReview::~TfReview() = default;

@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <utility>
+
 namespace varlenc {
 
 namespace {
@@ -47,8 +49,8 @@ std::unique_ptr<QApplication> MakeApplication(int argc, char** argv) {
     return application;
 }
 
-void CreateWindows() {
-    new TfVarlenc(); // sets fVarlenc as its construction begins
+void CreateWindows(TRandomPick pick) {
+    new TfVarlenc(std::move(pick)); // sets fVarlenc as its construction begins
     fHelp = new TfHelp();
 }
 

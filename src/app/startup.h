@@ -1,6 +1,8 @@
 #pragma once
 // Start-up of the drill, shared by main(), the window tests and the start-up benchmark.
 
+#include "exercise/randompick.h"
+
 #include <memory>
 
 class QApplication;
@@ -14,8 +16,9 @@ namespace varlenc {
 // menu) are French whatever the system's language, when Qt's translations are installed.
 std::unique_ptr<QApplication> MakeApplication(int argc, char** argv);
 
-// The main window (which runs FormCreate), then the help window, hidden.
-void CreateWindows();
+// The main window (which runs FormCreate), then the help window, hidden. `pick` replaces the
+// clock-seeded draw, for a run that must ask the same nouns each time.
+void CreateWindows(TRandomPick pick = {});
 void DestroyWindows();
 
 // The whole program; always returns exit status 0.
