@@ -1,8 +1,9 @@
 #include "check/checker.h"
+#include "check/command.h"
 
 #include "check/dictionary.h"
-#include "check/textfindings.h"
 #include "testing/tempdir.h"
+#include "text/utf8checks.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
