@@ -205,6 +205,10 @@ std::string ReplaceFolder(std::string text, const std::string& folder) {
     return text;
 }
 
+void PrintTo(const TListCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class CheckListTest : public ::testing::TestWithParam<TListCase> {};
 
 // A dictionary of a few words, for the cases that must tell which words are spelled at all.
