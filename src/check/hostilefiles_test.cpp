@@ -3,6 +3,7 @@
 // must say what is wrong.
 
 #include "check/checker.h"
+#include "check/command.h"
 
 #include "testing/tempdir.h"
 #include "text/utf8text.h"
