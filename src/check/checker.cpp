@@ -502,7 +502,7 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
             }
         }
         if (dictionary) {
-            const bool woman = noun.Code == 'P' || noun.Code == 'p';
+            const bool woman = GetRule(noun) == TRule::Woman;
             const auto spell = [&](std::string_view word) {
                 if (!dictionary->Knows(word) &&
                     std::find(found.Unknown.begin(), found.Unknown.end(), word) ==
