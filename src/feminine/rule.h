@@ -43,6 +43,8 @@ enum class TRule {
 // The rule that GetFeminine follows for this noun, decided from its code letter and Masculine
 // alone (an irregular noun is Irregular whether or not the list holds its entry).
 TRule GetRule(const TNoun& noun);
+// The same, given the noun's bare noun (BareNoun of its Masculine), so as to cut it once.
+TRule GetRule(const TNoun& noun, std::string_view bareNoun);
 
 // Short French wording, the same in the checker's report and in the drill.
 std::string_view RuleText(TRule rule);

@@ -25,6 +25,7 @@ const TRuleTextCase Cases[] = {
     {"professeur", 'M', "une X / une Xe"},
     {"juge", 'M', "même forme"},
     {"pompier", 'P', "« femme » + nom"},
+    {"pompier", 'p', "« femme » + nom"},
     {"ami", '-', "+e"},
     {"employé", '-', "+e"},
     {"ami (d'enfance)", '-', "+e"},
