@@ -50,14 +50,6 @@ TListFile Generated(std::function<std::string()> makeBytes) {
 const TListFile Directory{TListFile::TKind::Directory, {}};
 const TListFile DanglingLink{TListFile::TKind::DanglingLink, {}};
 
-// The system's text for a directory opened as a list: Linux opens it and fails to read it,
-// Windows refuses to open it.
-#ifdef _WIN32
-const std::string DirectoryError = "Access denied";
-#else
-const std::string DirectoryError = "Is a directory";
-#endif
-
 void Place(const TTempDir& dir, const char* name, const TListFile& file) {
     const std::filesystem::path path = dir.Path() / name;
     switch (file.Kind) {
@@ -261,9 +253,11 @@ std::vector<THostileCase> HostileCases() {
          Bytes(Utf16LeWithBom(u"roi - reine\r\n")), std::nullopt, std::nullopt, "", "",
          CheckProblems, "substantifs.txt:1: the file is UTF-16"},
         {"DirectoryInPlaceOfTheNounList", Directory, Bytes(GoodIrregulars), std::nullopt,
-         std::nullopt, DirectoryError, "", CheckFailed, "substantifs.txt: " + DirectoryError},
+         std::nullopt, NotRegularFileMessage(NounFileName), "", CheckFailed,
+         "substantifs.txt: " + NotRegularFileMessage(NounFileName)},
         {"DirectoryInPlaceOfTheIrregularList", Bytes(NounLine("roi", "I") + "\n"), Directory,
-         std::nullopt, 0, "", DirectoryError, CheckFailed, "irreguliers.txt: " + DirectoryError},
+         std::nullopt, 0, "", NotRegularFileMessage(IrregularFileName), CheckFailed,
+         "irreguliers.txt: " + NotRegularFileMessage(IrregularFileName)},
         {"LinkToAMissingNounList", DanglingLink, Bytes(GoodIrregulars), std::nullopt, std::nullopt,
          "File not found", "", CheckFailed, "substantifs.txt: File not found"},
         {"LinkToAMissingIrregularList", Bytes(NounLine("roi", "I") + "\n"), DanglingLink,

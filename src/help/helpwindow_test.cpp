@@ -1,5 +1,6 @@
 #include "help/helptext.h"
 #include "testing/windowtest.h"
+#include "wordlists/ioerror.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -11,6 +12,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace varlenc::testing {
 namespace {
@@ -134,6 +142,42 @@ TEST_F(HelpWindow, AMissingFileIsReportedAndLeavesTheWindowAsItWas) {
     // The drill goes on.
     Click("btQuestion");
     EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Réponse");
+}
+
+TEST_F(HelpWindow, WhatIsNoHelpTextGetsAMessageNamingTheFile) {
+    struct TCase {
+        const char* Name;
+        std::function<void(const std::filesystem::path& file)> Place;
+        std::string Message;
+    };
+    const std::filesystem::path file = Dir.Path() / "help1.txt";
+    const std::vector<TCase> cases{
+        // No writer ever opens the pipe: a blocking read would freeze the window.
+        {"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         NotRegularFileMessage(file)},
+        {"Directory", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+         NotRegularFileMessage(file)},
+        {"OverTheCap",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f, std::ios::binary).close();
+             std::filesystem::resize_file(f, MaxFileBytes + 1);
+         },
+         FileTooLargeMessage(file)},
+        {"Latin1",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f, std::ios::binary) << "Le f\xE9minin : \xE9l\xE8ve.\n";
+         },
+         HelpNotUtf8Message(file)},
+    };
+    StartDrill();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(file);
+        c.Place(file);
+        EXPECT_EQ(Choose("mHelpGrammar"), QString::fromStdString(c.Message + "."));
+        EXPECT_FALSE(fHelp->isVisible());
+        EXPECT_EQ(edHelp()->toPlainText(), "");
+    }
 }
 
 TEST_F(HelpWindow, ShowsTheFileAsPlainTextWrappedAtTheWidth) {
