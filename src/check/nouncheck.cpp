@@ -3,6 +3,7 @@
 #include "check/dictionary.h"
 #include "check/textfindings.h"
 #include "feminine/feminine.h"
+#include "feminine/rule.h"
 
 #include <algorithm>
 
