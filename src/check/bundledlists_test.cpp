@@ -247,6 +247,38 @@ TEST_F(BundledListsTest, EveryNounThatOnlyTakesAnEIsCodedRegular) {
     }
 }
 
+// The trades that once had only "un X" / "une femme X" (code P) now teach their feminine, but
+// "une femme X" is still said and must stay accepted beside it.
+struct TFormerTradeCase {
+    const char* Masculine;
+    const char* Feminine;
+};
+
+const TFormerTradeCase FormerTrades[] = {
+    {"pompier", "une pompière"},   {"plombier", "une plombière"},
+    {"maçon", "une maçonne"},      {"forgeron", "une forgeronne"},
+    {"couvreur", "une couvreuse"}, {"cantonnier", "une cantonnière"},
+    {"docker", "une docker"},
+};
+
+TEST_F(BundledListsTest, EveryFormerPTradeAcceptsItsFeminineAndUneFemmeX) {
+    for (const TFormerTradeCase& c : FormerTrades) {
+        SCOPED_TRACE(c.Masculine);
+        const auto noun =
+            std::ranges::find(Data().Nouns, std::string_view(c.Masculine),
+                              [](const TNoun& n) { return std::string_view(n.Masculine); });
+        if (noun == Data().Nouns.end()) {
+            ADD_FAILURE() << "no longer in the list";
+            continue;
+        }
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(*noun, Data().Irregulars, answer1, answer2);
+        EXPECT_EQ(answer1, c.Feminine);
+        EXPECT_EQ(answer2, "une femme " + std::string(c.Masculine));
+    }
+}
+
 class BundledCascadeRowTest : public BundledListsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BundledCascadeRowTest, RowIsDrilledByASuffixRuleNoun) {

@@ -162,7 +162,7 @@ TEST_F(HelpWindow, TheDrillGoesOnWhileHelpIsShown) {
     Choose("mHelpGrammar");
     fVarlenc->activateWindow();
     Click("btQuestion");
-    TypeText(Find<QLineEdit>("edFem"), QString::fromStdString(fVarlenc->Exercise().Answer1));
+    TypeText(Find<QLineEdit>("edFem"), QString::fromStdString(fVarlenc->Exercise().Answer1()));
     Click("btQuestion");
     EXPECT_EQ(Text("edEval"), "Réponse correcte");
     EXPECT_TRUE(fHelp->isVisible());
