@@ -198,7 +198,7 @@ TEST_F(Review, ARetryOfRegularNounsUnderTheExclusionCanBeAsked) {
     // With only regular nouns, the exclusion leaves Nouveau nothing to ask, but not the retry.
     Exercise.ToggleExcludeRegular();
     Exercise.RetryMistakes();
-    EXPECT_EQ(Exercise.ExerciseQuestions, 1);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 1);
     EXPECT_TRUE(Exercise.View().btQuestionEnabled);
     EXPECT_EQ(Exercise.View().btQuestionToolTip, "");
     EXPECT_EQ(AskAndReply(Exercise, true), "un ami");
