@@ -519,7 +519,7 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
         if (key != TCheckSink::NoKey) {
             repeatedHasProblem.emplace(key, !found.Empty());
         }
-        sink.Noun(line, noun, answer1, answer2, found, RuleText(GetRule(noun)), key);
+        sink.Noun(line, noun, answer1, answer2, found, NounRuleText(noun, answer1, answer2), key);
     }
 
     std::string what;

@@ -298,7 +298,15 @@ INSTANTIATE_TEST_SUITE_P(
                   TNeeds::Dictionary},
         // The right codes for the same nouns.
         TListCase{"EtudiantDash", "étudiant-", "", {}, {}, CheckClean, "", "+e", ""},
-        TListCase{"GitanL", "gitanI", "gitan - gitane\n", {}, {}, CheckClean, "", "irrégulier", ""},
+        TListCase{"GitanL",
+                  "gitanI",
+                  "gitan - gitane\n",
+                  {},
+                  {},
+                  CheckClean,
+                  "",
+                  "-n → -ne (liste des irréguliers)",
+                  ""},
         TListCase{"AvocatL", "avocatL", "", {}, {}, CheckClean, "", "-t → -te (liste)", ""},
         // Compounds are spelled whole, as Hunspell takes them, and so are both feminines.
         TListCase{"Compound",
