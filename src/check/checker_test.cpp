@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         TListCase{.Name = "GitanI",
                   .Nouns = L("gitan", "I"),
                   .Irregulars = "gitan - gitane\n",
-                  .Out = "1\tgitan\tI\tune gitane\tune gitane\t\tirrégulier\n",
+                  .Out = "1\tgitan\tI\tune gitane\tune gitane\t\t-n → -ne (liste des irréguliers)\n",
                   .Err = "1 nouns (1 not regular), 0 problems\n"},
         TListCase{.Name = "AvocatL",
                   .Nouns = L("avocat", "L"),

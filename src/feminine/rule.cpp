@@ -60,4 +60,97 @@ std::string_view RuleText(TRule rule) {
     }
 }
 
+std::string_view RuleWording(TRule rule) {
+    switch (rule) {
+    case TRule::Irregular:
+        return RuleIrregularWording;
+    case TRule::SameForm:
+        return RuleSameFormWording;
+    default:
+        return RuleText(rule);
+    }
+}
+
+std::string_view EndingChange(TRule rule) {
+    constexpr std::string_view listed = " (liste)";
+    std::string_view text = RuleText(rule);
+    if (text.ends_with(listed)) {
+        text.remove_suffix(listed.size());
+    }
+    return text;
+}
+
+TFollowedRules FollowedRules(std::string_view bareNoun, std::string_view answer1,
+                             std::string_view answer2) {
+    TFollowedRules followed;
+    std::string formed;
+    for (const std::string_view reply : {answer1, answer2}) {
+        for (const TSuffixRow& row : SuffixRows()) {
+            if (row.Added.empty() || !EndsInRowEnding(row, bareNoun)) {
+                continue;
+            }
+            formed.assign(ArticleFeminine);
+            AppendRowFeminine(row, bareNoun, formed);
+            if (formed == reply) {
+                if (followed.Count == 0 || followed.Rules[0] != row.Rule) {
+                    followed.Rules[followed.Count++] = row.Rule;
+                }
+                break;
+            }
+        }
+    }
+    return followed;
+}
+
+namespace {
+
+// "-teur → -trice" and "-teur → -teuse" share their start: "-teur → -trice ou -teuse".
+std::string JoinChanges(std::string_view first, std::string_view second) {
+    constexpr std::string_view arrow = " → ";
+    std::string text(first);
+    text += " ou ";
+    const std::size_t cut = second.find(arrow);
+    if (cut != std::string_view::npos &&
+        first.substr(0, cut + arrow.size()) == second.substr(0, cut + arrow.size())) {
+        second.remove_prefix(cut + arrow.size());
+    }
+    text += second;
+    return text;
+}
+
+std::string FollowedRulesText(const TFollowedRules& followed) {
+    std::string text = followed.Count == 2 ? JoinChanges(EndingChange(followed.Rules[0]),
+                                                         EndingChange(followed.Rules[1]))
+                                           : std::string(EndingChange(followed.Rules[0]));
+    text += FromIrregularListWording;
+    return text;
+}
+
+} // namespace
+
+namespace {
+
+std::string NounWording(const TNoun& noun, std::string_view answer1, std::string_view answer2,
+                        std::string_view (*wording)(TRule)) {
+    const std::string_view bare = BareNoun(noun.Masculine);
+    const TRule rule = GetRule(noun, bare);
+    if (rule == TRule::Irregular) {
+        const TFollowedRules followed = FollowedRules(bare, answer1, answer2);
+        if (followed.Count > 0) {
+            return FollowedRulesText(followed);
+        }
+    }
+    return std::string(wording(rule));
+}
+
+} // namespace
+
+std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
+    return NounWording(noun, answer1, answer2, RuleText);
+}
+
+std::string NounRuleWording(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
+    return NounWording(noun, answer1, answer2, RuleWording);
+}
+
 } // namespace varlenc
