@@ -604,8 +604,73 @@ TEST(CheckFolderTest, AFolderWithoutListsFails) {
     TTempDir dir;
     const TCheckResult result = CheckFolder(dir.Path());
     EXPECT_EQ(result.Status, CheckFailed);
+    EXPECT_EQ(result.FailedOn, TCheckCause::Lists);
     EXPECT_EQ(result.Summary, (dir.Path() / NounFileName).generic_string() + ": File not found");
     EXPECT_TRUE(result.Records.empty());
+}
+
+// The records of a repeated noun are those of its first line, each at its own line.
+TEST(CheckFolderTest, RepeatsOfANounWithAProblemHaveTheirOwnLines) {
+    TTempDir dir;
+    dir.Write(NounFileName, L("neveu", "I") + L("ami", "-") + L("neveu", "I") + L("neveu", "I"));
+    dir.Write(IrregularFileName, "");
+    TCheckOptions noSpelling;
+    noSpelling.Spell = false;
+    const TCheckResult result = CheckFolder(dir.Path(), noSpelling);
+    const std::string nouns = (dir.Path() / NounFileName).generic_string();
+    std::vector<std::tuple<std::string, std::int64_t, std::string, std::string>> records;
+    for (const TCheckRecord& r : result.Records) {
+        records.emplace_back(r.File, r.Line, r.Text, r.What);
+    }
+    using T = decltype(records)::value_type;
+    EXPECT_EQ(records, (decltype(records){
+                           T{nouns, 1, "neveu", "missing irregular"},
+                           T{nouns, 3, "neveu", "missing irregular"},
+                           T{nouns, 4, "neveu", "missing irregular"},
+                           T{nouns, 3, "neveu", "is listed twice (first at line 1)"},
+                           T{nouns, 4, "neveu", "is listed twice (first at line 1)"},
+                       }));
+    EXPECT_EQ(result.Summary, "4 nouns (3 not regular), 3 problems");
+}
+
+// A dictionary that cannot be read stops the command's check; the window's check goes on without
+// spelling and keeps the reason.
+TEST(CheckFolderTest, ADictionaryThatCannotBeReadIsToldApart) {
+    if (!HaveDictionarySupport()) {
+        GTEST_SKIP() << "built without a dictionary: no dictionary is opened";
+    }
+    TTempDir dir;
+    dir.Write(NounFileName, L("neveu", "I") + L("ami", "-"));
+    dir.Write(IrregularFileName, "");
+    TCheckOptions options;
+    options.Dictionary = "/nulle/part/fr";
+    const std::string message =
+        "varlenc-check: cannot read /nulle/part/fr.aff: install the Debian package "
+        "hunspell-fr-comprehensive, name another dictionary with --dictionary PATH, or check "
+        "without spelling with --no-dictionary";
+    const TCheckResult stopped = CheckFolder(dir.Path(), options);
+    EXPECT_EQ(stopped.Status, CheckFailed);
+    EXPECT_EQ(stopped.FailedOn, TCheckCause::Dictionary);
+    EXPECT_EQ(stopped.Summary, message);
+    EXPECT_TRUE(stopped.Records.empty());
+
+    options.SpellingOptional = true;
+    const TCheckResult unspelled = CheckFolder(dir.Path(), options);
+    EXPECT_EQ(unspelled.Status, CheckProblems);
+    EXPECT_EQ(unspelled.FailedOn, TCheckCause::None);
+    EXPECT_FALSE(unspelled.SpellingChecked);
+    EXPECT_EQ(unspelled.SpellingFailure, message);
+    EXPECT_EQ(unspelled.Summary, "2 nouns (1 not regular), 1 problems");
+    ASSERT_EQ(unspelled.Records.size(), 1U);
+    EXPECT_EQ(unspelled.Records[0].What, "missing irregular");
+
+    // The lists are read first: when they cannot be, that is the failure, whatever the options.
+    std::filesystem::remove(dir.Path() / IrregularFileName);
+    const TCheckResult noLists = CheckFolder(dir.Path(), options);
+    EXPECT_EQ(noLists.Status, CheckFailed);
+    EXPECT_EQ(noLists.FailedOn, TCheckCause::Lists);
+    EXPECT_EQ(noLists.Summary,
+              (dir.Path() / IrregularFileName).generic_string() + ": File not found");
 }
 
 TEST(CheckerTest, CommandLine) {
