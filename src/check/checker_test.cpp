@@ -3,7 +3,6 @@
 
 #include "check/dictionary.h"
 #include "testing/tempdir.h"
-#include "text/utf8checks.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
@@ -80,21 +79,6 @@ TEST(CheckerTest, CleanListsExitZero) {
     EXPECT_EQ(run.Err, NoSpellingNote() + "2 nouns (1 not regular), 0 problems\n");
 }
 
-TEST(CheckerTest, FlagsShadowedAndMalformedIrregularEntries) {
-    TTempDir dir;
-    dir.Write(NounFileName, NounLine("roi", "I") + "\n");
-    dir.Write(IrregularFileName, "roi - reyne\nroi - reine\nduc\n");
-    const TRun run = Check({dir.Path().string()});
-    EXPECT_EQ(run.Status, CheckProblems);
-    EXPECT_EQ(run.Out, "1\troi\tI\tune reine\tune reine\t\tirrégulier\n");
-    const std::string irregulars = (dir.Path() / IrregularFileName).generic_string();
-    EXPECT_NE(run.Err.find(irregulars + ":3: no \" - \""), std::string::npos) << run.Err;
-    EXPECT_NE(run.Err.find(irregulars + ":1: \"roi\" is used by no irregular noun (a later line "
-                                        "overrides it)"),
-              std::string::npos)
-        << run.Err;
-}
-
 TEST(CheckerTest, EscapesBytesThatWouldBreakTheOutput) {
     TTempDir dir;
     // Listed twice, so that standard error quotes the noun with or without a dictionary.
@@ -120,20 +104,6 @@ TEST(CheckerTest, EscapesBytesThatWouldBreakTheOutput) {
     err += nouns + ":3: \"a\\x1B\\\\b\" is listed twice (first at line 1)\n";
     err += std::string("3 nouns (3 not regular), ") + (spelled ? "2" : "0") + " problems\n";
     EXPECT_EQ(run.Err, err);
-}
-
-// A list saved in Latin-1 must not turn the report or the findings into invalid UTF-8.
-TEST(CheckerTest, WritesBytesOfAnotherEncodingAsEscapes) {
-    TTempDir dir;
-    dir.Write(NounFileName,
-              NounLine("\xE9l\xE8ve", "C") + "\n" + NounLine("\xE9l\xE8ve", "C") + "\n");
-    dir.Write(IrregularFileName, "");
-    const TRun run = Check({dir.Path().string(), "--no-dictionary"});
-    EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')),
-              "1\t\\xE9l\\xE8ve\tC\tune \\xE9l\\xE8ve\tune \\xE9l\\xE8ve\t\tmême forme");
-    EXPECT_TRUE(IsUtf8(run.Out)) << run.Out;
-    EXPECT_TRUE(IsUtf8(run.Err)) << run.Err;
-    EXPECT_NE(run.Err.find("\"\\xE9l\\xE8ve\" is listed twice"), std::string::npos) << run.Err;
 }
 
 TEST(CheckerTest, UnreadableFilesExitTwoAndNameTheFile) {
@@ -410,6 +380,30 @@ INSTANTIATE_TEST_SUITE_P(
                   .Err = "$/substantifs.txt:2: \"roi\" is listed twice (first at line 1)\n"
                          "$/substantifs.txt:3: \"roi\" is listed twice (first at line 1)\n"
                          "3 nouns (3 not regular), 1 problems\n"},
+        // The last entry for a masculine wins; the earlier one is told as overridden.
+        TListCase{.Name = "ShadowedAndMalformedIrregularEntries",
+                  .Nouns = L("roi", "I"),
+                  .Irregulars = "roi - reyne\nroi - reine\nduc\n",
+                  .Status = CheckProblems,
+                  .Out = "1\troi\tI\tune reine\tune reine\t\tirrégulier\n",
+                  .Err = "$/irreguliers.txt:3: no \" - \" between masculine and feminine\n"
+                         "$/irreguliers.txt:1: \"roi\" is used by no irregular noun (a later "
+                         "line overrides it)\n"
+                         "$/irreguliers.txt:3: \"duc\" is used by no irregular noun\n"
+                         "1 nouns (1 not regular), 0 problems\n"},
+        // A list saved in Latin-1 must not turn the report or the findings into invalid UTF-8.
+        TListCase{
+            .Name = "AnotherEncodingAsEscapes",
+            .Nouns = L("\xE9l\xE8ve", "C") + L("\xE9l\xE8ve", "C"),
+            .Irregulars = "",
+            .Args = {"--no-dictionary"},
+            .Status = CheckProblems,
+            .Out = "1\t\\xE9l\\xE8ve\tC\tune \\xE9l\\xE8ve\tune \\xE9l\\xE8ve\t\tmême forme\n"
+                   "2\t\\xE9l\\xE8ve\tC\tune \\xE9l\\xE8ve\tune \\xE9l\\xE8ve\t\tmême forme\n",
+            .Err = "$/substantifs.txt:1: not valid UTF-8 (saved in another encoding?)\n"
+                   "$/substantifs.txt:2: not valid UTF-8 (saved in another encoding?)\n"
+                   "$/substantifs.txt:2: \"\\xE9l\\xE8ve\" is listed twice (first at line "
+                   "1)\n2 nouns (2 not regular), 0 problems\n"},
         // Bytes a learner cannot type.
         TListCase{.Name = "DecomposedAccent",
                   .Nouns = L("e\xCC\x81tudiant", "-"),
