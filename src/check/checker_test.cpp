@@ -3,7 +3,6 @@
 
 #include "check/dictionary.h"
 #include "testing/tempdir.h"
-#include "text/utf8checks.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
@@ -80,21 +79,6 @@ TEST(CheckerTest, CleanListsExitZero) {
     EXPECT_EQ(run.Err, NoSpellingNote() + "2 nouns (1 not regular), 0 problems\n");
 }
 
-TEST(CheckerTest, FlagsShadowedAndMalformedIrregularEntries) {
-    TTempDir dir;
-    dir.Write(NounFileName, NounLine("roi", "I") + "\n");
-    dir.Write(IrregularFileName, "roi - reyne\nroi - reine\nduc\n");
-    const TRun run = Check({dir.Path().string()});
-    EXPECT_EQ(run.Status, CheckProblems);
-    EXPECT_EQ(run.Out, "1\troi\tI\tune reine\tune reine\t\tirrégulier\n");
-    const std::string irregulars = (dir.Path() / IrregularFileName).generic_string();
-    EXPECT_NE(run.Err.find(irregulars + ":3: no \" - \""), std::string::npos) << run.Err;
-    EXPECT_NE(run.Err.find(irregulars + ":1: \"roi\" is used by no irregular noun (a later line "
-                                        "overrides it)"),
-              std::string::npos)
-        << run.Err;
-}
-
 TEST(CheckerTest, EscapesBytesThatWouldBreakTheOutput) {
     TTempDir dir;
     // Listed twice, so that standard error quotes the noun with or without a dictionary.
@@ -120,20 +104,6 @@ TEST(CheckerTest, EscapesBytesThatWouldBreakTheOutput) {
     err += nouns + ":3: \"a\\x1B\\\\b\" is listed twice (first at line 1)\n";
     err += std::string("3 nouns (3 not regular), ") + (spelled ? "2" : "0") + " problems\n";
     EXPECT_EQ(run.Err, err);
-}
-
-// A list saved in Latin-1 must not turn the report or the findings into invalid UTF-8.
-TEST(CheckerTest, WritesBytesOfAnotherEncodingAsEscapes) {
-    TTempDir dir;
-    dir.Write(NounFileName,
-              NounLine("\xE9l\xE8ve", "C") + "\n" + NounLine("\xE9l\xE8ve", "C") + "\n");
-    dir.Write(IrregularFileName, "");
-    const TRun run = Check({dir.Path().string(), "--no-dictionary"});
-    EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')),
-              "1\t\\xE9l\\xE8ve\tC\tune \\xE9l\\xE8ve\tune \\xE9l\\xE8ve\t\tmême forme");
-    EXPECT_TRUE(IsUtf8(run.Out)) << run.Out;
-    EXPECT_TRUE(IsUtf8(run.Err)) << run.Err;
-    EXPECT_NE(run.Err.find("\"\\xE9l\\xE8ve\" is listed twice"), std::string::npos) << run.Err;
 }
 
 TEST(CheckerTest, UnreadableFilesExitTwoAndNameTheFile) {
@@ -410,6 +380,30 @@ INSTANTIATE_TEST_SUITE_P(
                   .Err = "$/substantifs.txt:2: \"roi\" is listed twice (first at line 1)\n"
                          "$/substantifs.txt:3: \"roi\" is listed twice (first at line 1)\n"
                          "3 nouns (3 not regular), 1 problems\n"},
+        // The last entry for a masculine wins; the earlier one is told as overridden.
+        TListCase{.Name = "ShadowedAndMalformedIrregularEntries",
+                  .Nouns = L("roi", "I"),
+                  .Irregulars = "roi - reyne\nroi - reine\nduc\n",
+                  .Status = CheckProblems,
+                  .Out = "1\troi\tI\tune reine\tune reine\t\tirrégulier\n",
+                  .Err = "$/irreguliers.txt:3: no \" - \" between masculine and feminine\n"
+                         "$/irreguliers.txt:1: \"roi\" is used by no irregular noun (a later "
+                         "line overrides it)\n"
+                         "$/irreguliers.txt:3: \"duc\" is used by no irregular noun\n"
+                         "1 nouns (1 not regular), 0 problems\n"},
+        // A list saved in Latin-1 must not turn the report or the findings into invalid UTF-8.
+        TListCase{
+            .Name = "AnotherEncodingAsEscapes",
+            .Nouns = L("\xE9l\xE8ve", "C") + L("\xE9l\xE8ve", "C"),
+            .Irregulars = "",
+            .Args = {"--no-dictionary"},
+            .Status = CheckProblems,
+            .Out = "1\t\\xE9l\\xE8ve\tC\tune \\xE9l\\xE8ve\tune \\xE9l\\xE8ve\t\tmême forme\n"
+                   "2\t\\xE9l\\xE8ve\tC\tune \\xE9l\\xE8ve\tune \\xE9l\\xE8ve\t\tmême forme\n",
+            .Err = "$/substantifs.txt:1: not valid UTF-8 (saved in another encoding?)\n"
+                   "$/substantifs.txt:2: not valid UTF-8 (saved in another encoding?)\n"
+                   "$/substantifs.txt:2: \"\\xE9l\\xE8ve\" is listed twice (first at line "
+                   "1)\n2 nouns (2 not regular), 0 problems\n"},
         // Bytes a learner cannot type.
         TListCase{.Name = "DecomposedAccent",
                   .Nouns = L("e\xCC\x81tudiant", "-"),
@@ -604,8 +598,73 @@ TEST(CheckFolderTest, AFolderWithoutListsFails) {
     TTempDir dir;
     const TCheckResult result = CheckFolder(dir.Path());
     EXPECT_EQ(result.Status, CheckFailed);
+    EXPECT_EQ(result.FailedOn, TCheckCause::Lists);
     EXPECT_EQ(result.Summary, (dir.Path() / NounFileName).generic_string() + ": File not found");
     EXPECT_TRUE(result.Records.empty());
+}
+
+// The records of a repeated noun are those of its first line, each at its own line.
+TEST(CheckFolderTest, RepeatsOfANounWithAProblemHaveTheirOwnLines) {
+    TTempDir dir;
+    dir.Write(NounFileName, L("neveu", "I") + L("ami", "-") + L("neveu", "I") + L("neveu", "I"));
+    dir.Write(IrregularFileName, "");
+    TCheckOptions noSpelling;
+    noSpelling.Spell = false;
+    const TCheckResult result = CheckFolder(dir.Path(), noSpelling);
+    const std::string nouns = (dir.Path() / NounFileName).generic_string();
+    std::vector<std::tuple<std::string, std::int64_t, std::string, std::string>> records;
+    for (const TCheckRecord& r : result.Records) {
+        records.emplace_back(r.File, r.Line, r.Text, r.What);
+    }
+    using T = decltype(records)::value_type;
+    EXPECT_EQ(records, (decltype(records){
+                           T{nouns, 1, "neveu", "missing irregular"},
+                           T{nouns, 3, "neveu", "missing irregular"},
+                           T{nouns, 4, "neveu", "missing irregular"},
+                           T{nouns, 3, "neveu", "is listed twice (first at line 1)"},
+                           T{nouns, 4, "neveu", "is listed twice (first at line 1)"},
+                       }));
+    EXPECT_EQ(result.Summary, "4 nouns (3 not regular), 3 problems");
+}
+
+// A dictionary that cannot be read stops the command's check; the window's check goes on without
+// spelling and keeps the reason.
+TEST(CheckFolderTest, ADictionaryThatCannotBeReadIsToldApart) {
+    if (!HaveDictionarySupport()) {
+        GTEST_SKIP() << "built without a dictionary: no dictionary is opened";
+    }
+    TTempDir dir;
+    dir.Write(NounFileName, L("neveu", "I") + L("ami", "-"));
+    dir.Write(IrregularFileName, "");
+    TCheckOptions options;
+    options.Dictionary = "/nulle/part/fr";
+    const std::string message =
+        "varlenc-check: cannot read /nulle/part/fr.aff: install the Debian package "
+        "hunspell-fr-comprehensive, name another dictionary with --dictionary PATH, or check "
+        "without spelling with --no-dictionary";
+    const TCheckResult stopped = CheckFolder(dir.Path(), options);
+    EXPECT_EQ(stopped.Status, CheckFailed);
+    EXPECT_EQ(stopped.FailedOn, TCheckCause::Dictionary);
+    EXPECT_EQ(stopped.Summary, message);
+    EXPECT_TRUE(stopped.Records.empty());
+
+    options.SpellingOptional = true;
+    const TCheckResult unspelled = CheckFolder(dir.Path(), options);
+    EXPECT_EQ(unspelled.Status, CheckProblems);
+    EXPECT_EQ(unspelled.FailedOn, TCheckCause::None);
+    EXPECT_FALSE(unspelled.SpellingChecked);
+    EXPECT_EQ(unspelled.SpellingFailure, message);
+    EXPECT_EQ(unspelled.Summary, "2 nouns (1 not regular), 1 problems");
+    ASSERT_EQ(unspelled.Records.size(), 1U);
+    EXPECT_EQ(unspelled.Records[0].What, "missing irregular");
+
+    // The lists are read first: when they cannot be, that is the failure, whatever the options.
+    std::filesystem::remove(dir.Path() / IrregularFileName);
+    const TCheckResult noLists = CheckFolder(dir.Path(), options);
+    EXPECT_EQ(noLists.Status, CheckFailed);
+    EXPECT_EQ(noLists.FailedOn, TCheckCause::Lists);
+    EXPECT_EQ(noLists.Summary,
+              (dir.Path() / IrregularFileName).generic_string() + ": File not found");
 }
 
 TEST(CheckerTest, CommandLine) {
