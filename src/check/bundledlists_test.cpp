@@ -336,10 +336,18 @@ const std::map<std::string_view, std::string_view> IrregularsFollowingRules = {
     {"pape", "-e → -esse (liste des irréguliers)"},
     {"chanoine", "-e → -esse (liste des irréguliers)"},
     {"druide", "-e → -esse (liste des irréguliers)"},
-    {"Lapon", "-n → -ne ou -nne (liste des irréguliers)"},
+    {"Lapon (ou Sami)", "-n → -ne ou -nne (liste des irréguliers)"},
+    {"Letton", "-n → -ne ou -nne (liste des irréguliers)"},
     {"Suisse", "-e → -esse (liste des irréguliers)"},
     {"tigre", "-e → -esse (liste des irréguliers)"},
     {"âne", "-e → -esse (liste des irréguliers)"},
+    {"prêtre", "-e → -esse (liste des irréguliers)"},
+    {"buffle", "-e → -esse (liste des irréguliers)"},
+    {"amateur", "-teur → -trice (liste des irréguliers)"},
+    {"batteur (musicien)", "-teur → -teuse (liste des irréguliers)"},
+    {"maître-nageur", "-eur → -euse (liste des irréguliers)"},
+    {"entraîneur", "-eur → -euse ou -eure (liste des irréguliers)"},
+    {"cantonnier", "-er → -ère (liste des irréguliers)"},
 };
 
 TEST_F(BundledListsTest, AnIrregularNounNamesTheEndingRulesItsPairFollows) {
