@@ -316,6 +316,45 @@ TEST_F(BundledListsTest, AnIrregularNounNamesTheEndingRulesItsPairFollows) {
     }
 }
 
+// The groups of the bundled irregular nouns whose pair follows an ending rule; every other
+// irregular noun of the list is in "forme irrégulière".
+const std::map<std::string_view, std::set<std::string_view>> IrregularGroups = {
+    {"-teur → -teuse (liste)",
+     {"rapporteur", "porteur", "colporteur", "flatteur", "dompteur", "guetteur", "prêteur",
+      "chahuteur", "rouspéteur", "comploteur", "fureteur", "tricoteur", "exploiteur", "profiteur",
+      "brocanteur", "monteur", "sauteur", "sprinteur", "buteur"}},
+    {"-teur → -trice", {"enquêteur", "auteur", "sculpteur"}},
+    {"-eur → -euse", {"chercheur", "entrepreneur", "couvreur"}},
+    {"-er → -ère", {"pompier", "plombier"}},
+    {"-n → -nne", {"maçon", "forgeron"}},
+    {"-n → -ne (liste)", {"Lapon"}},
+    {"-e → -esse (liste)",
+     {"hôte", "ogre", "diable", "traître", "pauvre", "ivrogne", "pape", "chanoine", "druide",
+      "Suisse", "tigre", "âne"}},
+};
+
+TEST_F(BundledListsTest, AnIrregularNounFollowingAnEndingRuleIsInThatRulesGroup) {
+    std::size_t grouped = 0;
+    for (const TNoun& noun : Data().Nouns) {
+        if (!IsIrregularCode(noun.Code)) {
+            continue;
+        }
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(noun, Data().Irregulars, answer1, answer2);
+        std::string_view expected = "forme irrégulière";
+        for (const auto& [group, nouns] : IrregularGroups) {
+            if (nouns.count(noun.Masculine)) {
+                expected = group;
+                ++grouped;
+            }
+        }
+        EXPECT_EQ(RuleWording(RuleGroup(noun, answer1, answer2)), expected)
+            << noun.Masculine << ": " << answer1 << " / " << answer2;
+    }
+    EXPECT_EQ(grouped, IrregularsFollowingRules.size());
+}
+
 class BundledCascadeRowTest : public BundledListsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BundledCascadeRowTest, RowIsDrilledByASuffixRuleNoun) {
