@@ -4,6 +4,7 @@
 #include "app/checkwindow.h"
 #include "app/guard.h"
 #include "app/mainwindow.h"
+#include "exercise/buttonhint.h"
 #include "ui_mainwindow.h"
 #include "wordlists/nounlist.h"
 
@@ -38,9 +39,9 @@ std::string MissingNounListText(std::string_view folder) {
            ". Les listes en cours restent en place.";
 }
 
-std::string UnreadListsReason(std::string_view folder, std::string_view message) {
+std::string UnreadListsReason(std::string_view folder, std::string_view reason) {
     return "Les listes du dossier « " + std::string(folder) +
-           " » n'ont pas pu être lues : " + std::string(message);
+           " » n'ont pas pu être lues : " + std::string(reason);
 }
 
 void TfVarlenc::SetFolderChooser(TFolderChooser chooser) {
@@ -62,8 +63,17 @@ void TfVarlenc::mExerciseOpenClick() {
         box.exec();
         return;
     }
+    const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    ReadListsAgain();
+    try {
+        ReadListsAgain();
+    } catch (const std::exception&) {
+        // Lists kept in use keep their folder, which the reload, the check and the help read.
+        if (Exercise_.ListsRead()) {
+            std::filesystem::current_path(previous, error);
+        }
+        throw;
+    }
 }
 
 void TfVarlenc::mExerciseReloadClick() {
@@ -82,11 +92,13 @@ void TfVarlenc::ReadListsAgain() {
     const std::filesystem::path folder = std::filesystem::current_path();
     try {
         Exercise_.ReloadLists();
-    } catch (const std::exception& error) {
-        // The window shows its first layout with nothing to ask, as after a failed start-up;
-        // the guard then shows the error.
-        Render();
-        ui->btQuestion->setToolTip(Q(UnreadListsReason(Shown(folder), error.what())));
+    } catch (const EInOutError& error) {
+        // The lists in use and their exercise stay as they were; without any, the grey button
+        // says what went wrong with which file. The guard then shows the error.
+        if (!Exercise_.ListsRead()) {
+            ui->btQuestion->setToolTip(Q(
+                UnreadListsReason(Shown(folder), UnreadListText(error.File(), error.ErrorCode()))));
+        }
         throw;
     }
     ui->btQuestion->setToolTip(QString());

@@ -22,7 +22,8 @@ QString ChooseFolderWithDialog(QWidget* parent, const QString& caption, const QS
 // For a chosen folder that has no noun list: nothing was changed.
 std::string MissingNounListText(std::string_view folder);
 
-// The question button's tooltip after the lists of `folder` could not be read.
-std::string UnreadListsReason(std::string_view folder, std::string_view message);
+// The question button's tooltip after the lists of `folder` could not be read and none are in
+// use; `reason` (UnreadListText) names the file and says what to do.
+std::string UnreadListsReason(std::string_view folder, std::string_view reason);
 
 } // namespace varlenc
