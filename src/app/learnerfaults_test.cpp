@@ -188,12 +188,19 @@ TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {
         const char* Name;
         std::string Nouns; // empty: no noun file
         bool Exclude;
-        TButtonOff Reason;
+        QString ToolTip;
     };
     const TCase cases[] = {
-        {"failed read", "", false, TButtonOff::ListsNotRead},
-        {"empty list", "# aucun nom\n", false, TButtonOff::EmptyList},
-        {"only regular nouns", NounLine("ami", "-") + "\n", true, TButtonOff::NoEligibleNoun},
+        {"failed read", "", false,
+         "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et irreguliers.txt "
+         "dans le dossier de travail, puis choisissez Exercice > Recharger les listes, ou "
+         "Exercice > Ouvrir un dossier de listes…."},
+        {"empty list", "# aucun nom\n", false,
+         "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis choisissez "
+         "Exercice > Recharger les listes."},
+        {"only regular nouns", NounLine("ami", "-") + "\n", true,
+         "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
+         "substantifs réguliers, puis choisissez Exercice > Nouveau."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -213,7 +220,7 @@ TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {
         }
         QPushButton* button = Find<QPushButton>("btQuestion");
         EXPECT_FALSE(button->isEnabled());
-        EXPECT_EQ(button->toolTip().toStdString(), ButtonOffText(c.Reason));
+        EXPECT_EQ(button->toolTip(), c.ToolTip);
         // Shown when the pointer rests on the grey button.
         QHelpEvent rest(QEvent::ToolTip, button->rect().center(),
                         button->mapToGlobal(button->rect().center()));
@@ -235,7 +242,9 @@ TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {
         ReplyWrong();
     }
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_EQ(button->toolTip().toStdString(), ButtonOffText(TButtonOff::FinishedWithMistakes));
+    EXPECT_EQ(button->toolTip(),
+              "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un autre, "
+              "ou Exercice > Reprendre les erreurs pour revoir les noms manqués.");
     Trigger("mExerciseNew");
     EXPECT_EQ(button->toolTip(), "");
 }

@@ -1,5 +1,4 @@
 #include "app/guard.h"
-#include "exercise/successrate.h"
 #include "testing/windowtest.h"
 
 #include <QAccessible>
@@ -253,6 +252,8 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
     int correct = 0;
     // Right and wrong replies in an order whose success rate passes through every colour.
     const std::string rightOrWrong = "RWWRRRWRWRRRRR";
+    // The success rate after each reply, rounded half to even (5 of 8 is 62 %).
+    const int rates[] = {100, 50, 33, 50, 60, 67, 57, 62, 56, 60, 64, 67, 69, 71};
     int yellows = 0;
     for (int n = 1; n <= 14; ++n) {
         SCOPED_TRACE(n);
@@ -297,7 +298,7 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
         EXPECT_EQ(Text("edQuestions"), QString::number(n));
         EXPECT_EQ(Text("edCorrect"), QString::number(correct));
         EXPECT_EQ(Text("edFalse"), QString::number(n - correct));
-        const int rate = SuccessRate(correct, n);
+        const int rate = rates[n - 1];
         EXPECT_EQ(edSuccess->text(), QString("%1%").arg(rate));
         EXPECT_EQ(ShownBackground(edSuccess), rate >= 60   ? Lime
                                               : rate >= 50 ? Yellow

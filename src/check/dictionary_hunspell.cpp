@@ -116,10 +116,10 @@ void TDictionary::Accept(const std::filesystem::path& file) {
         if (!Impl_->ToDictionary(line, converted)) {
             continue;
         }
-        if (model.empty()) {
+        // Hunspell adds nothing when the model is no stem of its own with endings (a derived
+        // form such as "chatte"): the word is then accepted as it stands.
+        if (model.empty() || Impl_->Spell.add_with_affix(converted, model) != 0) {
             Impl_->Spell.add(converted);
-        } else {
-            Impl_->Spell.add_with_affix(converted, model);
         }
     }
     Known_.clear();

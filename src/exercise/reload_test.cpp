@@ -277,7 +277,7 @@ TEST(ExerciseReload, AfterAFailedStartUpTheFirstGoodReadBringsTheDefaultCount) {
     dir.Write(IrregularFileName, "");
     exercise.ReloadLists(dir.Path());
     exercise.NewExercise();
-    EXPECT_EQ(exercise.ExerciseQuestions(), DefaultQuestions);
+    EXPECT_EQ(exercise.ExerciseQuestions(), 20);
     EXPECT_TRUE(exercise.View().btQuestionEnabled);
 }
 

@@ -1,6 +1,7 @@
 #include "help/helpwindow.h"
 
 #include "help/helptext.h"
+#include "help/sidewindow.h"
 #include "ui_helpwindow.h"
 
 #include <QFont>
@@ -15,14 +16,7 @@ TfHelp* fHelp = nullptr;
 
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfHelp>()) {
     ui->setupUi(this);
-    // Close box only; closing hides the window, and only the main window ends the program.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    // Sizes are pixels as laid out, whatever the screen's resolution.
-    QFont base = font();
-    base.setPixelSize(HelpBaseFontPixels);
-    setFont(base);
+    SetUpSideWindow(*this, TTitleBar::CloseBoxOnly);
     QFont text(QStringLiteral("Consolas"));
     text.setStyleHint(QFont::TypeWriter);
     text.setPixelSize(HelpBaseFontPixels);

@@ -15,7 +15,9 @@
 
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -210,6 +212,24 @@ TEST_F(HelpWindow, TheDrillGoesOnWhileHelpIsShown) {
     Click("btQuestion");
     EXPECT_EQ(Text("edEval"), "Réponse correcte");
     EXPECT_TRUE(fHelp->isVisible());
+}
+
+// The learner sees the file's name only, wherever the drill looked for it.
+TEST(HelpText, AFileThatCannotBeOpenedIsNamedByItsFileName) {
+    TTempDir dir;
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir.Path() / "help2.txt", "Unable to open file \"help2.txt\""},
+        {dir.Path() / "absent" / "help1.txt", "Unable to open file \"help1.txt\""},
+    };
+    for (const auto& [file, message] : cases) {
+        SCOPED_TRACE(file.string());
+        try {
+            ReadHelpText(file);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
 }
 
 TEST(HelpText, AboutTextHasFourLinesSeparatedByCrLf) {
