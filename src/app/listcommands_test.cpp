@@ -136,23 +136,85 @@ TEST_F(ListCommands, CancelAndAFolderWithoutANounListChangeNothing) {
     }
 }
 
-TEST_F(ListCommands, AFailedReadShowsTheErrorAndTurnsTheButtonOffUntilAReload) {
+TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {
     StartDrill();
+    Trigger("mExerciseReview");
+    auto* bilan = fVarlenc->findChild<QTableWidget*>("tbQuestions");
+    ASSERT_NE(bilan, nullptr);
+    // A mistake, a right reply, and a question waiting for its reply.
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), "une faute");
+    Click("btQuestion");
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), QString::fromStdString(Exercise().Answer1()));
+    Click("btQuestion");
     AskOne();
+    const QString asked = Text("edMasc");
+    const std::vector<QString> score{Text("edQuestions"), Text("edCorrect"), Text("edFalse"),
+                                     Text("edSuccess")};
+    ASSERT_EQ(bilan->rowCount(), 2);
+    const QString firstRow = bilan->item(0, 1)->text();
+
+    // The new folder's noun list reads well; its irregular list is a folder.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
+    std::filesystem::create_directory(Other.Path() / "irreguliers.txt");
     const TShownMessage error = Open(Other.Path());
     EXPECT_EQ(error.Caption, "window_tests");
-    EXPECT_EQ(error.Text, "File not found.");
+    EXPECT_EQ(error.Text, "File \"irreguliers.txt\" is not a regular file.");
     EXPECT_EQ(error.Icon, QMessageBox::Critical);
+
+    EXPECT_EQ(std::filesystem::current_path(), Dir.Path());
+    EXPECT_EQ(Exercise().NounCount(), 24);
+    EXPECT_EQ(Text("edMasc"), asked);
+    EXPECT_EQ((std::vector<QString>{Text("edQuestions"), Text("edCorrect"), Text("edFalse"),
+                                    Text("edSuccess")}),
+              score);
+    EXPECT_EQ(Button()->text(), "Réponse");
+    EXPECT_TRUE(Button()->isEnabled());
+    EXPECT_EQ(Button()->toolTip(), "");
+    EXPECT_EQ(bilan->rowCount(), 2);
+    EXPECT_EQ(bilan->item(0, 1)->text(), firstRow);
+    EXPECT_TRUE(Find<QAction>("mExerciseRetry")->isEnabled());
+
+    // The exercise goes on where it was.
+    TypeText(Find<QLineEdit>("edFem"), QString::fromStdString(Exercise().Answer1()));
+    Click("btQuestion");
+    EXPECT_EQ(Text("edEval"), "Réponse correcte");
+    EXPECT_EQ(Text("edCorrect"), "2");
+    EXPECT_EQ(bilan->rowCount(), 3);
+}
+
+// Without lists in use there is nothing to keep: the folder chosen becomes the working one, and
+// the grey button names the file and says what to do about it.
+TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
+    std::filesystem::remove(Dir.Path() / "substantifs.txt");
+    {
+        TShownMessage startUp;
+        TModalAnswer modal(startUp);
+        StartDrill();
+        EXPECT_EQ(startUp.Text, "File not found.");
+    }
+    std::filesystem::remove(Other.Path() / "irreguliers.txt");
+    std::filesystem::create_directory(Other.Path() / "irreguliers.txt");
+    EXPECT_EQ(Open(Other.Path()).Text, "File \"irreguliers.txt\" is not a regular file.");
     EXPECT_EQ(std::filesystem::current_path(), Other.Path());
-    EXPECT_EQ(Text("edMasc"), "");
-    EXPECT_EQ(Button()->text(), "Commencer");
     EXPECT_FALSE(Button()->isEnabled());
-    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
-                                       " » n'ont pas pu être lues : File not found");
+    const QString tooltip = Button()->toolTip();
+    EXPECT_EQ(tooltip, "Les listes du dossier « " + Q(Other.Path()) +
+                           " » n'ont pas pu être lues : irreguliers.txt n'est pas un fichier "
+                           "ordinaire (un dossier, un tube ou un périphérique porte son nom). "
+                           "Mettez la liste elle-même à sa place, puis choisissez Exercice > "
+                           "Recharger les listes.");
     Trigger("mExerciseNew");
     EXPECT_FALSE(Button()->isEnabled());
 
+    std::filesystem::remove(Other.Path() / "irreguliers.txt");
+    EXPECT_EQ(Reload().Text, "File not found.");
+    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
+                                       " » n'ont pas pu être lues : irreguliers.txt est "
+                                       "introuvable. Placez-le dans ce dossier, puis choisissez "
+                                       "Exercice > Recharger les listes, ou Exercice > Ouvrir un "
+                                       "dossier de listes….");
     Other.Write("irreguliers.txt", "");
     EXPECT_EQ(Reload().Text, "");
     ExpectReady(12);
@@ -176,9 +238,11 @@ TEST_F(ListCommands, ReloadingAfterAnEditReadsTheNewListAndKeepsTheCount) {
     // The irregular list was reread too.
     EXPECT_EQ(Exercise().Irregulars().size(), 2U);
 
+    // A failed reload keeps the lists just read.
     std::filesystem::remove(Dir.Path() / "substantifs.txt");
     EXPECT_EQ(Reload().Text, "File not found.");
-    EXPECT_FALSE(Button()->isEnabled());
+    EXPECT_EQ(Exercise().NounCount(), 13);
+    ExpectReady(12);
 }
 
 TEST_F(ListCommands, TheFolderDialogStartsInTheWorkingDirectory) {
