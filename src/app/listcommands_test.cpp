@@ -314,10 +314,12 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
               (std::vector<QString>{"Fichier", "Ligne", "Substantif", "Problème", "Règle"}));
     // By file, then by line, whatever order the checker found them in.
     const std::vector<std::vector<QString>> expected = {
-        {"substantifs.txt", "26", "étudiant", "unknown word: étudiantte", "-t → -tte"},
-        {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)", ""},
-        {"substantifs.txt", "27", "", "entry shorter than 31 characters", ""},
-        {"irreguliers.txt", "3", "duc", "is used by no irregular noun", ""},
+        {"substantifs.txt", "26", "étudiant", "mot inconnu du dictionnaire : étudiantte",
+         "-t → -tte"},
+        {"substantifs.txt", "26", "étudiant", "substantif déjà listé (première fois à la ligne 18)",
+         ""},
+        {"substantifs.txt", "27", "", "ligne trop courte : le code doit être en colonne 31", ""},
+        {"irreguliers.txt", "3", "duc", "entrée qu'aucun substantif irrégulier n'utilise", ""},
     };
     EXPECT_EQ(Rows(), expected);
 
@@ -373,8 +375,9 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
     EXPECT_EQ(Summary(), "13 substantifs (11 non réguliers) : 1 problème.");
-    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
-                          {"substantifs.txt", "13", "neveu", "missing irregular", "irrégulier"}}));
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{{"substantifs.txt", "13", "neveu",
+                                                          "entrée manquante dans irreguliers.txt",
+                                                          "irrégulier"}}));
 
     // A list that cannot be read is said so, and the close button hides the window.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
@@ -453,10 +456,11 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
                          "Orthographe des féminins non vérifiée : varlenc-check: cannot read " +
                              Q(accepted) + " (the words to accept)");
     // The unknown word is no longer found; the rest of the check still is.
-    EXPECT_EQ(Rows(),
-              (std::vector<std::vector<QString>>{
-                  {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)", ""},
-                  {"substantifs.txt", "27", "neveu", "missing irregular", "irrégulier"}}));
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
+                          {"substantifs.txt", "26", "étudiant",
+                           "substantif déjà listé (première fois à la ligne 18)", ""},
+                          {"substantifs.txt", "27", "neveu",
+                           "entrée manquante dans irreguliers.txt", "irrégulier"}}));
 }
 
 } // namespace

@@ -86,10 +86,12 @@ TEST_F(BundledListsTest, EveryLineIsReadAsWritten) {
     ASSERT_FALSE(Data().Irregulars.empty());
     for (const TListLines* lines : {&Data().NounLines, &Data().IrregularLines}) {
         for (const TSkippedLine& skipped : lines->Skipped) {
-            ADD_FAILURE() << "line " << skipped.LineNumber << " skipped: " << skipped.Reason;
+            ADD_FAILURE() << "line " << skipped.LineNumber
+                          << " skipped: " << FindingText(skipped.Reason, TLanguage::English);
         }
         for (const TSkippedLine& malformed : lines->Malformed) {
-            ADD_FAILURE() << "line " << malformed.LineNumber << ": " << malformed.Reason;
+            ADD_FAILURE() << "line " << malformed.LineNumber << ": "
+                          << FindingText(malformed.Reason, TLanguage::English);
         }
     }
 }
