@@ -346,7 +346,7 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     QTest::keyClick(table->viewport(), Qt::Key_F2);
     QTest::keyClicks(table->viewport(), "x");
     EXPECT_EQ(table->findChild<QLineEdit*>(), nullptr);
-    EXPECT_EQ(table->item(0, 3)->text(), "unknown word: étudiantte");
+    EXPECT_EQ(table->item(0, 3)->text(), "mot inconnu du dictionnaire : étudiantte");
     auto* close = window->findChild<QPushButton*>("btClose");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), "Fermer");
