@@ -121,13 +121,13 @@ TEST_F(LearnerFaults, ADoubleClickOnReponseLeavesTheCorrectionInView) {
     mouse.DoubleClick(0, interval / 2);
     EXPECT_EQ(button->text(), "Question");
     EXPECT_TRUE(Text("edEval").startsWith("Faux!"));
-    EXPECT_EQ(Exercise().QuestionNumber, 1);
+    EXPECT_EQ(Exercise().QuestionNumber(), 1);
 
     // A deliberate click after the interval asks the next question.
     mouse.Press(interval);
     mouse.Release(30);
     EXPECT_EQ(button->text(), "Réponse");
-    EXPECT_EQ(Exercise().QuestionNumber, 2);
+    EXPECT_EQ(Exercise().QuestionNumber(), 2);
 
     // A double click on "Question" asks and then evaluates, as it always did: only the
     // correction is protected.
@@ -138,7 +138,7 @@ TEST_F(LearnerFaults, ADoubleClickOnReponseLeavesTheCorrectionInView) {
     mouse.Press(interval + 1);
     mouse.Release(30);
     EXPECT_EQ(button->text(), "Réponse");
-    EXPECT_EQ(Exercise().QuestionNumber, 3);
+    EXPECT_EQ(Exercise().QuestionNumber(), 3);
 
     // An evaluation by the keyboard leaves the next click alone.
     button->setFocus();
@@ -146,7 +146,7 @@ TEST_F(LearnerFaults, ADoubleClickOnReponseLeavesTheCorrectionInView) {
     ASSERT_EQ(button->text(), "Question");
     mouse.Press(10);
     mouse.Release(10);
-    EXPECT_EQ(Exercise().QuestionNumber, 4);
+    EXPECT_EQ(Exercise().QuestionNumber(), 4);
 }
 
 TEST_F(LearnerFaults, DialogsAreWideEnoughForTheirCaption) {
@@ -188,12 +188,19 @@ TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {
         const char* Name;
         std::string Nouns; // empty: no noun file
         bool Exclude;
-        TButtonOff Reason;
+        QString ToolTip;
     };
     const TCase cases[] = {
-        {"failed read", "", false, TButtonOff::ListsNotRead},
-        {"empty list", "# aucun nom\n", false, TButtonOff::EmptyList},
-        {"only regular nouns", NounLine("ami", "-") + "\n", true, TButtonOff::NoEligibleNoun},
+        {"failed read", "", false,
+         "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et irreguliers.txt "
+         "dans le dossier de travail, puis choisissez Exercice > Recharger les listes, ou "
+         "Exercice > Ouvrir un dossier de listes…."},
+        {"empty list", "# aucun nom\n", false,
+         "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis choisissez "
+         "Exercice > Recharger les listes."},
+        {"only regular nouns", NounLine("ami", "-") + "\n", true,
+         "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
+         "substantifs réguliers, puis choisissez Exercice > Nouveau."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -213,7 +220,7 @@ TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {
         }
         QPushButton* button = Find<QPushButton>("btQuestion");
         EXPECT_FALSE(button->isEnabled());
-        EXPECT_EQ(button->toolTip().toStdString(), ButtonOffText(c.Reason));
+        EXPECT_EQ(button->toolTip(), c.ToolTip);
         // Shown when the pointer rests on the grey button.
         QHelpEvent rest(QEvent::ToolTip, button->rect().center(),
                         button->mapToGlobal(button->rect().center()));
@@ -235,7 +242,9 @@ TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {
         ReplyWrong();
     }
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_EQ(button->toolTip().toStdString(), ButtonOffText(TButtonOff::FinishedWithMistakes));
+    EXPECT_EQ(button->toolTip(),
+              "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un autre, "
+              "ou Exercice > Reprendre les erreurs pour revoir les noms manqués.");
     Trigger("mExerciseNew");
     EXPECT_EQ(button->toolTip(), "");
 }

@@ -1,5 +1,4 @@
 #include "app/guard.h"
-#include "exercise/successrate.h"
 #include "testing/windowtest.h"
 
 #include <QAccessible>
@@ -253,6 +252,8 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
     int correct = 0;
     // Right and wrong replies in an order whose success rate passes through every colour.
     const std::string rightOrWrong = "RWWRRRWRWRRRRR";
+    // The success rate after each reply, rounded half to even (5 of 8 is 62 %).
+    const int rates[] = {100, 50, 33, 50, 60, 67, 57, 62, 56, 60, 64, 67, 69, 71};
     int yellows = 0;
     for (int n = 1; n <= 14; ++n) {
         SCOPED_TRACE(n);
@@ -271,7 +272,7 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
 
         // The right replies are typed as the second accepted reply.
         const bool right = rightOrWrong[static_cast<std::size_t>(n - 1)] == 'R';
-        TypeText(edFem, right ? Q(Exercise().Answer2) : QString("une erreur"));
+        TypeText(edFem, right ? Q(Exercise().Answer2()) : QString("une erreur"));
         TShownMessage end;
         bool enabledDuringEnd = false;
         std::optional<TModalAnswer> endAnswer;
@@ -290,14 +291,14 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
             EXPECT_EQ(ShownBackground(edEval), Lime);
         } else {
             EXPECT_TRUE(
-                edEval->text().startsWith("Faux! Réponse correcte: " + Q(Exercise().Answer1)));
+                edEval->text().startsWith("Faux! Réponse correcte: " + Q(Exercise().Answer1())));
             EXPECT_EQ(ShownBackground(edEval), Red);
         }
-        EXPECT_EQ(edFem->text(), right ? Q(Exercise().Answer2) : QString("une erreur"));
+        EXPECT_EQ(edFem->text(), right ? Q(Exercise().Answer2()) : QString("une erreur"));
         EXPECT_EQ(Text("edQuestions"), QString::number(n));
         EXPECT_EQ(Text("edCorrect"), QString::number(correct));
         EXPECT_EQ(Text("edFalse"), QString::number(n - correct));
-        const int rate = SuccessRate(correct, n);
+        const int rate = rates[n - 1];
         EXPECT_EQ(edSuccess->text(), QString("%1%").arg(rate));
         EXPECT_EQ(ShownBackground(edSuccess), rate >= 60   ? Lime
                                               : rate >= 50 ? Yellow
@@ -345,7 +346,7 @@ TEST_F(MainWindow, NouveauDropsAWaitingQuestionAndRestartsAFinishedExercise) {
         EXPECT_TRUE(Find<QPushButton>("btQuestion")->isEnabled());
     };
     expectReady();
-    EXPECT_EQ(Exercise().QuestionNumber, 0);
+    EXPECT_EQ(Exercise().QuestionNumber(), 0);
 
     // Ten questions, then the end.
     TypeQuestions("10");
@@ -454,7 +455,7 @@ TEST_F(MainWindow, TheNumberOfQuestionsBox) {
     EXPECT_EQ(caption, "Substantifs français.");
     EXPECT_EQ(prompt, "Nombre de questions");
     EXPECT_EQ(offered, "20");
-    EXPECT_EQ(Exercise().QuestionsSetting, 15);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 15);
 
     // The box offers the running exercise's count; Cancel and the close box change nothing.
     TypeQuestions("22");
@@ -464,17 +465,17 @@ TEST_F(MainWindow, TheNumberOfQuestionsBox) {
         box->reject();
     });
     EXPECT_EQ(offered, "20");
-    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 22);
     AskQuestions([](QInputDialog* box) { box->close(); });
-    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 22);
 
     // An empty text on OK changes nothing; bounds apply silently.
     TypeQuestions("");
-    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 22);
     TypeQuestions("3");
-    EXPECT_EQ(Exercise().QuestionsSetting, 10);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 10);
     TypeQuestions("100");
-    EXPECT_EQ(Exercise().QuestionsSetting, 24);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 24);
 
     // Letters: the error dialog, and the setting keeps its value.
     TShownMessage error;
@@ -486,7 +487,7 @@ TEST_F(MainWindow, TheNumberOfQuestionsBox) {
     EXPECT_EQ(error.Caption, "window_tests");
     EXPECT_EQ(error.Text, "\"vingt\" is an invalid integer.");
     EXPECT_EQ(error.Icon, QMessageBox::Critical);
-    EXPECT_EQ(Exercise().QuestionsSetting, 24);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 24);
 
     // The running exercise keeps its count until Nouveau.
     Click("btQuestion");
@@ -502,20 +503,20 @@ TEST_F(MainWindow, TheExclusionToggleShowsItsStateAndWaitsForNouveau) {
     QAction* toggle = Find<QAction>("mOptionsRegExclude");
     Trigger("mOptionsRegExclude");
     EXPECT_TRUE(toggle->isChecked());
-    EXPECT_TRUE(Exercise().ExcludeRegularSetting);
-    EXPECT_FALSE(Exercise().ExcludeRegular);
+    EXPECT_TRUE(Exercise().ExcludeRegularSetting());
+    EXPECT_FALSE(Exercise().ExcludeRegular());
     Trigger("mExerciseNew");
-    EXPECT_EQ(Exercise().ExerciseQuestions, 14);
+    EXPECT_EQ(Exercise().ExerciseQuestions(), 14);
     Trigger("mOptionsRegExclude");
     EXPECT_FALSE(toggle->isChecked());
-    EXPECT_FALSE(Exercise().ExcludeRegularSetting);
-    EXPECT_TRUE(Exercise().ExcludeRegular);
+    EXPECT_FALSE(Exercise().ExcludeRegularSetting());
+    EXPECT_TRUE(Exercise().ExcludeRegular());
     // The box offers the count that the exclusion lowered; Cancel keeps the setting at 20.
     AskQuestions([](QInputDialog* box) {
         EXPECT_EQ(box->textValue(), "14");
         box->reject();
     });
-    EXPECT_EQ(Exercise().QuestionsSetting, 20);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 20);
 }
 
 TEST_F(MainWindow, TheAboutBox) {
@@ -574,7 +575,7 @@ TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
         EXPECT_EQ(text, "\"" + c.typed + "\" is an invalid integer.");
         EXPECT_TRUE(asTyped);
         // Still running, the setting as it was.
-        EXPECT_EQ(Exercise().QuestionsSetting, 20);
+        EXPECT_EQ(Exercise().QuestionsSetting(), 20);
         EXPECT_TRUE(fVarlenc->isVisible());
     }
 }

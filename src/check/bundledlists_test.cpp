@@ -248,6 +248,53 @@ TEST_F(BundledListsTest, EveryNounThatOnlyTakesAnEIsCodedRegular) {
     }
 }
 
+// The trades that once had only "un X" / "une femme X" (code P) now teach their feminine, but
+// "une femme X" is still said and must stay accepted beside it.
+struct TFormerTradeCase {
+    const char* Masculine;
+    const char* Feminine;
+};
+
+const TFormerTradeCase FormerTrades[] = {
+    {"pompier", "une pompière"},   {"plombier", "une plombière"},
+    {"maçon", "une maçonne"},      {"forgeron", "une forgeronne"},
+    {"couvreur", "une couvreuse"}, {"cantonnier", "une cantonnière"},
+    {"docker", "une docker"},
+};
+
+TEST_F(BundledListsTest, EveryFormerPTradeAcceptsItsFeminineAndUneFemmeX) {
+    for (const TFormerTradeCase& c : FormerTrades) {
+        SCOPED_TRACE(c.Masculine);
+        const auto noun =
+            std::ranges::find(Data().Nouns, std::string_view(c.Masculine),
+                              [](const TNoun& n) { return std::string_view(n.Masculine); });
+        if (noun == Data().Nouns.end()) {
+            ADD_FAILURE() << "no longer in the list";
+            continue;
+        }
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(*noun, Data().Irregulars, answer1, answer2);
+        EXPECT_EQ(answer1, c.Feminine);
+        EXPECT_EQ(answer2, "une femme " + std::string(c.Masculine));
+    }
+}
+
+class BundledCascadeRowTest : public BundledListsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BundledCascadeRowTest, RowIsDrilledByASuffixRuleNoun) {
+    const int row = GetParam();
+    std::size_t drilled = 0;
+    for (const TNoun& noun : Data().Nouns) {
+        if (IsSuffixCode(noun.Code) && SuffixRow(BareNoun(noun.Masculine), noun.Masculine) == row) {
+            ++drilled;
+        }
+    }
+    EXPECT_GT(drilled, 0u) << "no noun of the list takes row " << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows1To11, BundledCascadeRowTest, ::testing::Range(1, 12));
+
 // The bundled irregular nouns whose pair follows ending rules, with the rule column's words; every
 // other irregular noun of the list follows none.
 const std::map<std::string_view, std::string_view> IrregularsFollowingRules = {
@@ -289,10 +336,18 @@ const std::map<std::string_view, std::string_view> IrregularsFollowingRules = {
     {"pape", "-e → -esse (liste des irréguliers)"},
     {"chanoine", "-e → -esse (liste des irréguliers)"},
     {"druide", "-e → -esse (liste des irréguliers)"},
-    {"Lapon", "-n → -ne ou -nne (liste des irréguliers)"},
+    {"Lapon (ou Sami)", "-n → -ne ou -nne (liste des irréguliers)"},
+    {"Letton", "-n → -ne ou -nne (liste des irréguliers)"},
     {"Suisse", "-e → -esse (liste des irréguliers)"},
     {"tigre", "-e → -esse (liste des irréguliers)"},
     {"âne", "-e → -esse (liste des irréguliers)"},
+    {"prêtre", "-e → -esse (liste des irréguliers)"},
+    {"buffle", "-e → -esse (liste des irréguliers)"},
+    {"amateur", "-teur → -trice (liste des irréguliers)"},
+    {"batteur (musicien)", "-teur → -teuse (liste des irréguliers)"},
+    {"maître-nageur", "-eur → -euse (liste des irréguliers)"},
+    {"entraîneur", "-eur → -euse ou -eure (liste des irréguliers)"},
+    {"cantonnier", "-er → -ère (liste des irréguliers)"},
 };
 
 TEST_F(BundledListsTest, AnIrregularNounNamesTheEndingRulesItsPairFollows) {
@@ -320,17 +375,18 @@ TEST_F(BundledListsTest, AnIrregularNounNamesTheEndingRulesItsPairFollows) {
 // irregular noun of the list is in "forme irrégulière".
 const std::map<std::string_view, std::set<std::string_view>> IrregularGroups = {
     {"-teur → -teuse (liste)",
-     {"rapporteur", "porteur", "colporteur", "flatteur", "dompteur", "guetteur", "prêteur",
-      "chahuteur", "rouspéteur", "comploteur", "fureteur", "tricoteur", "exploiteur", "profiteur",
-      "brocanteur", "monteur", "sauteur", "sprinteur", "buteur"}},
-    {"-teur → -trice", {"enquêteur", "auteur", "sculpteur"}},
-    {"-eur → -euse", {"chercheur", "entrepreneur", "couvreur"}},
-    {"-er → -ère", {"pompier", "plombier"}},
+     {"rapporteur", "porteur",   "colporteur", "flatteur",   "dompteur",
+      "guetteur",   "prêteur",   "chahuteur",  "rouspéteur", "comploteur",
+      "fureteur",   "tricoteur", "exploiteur", "profiteur",  "brocanteur",
+      "monteur",    "sauteur",   "sprinteur",  "buteur",     "batteur (musicien)"}},
+    {"-teur → -trice", {"enquêteur", "auteur", "sculpteur", "amateur"}},
+    {"-eur → -euse", {"chercheur", "entrepreneur", "couvreur", "maître-nageur", "entraîneur"}},
+    {"-er → -ère", {"pompier", "plombier", "cantonnier"}},
     {"-n → -nne", {"maçon", "forgeron"}},
-    {"-n → -ne (liste)", {"Lapon"}},
+    {"-n → -ne (liste)", {"Lapon (ou Sami)", "Letton"}},
     {"-e → -esse (liste)",
      {"hôte", "ogre", "diable", "traître", "pauvre", "ivrogne", "pape", "chanoine", "druide",
-      "Suisse", "tigre", "âne"}},
+      "Suisse", "tigre", "âne", "prêtre", "buffle"}},
 };
 
 TEST_F(BundledListsTest, AnIrregularNounFollowingAnEndingRuleIsInThatRulesGroup) {
@@ -354,21 +410,6 @@ TEST_F(BundledListsTest, AnIrregularNounFollowingAnEndingRuleIsInThatRulesGroup)
     }
     EXPECT_EQ(grouped, IrregularsFollowingRules.size());
 }
-
-class BundledCascadeRowTest : public BundledListsTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(BundledCascadeRowTest, RowIsDrilledByASuffixRuleNoun) {
-    const int row = GetParam();
-    std::size_t drilled = 0;
-    for (const TNoun& noun : Data().Nouns) {
-        if (IsSuffixCode(noun.Code) && SuffixRow(BareNoun(noun.Masculine), noun.Masculine) == row) {
-            ++drilled;
-        }
-    }
-    EXPECT_GT(drilled, 0u) << "no noun of the list takes row " << row;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows1To11, BundledCascadeRowTest, ::testing::Range(1, 12));
 
 } // namespace
 } // namespace varlenc

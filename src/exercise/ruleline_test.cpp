@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace varlenc {
 namespace {
@@ -63,8 +65,15 @@ TEST(RuleLine, NamesTheRuleWithTheNounAsExample) {
 TEST(RuleLine, TheReviewWordingIsTheCheckersExceptForTheTwoSentences) {
     EXPECT_EQ(RuleWording(TRule::Irregular), "forme irrégulière");
     EXPECT_EQ(RuleWording(TRule::SameForm), "même forme, seul l'article change");
-    for (TRule rule : {TRule::TeurTrice, TRule::PlusE, TRule::EurEresse, TRule::None}) {
-        EXPECT_EQ(RuleWording(rule), RuleText(rule));
+    const std::pair<TRule, std::string_view> shared[] = {
+        {TRule::TeurTrice, "-teur → -trice"},
+        {TRule::PlusE, "+e"},
+        {TRule::EurEresse, "-eur → -eresse (liste)"},
+        {TRule::None, "aucune règle"},
+    };
+    for (const auto& [rule, wording] : shared) {
+        EXPECT_EQ(RuleWording(rule), wording);
+        EXPECT_EQ(RuleText(rule), wording);
     }
 }
 
