@@ -322,12 +322,45 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
               (std::vector<QString>{"Fichier", "Ligne", "Substantif", "Problème", "Règle"}));
     // By file, then by line, whatever order the checker found them in.
     const std::vector<std::vector<QString>> expected = {
-        {"substantifs.txt", "26", "étudiant", "unknown word: étudiantte", "-t → -tte"},
-        {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)", ""},
-        {"substantifs.txt", "27", "", "entry shorter than 31 characters", ""},
-        {"irreguliers.txt", "3", "duc", "is used by no irregular noun", ""},
+        {"substantifs.txt", "26", "étudiant", "mot inconnu du dictionnaire : étudiantte",
+         "-t → -tte"},
+        {"substantifs.txt", "26", "étudiant", "substantif déjà listé (première fois à la ligne 18)",
+         ""},
+        {"substantifs.txt", "27", "", "ligne trop courte : le code doit être en colonne 31", ""},
+        {"irreguliers.txt", "3", "duc", "entrée qu'aucun substantif irrégulier n'utilise", ""},
     };
     EXPECT_EQ(Rows(), expected);
+
+    // Line numbers read as numbers, the problem takes the width the other columns leave, the
+    // cells are the checker's words and cannot be edited, and the focus waits on "Fermer".
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (int i = 0; i < table->rowCount(); ++i) {
+        EXPECT_EQ(table->item(i, 1)->textAlignment(), Qt::AlignRight | Qt::AlignVCenter) << i;
+    }
+    QHeaderView* header = table->horizontalHeader();
+    int widths = 0;
+    for (int j = 0; j < table->columnCount(); ++j) {
+        widths += header->sectionSize(j);
+    }
+    EXPECT_EQ(widths, table->viewport()->width());
+    for (int j : {0, 1, 2, 4}) {
+        EXPECT_GT(header->sectionSize(3), header->sectionSize(j)) << j;
+    }
+    // Neither a double click, F2 nor typing opens an editor on a cell.
+    table->setCurrentCell(0, 3);
+    const QPoint cell = table->visualItemRect(table->item(0, 3)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::keyClick(table->viewport(), Qt::Key_F2);
+    QTest::keyClicks(table->viewport(), "x");
+    EXPECT_EQ(table->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(table->item(0, 3)->text(), "mot inconnu du dictionnaire : étudiantte");
+    auto* close = window->findChild<QPushButton*>("btClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Fermer");
+    table->setFocus();
+    Trigger("mExerciseCheck");
+    EXPECT_EQ(window->focusWidget(), close);
 
     // It stands beside the drill, which goes on.
     Click("btQuestion");
@@ -350,8 +383,9 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
     EXPECT_EQ(Summary(), "13 substantifs (11 non réguliers) : 1 problème.");
-    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
-                          {"substantifs.txt", "13", "neveu", "missing irregular", "irrégulier"}}));
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{{"substantifs.txt", "13", "neveu",
+                                                          "entrée manquante dans irreguliers.txt",
+                                                          "irrégulier"}}));
 
     // A list that cannot be read is said so, and the close button hides the window.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
@@ -363,6 +397,51 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(fVarlenc->isVisible());
+}
+
+TEST_F(CheckWindow, CountsUpToOneInTheSingularAndCallsCleanOnlyListsWithoutRows) {
+    struct TCase {
+        const char* Name;
+        std::string Nouns;
+        std::string Irregulars;
+        QString Summary;
+        std::size_t Rows;
+    };
+    const TCase cases[] = {
+        {"one regular noun", NounLine("ami", "-") + "\n", "",
+         "1 substantif (0 non régulier) : aucun problème.\n"
+         "Les listes sont sans problème : elles peuvent être données aux élèves.",
+         0},
+        {"one non-regular noun", NounLine("roi", "I") + "\n", "roi - reine\n",
+         "1 substantif (1 non régulier) : aucun problème.\n"
+         "Les listes sont sans problème : elles peuvent être données aux élèves.",
+         0},
+        {"a remark only", FixtureNouns(), FixtureIrregulars() + "duc - duchesse\n",
+         "24 substantifs (14 non réguliers) : aucun problème, 1 remarque.", 1},
+    };
+    StartDrill();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dir.Write("substantifs.txt", c.Nouns);
+        Dir.Write("irreguliers.txt", c.Irregulars);
+        Trigger("mExerciseCheck");
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Summary(), c.Summary);
+        EXPECT_EQ(Rows().size(), c.Rows);
+    }
+}
+
+TEST_F(CheckWindow, OnceClosedItStaysClosedOnAReload) {
+    StartDrill();
+    Trigger("mExerciseCheck");
+    QWidget* window = Window();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
+    ASSERT_EQ(Window(), nullptr);
+    EXPECT_EQ(Reload().Text, "");
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(Open(Other.Path()).Text, "");
+    EXPECT_EQ(Window(), nullptr);
 }
 
 TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
@@ -385,10 +464,11 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
                          "Orthographe des féminins non vérifiée : varlenc-check: cannot read " +
                              Q(accepted) + " (the words to accept)");
     // The unknown word is no longer found; the rest of the check still is.
-    EXPECT_EQ(Rows(),
-              (std::vector<std::vector<QString>>{
-                  {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)", ""},
-                  {"substantifs.txt", "27", "neveu", "missing irregular", "irrégulier"}}));
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
+                          {"substantifs.txt", "26", "étudiant",
+                           "substantif déjà listé (première fois à la ligne 18)", ""},
+                          {"substantifs.txt", "27", "neveu",
+                           "entrée manquante dans irreguliers.txt", "irrégulier"}}));
 }
 
 } // namespace

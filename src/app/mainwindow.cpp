@@ -3,6 +3,7 @@
 #include "app/dialogwidth.h"
 #include "app/guard.h"
 #include "app/helpfallback.h"
+#include "app/letterrow.h"
 #include "app/qtext.h"
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include <limits>
 #include <string>
@@ -141,7 +143,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
         edit->setMaxLength(std::numeric_limits<int>::max());
     }
     ApplyFonts();
-    AddRuleLine();
+    AddStatusArea();
     SecondClick_ = new TSecondClickFilter(ui->btQuestion);
     move(301, 77);
     // The client area between the menu bar and the status bar is 867 x 300.
@@ -178,19 +180,28 @@ void TfVarlenc::ApplyFonts() {
     }
 }
 
-// The rule behind the last reply, under the laid-out client area. A label with no accessible
-// name of its own, so that a screen reader reads its text.
-void TfVarlenc::AddRuleLine() {
-    laRule = new QLabel(this);
+// Under the laid-out client area: the letters that no accent button types, then the rule behind
+// the last reply. The rule line has no accessible name of its own, so that a screen reader reads
+// its text.
+void TfVarlenc::AddStatusArea() {
+    auto* area = new QWidget(this);
+    area->setFont(ui->centralwidget->font());
+    auto* rows = new QVBoxLayout(area);
+    rows->setContentsMargins(0, 2, 0, 2);
+    rows->setSpacing(4);
+    rows->addWidget(MakeLetterRow(area, [this](std::string_view letter) {
+        RunGuarded(this, [letter] { AddLetter(letter); });
+    }));
+    laRule = new QLabel(area);
     laRule->setObjectName(QStringLiteral("laRule"));
-    laRule->setFont(ui->centralwidget->font());
     laRule->setTextFormat(Qt::PlainText);
     // Its text starts in line with the controls above it.
     laRule->setContentsMargins(8, 0, 0, 0);
     // A long line is cut rather than widening the window.
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    rows->addWidget(laRule);
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(laRule, 1);
+    statusBar()->addWidget(area, 1);
 }
 
 void TfVarlenc::Connect() {

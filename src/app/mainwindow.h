@@ -61,7 +61,7 @@ private:
     friend void AddLetter(std::string_view letter);
 
     void ApplyFonts();
-    void AddRuleLine();
+    void AddStatusArea();
     void Connect();
     // Copies the view onto the controls; the only code that writes to them.
     void Render(const TView& view);

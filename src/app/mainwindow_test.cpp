@@ -413,6 +413,71 @@ TEST_F(MainWindow, AccentButtonsAppendAtTheEndAndGiveTheFocusBack) {
     EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Réponse");
 }
 
+// The names a screen reader finds for the buttons anywhere in the window.
+void CollectButtonNames(QAccessibleInterface* node, std::set<QString>& names) {
+    if (node->role() == QAccessible::Button) {
+        names.insert(node->text(QAccessible::Name));
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        CollectButtonNames(node->child(i), names);
+    }
+}
+
+TEST_F(MainWindow, TheLettersNoAccentButtonTypesAreARowUnderTheClientArea) {
+    Dir.Write("substantifs.txt", NounLine("frère", "I") + "\n");
+    Dir.Write("irreguliers.txt", "frère - sœur\n");
+    StartDrill();
+    QLineEdit* edFem = Find<QLineEdit>("edFem");
+    std::set<QString> spoken;
+    CollectButtonNames(QAccessible::queryAccessibleInterface(fVarlenc), spoken);
+    const std::pair<const char*, const char*> letters[] = {
+        {"btOcirc", "ô"},     {"btOelig", "œ"},    {"btAgrave", "à"},    {"btUgrave", "ù"},
+        {"btUtrema", "ü"},    {"btYtrema", "ÿ"},   {"btAelig", "æ"},     {"btEaiguMaj", "É"},
+        {"btEgraveMaj", "È"}, {"btEcircMaj", "Ê"}, {"btAgraveMaj", "À"}, {"btCcedilMaj", "Ç"},
+        {"btOeligMaj", "Œ"},
+    };
+    int left = 0;
+    for (const auto& [name, text] : letters) {
+        SCOPED_TRACE(name);
+        const QString letter = QString::fromUtf8(text);
+        auto* button = Find<QPushButton>(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), letter);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), letter);
+        EXPECT_EQ(spoken.count(letter), 1u);
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        EXPECT_FALSE(button->autoDefault() || button->isDefault());
+        // One row, left to right, under the laid-out area and inside the window.
+        const QRect at(button->mapTo(fVarlenc, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_GE(at.top(), fVarlenc->centralWidget()->geometry().bottom());
+        EXPECT_LE(at.bottom(), fVarlenc->height());
+        EXPECT_GT(at.left(), left);
+        EXPECT_LE(at.right(), 867);
+        left = at.right();
+        // Each appends at the end, whatever the caret and the selection, and gives the focus back.
+        edFem->setText("une employ");
+        edFem->setSelection(4, 3);
+        Find<QPushButton>("btQuestion")->setFocus();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(edFem->text(), "une employ" + letter);
+        EXPECT_EQ(QApplication::focusWidget(), edFem);
+    }
+    EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));
+
+    // "sœur" can now be typed as the list spells it.
+    Click("btQuestion");
+    edFem->clear();
+    TypeText(edFem, "une s");
+    Click("btOelig");
+    TypeText(edFem, "ur");
+    TShownMessage end;
+    TModalAnswer modal(end);
+    Click("btQuestion");
+    EXPECT_EQ(Text("edEval"), "Réponse correcte");
+    EXPECT_EQ(end.Text, "Fin de l'exercice.");
+}
+
 TEST_F(MainWindow, TabMovesOnlyBetweenTheQuestionButtonAndTheReplyAndEnterPressesNothing) {
     StartDrill();
     QPushButton* btQuestion = Find<QPushButton>("btQuestion");
