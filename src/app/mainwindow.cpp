@@ -151,6 +151,8 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     Connect();
     Render();
     RunGuarded(this, [this] { FormCreate(); });
+    // After a failed start-up the grey button says why: which file, and what to do.
+    Render();
     ui->btQuestion->setFocus();
 }
 

@@ -51,6 +51,7 @@ void TExercise::ReloadLists(const std::filesystem::path& dir) {
     if (!Pick_) {
         Pick_ = ClockSeededPick();
     }
+    // Into lists of their own: until both are read whole, nothing of the exercise changes.
     TNouns nouns;
     std::int32_t nounCount = 0;
     std::int32_t nonRegularCount = 0;
