@@ -510,6 +510,55 @@ INSTANTIATE_TEST_SUITE_P(
                          "a\\xED\\xA0\\x80be\t\t+e\n",
                   .Err = "$/substantifs.txt:1: not valid UTF-8 (saved in another encoding?)\n"
                          "1 noun (0 not regular), 0 problems\n"},
+        // Columns are counted in characters: the teacher is told which column went wrong.
+        TListCase{.Name = "CodeInColumn32",
+                  .Nouns = L("ami", " R"),
+                  .Irregulars = "",
+                  .Args = {"--no-dictionary"},
+                  .Status = CheckProblems,
+                  .Out = "1\tami\t \tune amie\tune amie\t\t+e\n",
+                  .Err = "$/substantifs.txt:1: \"ami\" has its code R in column 32 with column 31 "
+                         "blank: the code goes in column 31\n1 noun (1 not regular), 1 problem\n"},
+        TListCase{.Name = "LinePaddedWithTabs",
+                  .Nouns = "ami\t\t\tR\n" + L("roi", "-"),
+                  .Irregulars = "",
+                  .Args = {"--no-dictionary"},
+                  .Status = CheckProblems,
+                  .Out = "2\troi\t-\tune roie\tune roie\t\t+e\n",
+                  .Err = "$/substantifs.txt:1: \"ami\" has a tab in the noun's columns: columns "
+                         "are counted in characters, pad with spaces\n"
+                         "1 noun (0 not regular), 0 problems\n"},
+        TListCase{.Name = "TabMovesTheCode",
+                  .Nouns = L("ami\t", "\tR"),
+                  .Irregulars = "",
+                  .Args = {"--no-dictionary"},
+                  .Status = CheckProblems,
+                  .Out = "1\tami\t\\t\tune amie\tune amie\t\t+e\n",
+                  .Err = "$/substantifs.txt:1: \"ami\" has a tab in the noun's columns: columns "
+                         "are counted in characters, pad with spaces\n"
+                         "1 noun (1 not regular), 1 problem\n"},
+        TListCase{.Name = "EveryCombiningMarkNamed",
+                  .Nouns = L("e\xCC\x81le\xCC\x80ve", "C"),
+                  .Irregulars = "",
+                  .Args = {"--no-dictionary"},
+                  .Status = CheckProblems,
+                  .Out = "1\te\xCC\x81le\xCC\x80ve\tC\tune e\xCC\x81le\xCC\x80ve\tune "
+                         "e\xCC\x81le\xCC\x80ve\tdecomposed letters (combining marks U+0301, "
+                         "U+0300): write each accented letter as one character\tmême forme\n",
+                  .Err = "$/substantifs.txt:1: \"e\xCC\x81le\xCC\x80ve\": decomposed letters "
+                         "(combining marks U+0301, U+0300): write each accented letter as one "
+                         "character\n1 noun (1 not regular), 1 problem\n"},
+        // The entry is there, saved in Latin-1: the noun says so, and the entry is not unused.
+        TListCase{.Name = "IrregularEntryInAnotherEncoding",
+                  .Nouns = L("héros", "I") + L("roi", "I"),
+                  .Irregulars = "h\xE9ros - h\xE9ro\xEFne\nroi - reine\n",
+                  .Args = {"--no-dictionary"},
+                  .Status = CheckProblems,
+                  .Out = "1\théros\tI\t\t\tirregular entry unreadable: irreguliers.txt is not "
+                         "valid UTF-8 (saved in another encoding?)\tirrégulier\n"
+                         "2\troi\tI\tune reine\tune reine\t\tirrégulier\n",
+                  .Err = "$/irreguliers.txt:1: not valid UTF-8 (saved in another encoding?)\n"
+                         "2 nouns (2 not regular), 1 problem\n"},
         // What cannot be read stops the check.
         TListCase{.Name = "MissingDictionary",
                   .Nouns = L("ami", "R"),
