@@ -2,6 +2,7 @@
 #include "check/command.h"
 
 #include "check/dictionary.h"
+#include "check/opendictionary.h"
 #include "testing/tempdir.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
@@ -158,6 +159,7 @@ struct TListCase {
     std::string Irregulars;
     std::vector<std::pair<std::string, std::string>> Files = {}; // more files of the folder
     std::vector<std::string> Args = {};                          // before DIR; "@" is the folder
+    std::string Bundled = {}; // a file of the folder given as the installed accepted words
     int Status = CheckClean;
     std::string Out;
     std::string Err; // "$/" stands for the folder
@@ -206,7 +208,13 @@ TEST_P(CheckListTest, WholeReportAndStandardError) {
         args.push_back(arg.starts_with("@") ? (dir.Path() / arg.substr(1)).string() : arg);
     }
     args.push_back(dir.Path().string());
-    const TRun run = Check(args);
+    std::ostringstream out;
+    std::ostringstream err;
+    TRun run;
+    run.Status = RunCheckCommand(
+        args, out, err, c.Bundled.empty() ? std::filesystem::path() : dir.Path() / c.Bundled);
+    run.Out = out.str();
+    run.Err = err.str();
     EXPECT_EQ(run.Status, c.Status);
     EXPECT_EQ(run.Out, c.Out);
     // Joined as bytes: a path made of the text would recode its UTF-8 on Windows.
@@ -344,6 +352,37 @@ INSTANTIATE_TEST_SUITE_P(
                          "étudiantte\t-t → -tte\n",
                   .Err = "$/substantifs.txt:1: \"étudiant\": unknown word: étudiantte\n"
                          "1 noun (1 not regular), 1 problem\n",
+                  .Needs = TNeeds::Dictionary},
+        // The installed words apply beside the folder's own, and beside those named.
+        TListCase{.Name = "InstalledAndFolderWords",
+                  .Nouns = L("étudiant", "R") + L("gitan", "R"),
+                  .Irregulars = "",
+                  .Files = {{"installe.txt", "gitanne\n"}, {"mots-acceptes.txt", "étudiantte\n"}},
+                  .Bundled = "installe.txt",
+                  .Out = "1\tétudiant\tR\tune étudiantte\tune étudiantte\t\t-t → -tte\n"
+                         "2\tgitan\tR\tune gitanne\tune gitanne\t\t-n → -nne\n",
+                  .Err = "2 nouns (2 not regular), 0 problems\n",
+                  .Needs = TNeeds::Dictionary},
+        TListCase{.Name = "InstalledAndNamedWords",
+                  .Nouns = L("étudiant", "R") + L("gitan", "R"),
+                  .Irregulars = "",
+                  .Files = {{"installe.txt", "gitanne\n"}, {"mots-acceptes.txt", "étudiantte\n"}},
+                  .Args = {"--accept", "@installe.txt"},
+                  .Bundled = "installe.txt",
+                  .Status = CheckProblems,
+                  .Out = "1\tétudiant\tR\tune étudiantte\tune étudiantte\tunknown word: "
+                         "étudiantte\t-t → -tte\n"
+                         "2\tgitan\tR\tune gitanne\tune gitanne\t\t-n → -nne\n",
+                  .Err = "$/substantifs.txt:1: \"étudiant\": unknown word: étudiantte\n"
+                         "2 nouns (2 not regular), 1 problem\n",
+                  .Needs = TNeeds::Dictionary},
+        TListCase{.Name = "InstalledWordsUnreadable",
+                  .Nouns = L("ami", "-"),
+                  .Irregulars = "",
+                  .Bundled = "absent.txt",
+                  .Status = CheckFailed,
+                  .Out = "",
+                  .Err = "varlenc-check: cannot read $/absent.txt (the words to accept)\n",
                   .Needs = TNeeds::Dictionary},
         // "word/model": the word is accepted, with the model's endings when it has any.
         TListCase{.Name = "AcceptedWordWithAModel",
@@ -716,6 +755,23 @@ TEST(CheckFolderTest, ADictionaryThatCannotBeReadIsToldApart) {
     EXPECT_EQ(noLists.FailedOn, TCheckCause::Lists);
     EXPECT_EQ(noLists.Summary,
               (dir.Path() / IrregularFileName).generic_string() + ": File not found");
+}
+
+// The installed words lie in ../share/varlenc beside the program, else in the source tree.
+TEST(CheckerTest, FindsTheInstalledAcceptedWords) {
+    TTempDir dir;
+    const std::filesystem::path bin = dir.Path() / "prefix" / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(dir.Path() / "source");
+    std::filesystem::create_directories(dir.Path() / "prefix" / "share" / "varlenc");
+    dir.Write("source/mots-acceptes.txt", "gitanne\n");
+    const std::filesystem::path source = dir.Path() / "source";
+    EXPECT_EQ(FindBundledAcceptFile(bin, source), source / AcceptFileName);
+    EXPECT_EQ(FindBundledAcceptFile(bin, {}), std::filesystem::path());
+    EXPECT_EQ(FindBundledAcceptFile(bin, dir.Path() / "nowhere"), std::filesystem::path());
+    dir.Write("prefix/share/varlenc/mots-acceptes.txt", "étudiantte\n");
+    EXPECT_EQ(FindBundledAcceptFile(bin, source),
+              dir.Path() / "prefix" / "share" / "varlenc" / AcceptFileName);
 }
 
 TEST(CheckerTest, CommandLine) {
