@@ -1,5 +1,7 @@
 #include "app/checkreport.h"
 
+#include "app/helpfallback.h"
+
 #include "check/checker.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
@@ -56,6 +58,7 @@ TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
     // Only the dictionary's side failing leaves the lists themselves worth checking.
     TCheckOptions options;
     options.SpellingOptional = true;
+    options.BundledAccept = InstalledDataFile(AcceptFileName);
     const TCheckResult result = CheckFolder(dir, options);
 
     TCheckReport report;

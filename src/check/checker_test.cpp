@@ -2,6 +2,7 @@
 #include "check/command.h"
 
 #include "check/dictionary.h"
+#include "check/opendictionary.h"
 #include "testing/tempdir.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
@@ -158,6 +159,7 @@ struct TListCase {
     std::string Irregulars;
     std::vector<std::pair<std::string, std::string>> Files = {}; // more files of the folder
     std::vector<std::string> Args = {};                          // before DIR; "@" is the folder
+    std::string Bundled = {}; // a file of the folder given as the installed accepted words
     int Status = CheckClean;
     std::string Out;
     std::string Err; // "$/" stands for the folder
@@ -206,7 +208,13 @@ TEST_P(CheckListTest, WholeReportAndStandardError) {
         args.push_back(arg.starts_with("@") ? (dir.Path() / arg.substr(1)).string() : arg);
     }
     args.push_back(dir.Path().string());
-    const TRun run = Check(args);
+    std::ostringstream out;
+    std::ostringstream err;
+    TRun run;
+    run.Status = RunCheckCommand(
+        args, out, err, c.Bundled.empty() ? std::filesystem::path() : dir.Path() / c.Bundled);
+    run.Out = out.str();
+    run.Err = err.str();
     EXPECT_EQ(run.Status, c.Status);
     EXPECT_EQ(run.Out, c.Out);
     // Joined as bytes: a path made of the text would recode its UTF-8 on Windows.
@@ -345,6 +353,37 @@ INSTANTIATE_TEST_SUITE_P(
                          "étudiantte\t-t → -tte\n",
                   .Err = "$/substantifs.txt:1: \"étudiant\": unknown word: étudiantte\n"
                          "1 noun (1 not regular), 1 problem\n",
+                  .Needs = TNeeds::Dictionary},
+        // The installed words apply beside the folder's own, and beside those named.
+        TListCase{.Name = "InstalledAndFolderWords",
+                  .Nouns = L("étudiant", "R") + L("gitan", "R"),
+                  .Irregulars = "",
+                  .Files = {{"installe.txt", "gitanne\n"}, {"mots-acceptes.txt", "étudiantte\n"}},
+                  .Bundled = "installe.txt",
+                  .Out = "1\tétudiant\tR\tune étudiantte\tune étudiantte\t\t-t → -tte\n"
+                         "2\tgitan\tR\tune gitanne\tune gitanne\t\t-n → -nne\n",
+                  .Err = "2 nouns (2 not regular), 0 problems\n",
+                  .Needs = TNeeds::Dictionary},
+        TListCase{.Name = "InstalledAndNamedWords",
+                  .Nouns = L("étudiant", "R") + L("gitan", "R"),
+                  .Irregulars = "",
+                  .Files = {{"installe.txt", "gitanne\n"}, {"mots-acceptes.txt", "étudiantte\n"}},
+                  .Args = {"--accept", "@installe.txt"},
+                  .Bundled = "installe.txt",
+                  .Status = CheckProblems,
+                  .Out = "1\tétudiant\tR\tune étudiantte\tune étudiantte\tunknown word: "
+                         "étudiantte\t-t → -tte\n"
+                         "2\tgitan\tR\tune gitanne\tune gitanne\t\t-n → -nne\n",
+                  .Err = "$/substantifs.txt:1: \"étudiant\": unknown word: étudiantte\n"
+                         "2 nouns (2 not regular), 1 problem\n",
+                  .Needs = TNeeds::Dictionary},
+        TListCase{.Name = "InstalledWordsUnreadable",
+                  .Nouns = L("ami", "-"),
+                  .Irregulars = "",
+                  .Bundled = "absent.txt",
+                  .Status = CheckFailed,
+                  .Out = "",
+                  .Err = "varlenc-check: cannot read $/absent.txt (the words to accept)\n",
                   .Needs = TNeeds::Dictionary},
         // "word/model": the word is accepted, with the model's endings when it has any.
         TListCase{.Name = "AcceptedWordWithAModel",
@@ -511,6 +550,55 @@ INSTANTIATE_TEST_SUITE_P(
                          "a\\xED\\xA0\\x80be\t\t+e\n",
                   .Err = "$/substantifs.txt:1: not valid UTF-8 (saved in another encoding?)\n"
                          "1 noun (0 not regular), 0 problems\n"},
+        // Columns are counted in characters: the teacher is told which column went wrong.
+        TListCase{.Name = "CodeInColumn32",
+                  .Nouns = L("ami", " R"),
+                  .Irregulars = "",
+                  .Args = {"--no-dictionary"},
+                  .Status = CheckProblems,
+                  .Out = "1\tami\t \tune amie\tune amie\t\t+e\n",
+                  .Err = "$/substantifs.txt:1: \"ami\" has its code R in column 32 with column 31 "
+                         "blank: the code goes in column 31\n1 noun (1 not regular), 1 problem\n"},
+        TListCase{.Name = "LinePaddedWithTabs",
+                  .Nouns = "ami\t\t\tR\n" + L("roi", "-"),
+                  .Irregulars = "",
+                  .Args = {"--no-dictionary"},
+                  .Status = CheckProblems,
+                  .Out = "2\troi\t-\tune roie\tune roie\t\t+e\n",
+                  .Err = "$/substantifs.txt:1: \"ami\" has a tab in the noun's columns: columns "
+                         "are counted in characters, pad with spaces\n"
+                         "1 noun (0 not regular), 0 problems\n"},
+        TListCase{.Name = "TabMovesTheCode",
+                  .Nouns = L("ami\t", "\tR"),
+                  .Irregulars = "",
+                  .Args = {"--no-dictionary"},
+                  .Status = CheckProblems,
+                  .Out = "1\tami\t\\t\tune amie\tune amie\t\t+e\n",
+                  .Err = "$/substantifs.txt:1: \"ami\" has a tab in the noun's columns: columns "
+                         "are counted in characters, pad with spaces\n"
+                         "1 noun (1 not regular), 1 problem\n"},
+        TListCase{.Name = "EveryCombiningMarkNamed",
+                  .Nouns = L("e\xCC\x81le\xCC\x80ve", "C"),
+                  .Irregulars = "",
+                  .Args = {"--no-dictionary"},
+                  .Status = CheckProblems,
+                  .Out = "1\te\xCC\x81le\xCC\x80ve\tC\tune e\xCC\x81le\xCC\x80ve\tune "
+                         "e\xCC\x81le\xCC\x80ve\tdecomposed letters (combining marks U+0301, "
+                         "U+0300): write each accented letter as one character\tmême forme\n",
+                  .Err = "$/substantifs.txt:1: \"e\xCC\x81le\xCC\x80ve\": decomposed letters "
+                         "(combining marks U+0301, U+0300): write each accented letter as one "
+                         "character\n1 noun (1 not regular), 1 problem\n"},
+        // The entry is there, saved in Latin-1: the noun says so, and the entry is not unused.
+        TListCase{.Name = "IrregularEntryInAnotherEncoding",
+                  .Nouns = L("héros", "I") + L("roi", "I"),
+                  .Irregulars = "h\xE9ros - h\xE9ro\xEFne\nroi - reine\n",
+                  .Args = {"--no-dictionary"},
+                  .Status = CheckProblems,
+                  .Out = "1\théros\tI\t\t\tirregular entry unreadable: irreguliers.txt is not "
+                         "valid UTF-8 (saved in another encoding?)\tirrégulier\n"
+                         "2\troi\tI\tune reine\tune reine\t\tirrégulier\n",
+                  .Err = "$/irreguliers.txt:1: not valid UTF-8 (saved in another encoding?)\n"
+                         "2 nouns (2 not regular), 1 problem\n"},
         // What cannot be read stops the check.
         TListCase{.Name = "MissingDictionary",
                   .Nouns = L("ami", "R"),
@@ -668,6 +756,23 @@ TEST(CheckFolderTest, ADictionaryThatCannotBeReadIsToldApart) {
     EXPECT_EQ(noLists.FailedOn, TCheckCause::Lists);
     EXPECT_EQ(noLists.Summary,
               (dir.Path() / IrregularFileName).generic_string() + ": File not found");
+}
+
+// The installed words lie in ../share/varlenc beside the program, else in the source tree.
+TEST(CheckerTest, FindsTheInstalledAcceptedWords) {
+    TTempDir dir;
+    const std::filesystem::path bin = dir.Path() / "prefix" / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(dir.Path() / "source");
+    std::filesystem::create_directories(dir.Path() / "prefix" / "share" / "varlenc");
+    dir.Write("source/mots-acceptes.txt", "gitanne\n");
+    const std::filesystem::path source = dir.Path() / "source";
+    EXPECT_EQ(FindBundledAcceptFile(bin, source), source / AcceptFileName);
+    EXPECT_EQ(FindBundledAcceptFile(bin, {}), std::filesystem::path());
+    EXPECT_EQ(FindBundledAcceptFile(bin, dir.Path() / "nowhere"), std::filesystem::path());
+    dir.Write("prefix/share/varlenc/mots-acceptes.txt", "étudiantte\n");
+    EXPECT_EQ(FindBundledAcceptFile(bin, source),
+              dir.Path() / "prefix" / "share" / "varlenc" / AcceptFileName);
 }
 
 TEST(CheckerTest, CommandLine) {
