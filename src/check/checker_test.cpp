@@ -642,7 +642,7 @@ TEST(CheckFolderTest, GivesTheSummaryAndWhatIsWrong) {
     EXPECT_EQ(result.Status, CheckProblems);
     EXPECT_EQ(result.SpellingChecked, spelled);
     EXPECT_EQ(result.Summary,
-              std::string("4 nouns (2 not regular), ") + (spelled ? "2" : "1") + " problems");
+              std::string("4 nouns (2 not regular), ") + (spelled ? "2 problems" : "1 problem"));
     const std::string nouns = (dir.Path() / NounFileName).generic_string();
     const std::string irregulars = (dir.Path() / IrregularFileName).generic_string();
     EXPECT_EQ(std::tuple(result.NounCount, result.NonRegularCount, result.ProblemCount),

@@ -67,7 +67,7 @@ void TNounProblems::Clear() {
 std::vector<TFinding> TNounProblems::Findings() const {
     std::vector<TFinding> findings;
     if (Derivation) {
-        findings.push_back({*Derivation});
+        findings.emplace_back(*Derivation);
     }
     if (Untypable) {
         findings.push_back(*Untypable);
