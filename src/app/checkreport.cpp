@@ -21,10 +21,7 @@ std::string Plural(std::int64_t count, const char* one, const char* many) {
 // The teacher reads the findings in French, each worded by the checker's own table.
 std::string FrenchProblem(const TCheckRecord& record) {
     std::string problem;
-    for (const TFinding& finding : record.Findings) {
-        problem.append(problem.empty() ? "" : " ; ");
-        AppendFinding(problem, finding, TLanguage::French);
-    }
+    AppendFindings(problem, record.Findings, TLanguage::French);
     return problem;
 }
 

@@ -47,7 +47,7 @@ std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dir,
 std::filesystem::path FindBundledAcceptFile(const std::filesystem::path& executableDir,
                                             const std::filesystem::path& sourceDataDir) {
     std::error_code ignored;
-    const std::filesystem::path installed =
+    std::filesystem::path installed =
         (executableDir / ".." / "share" / "varlenc" / AcceptFileName).lexically_normal();
     if (std::filesystem::is_regular_file(installed, ignored)) {
         return installed;
