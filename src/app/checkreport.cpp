@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
-#include <utility>
 
 namespace varlenc {
 
@@ -44,18 +43,10 @@ std::string SummaryOf(const TCheckResult& result) {
 } // namespace
 
 TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
-    TCheckResult result = CheckFolder(dir);
-    std::string spellingFailure;
-    if (result.Status == CheckFailed) {
-        TCheckOptions noSpelling;
-        noSpelling.Spell = false;
-        TCheckResult unspelled = CheckFolder(dir, noSpelling);
-        // Only the dictionary's side failed: the lists themselves are still worth checking.
-        if (unspelled.Status != CheckFailed) {
-            spellingFailure = std::move(result.Summary);
-            result = std::move(unspelled);
-        }
-    }
+    // Only the dictionary's side failing leaves the lists themselves worth checking.
+    TCheckOptions options;
+    options.SpellingOptional = true;
+    const TCheckResult result = CheckFolder(dir, options);
 
     TCheckReport report;
     if (result.Status == CheckFailed) {
@@ -68,10 +59,10 @@ TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
     std::stable_sort(report.Rows.begin(), report.Rows.end(), InReadingOrder);
     report.Summary = SummaryOf(result);
     if (!result.SpellingChecked) {
-        report.Summary +=
-            "\nOrthographe des féminins non vérifiée : " +
-            (spellingFailure.empty() ? std::string("ce programme est construit sans dictionnaire.")
-                                     : spellingFailure);
+        report.Summary += "\nOrthographe des féminins non vérifiée : " +
+                          (result.SpellingFailure.empty()
+                               ? std::string("ce programme est construit sans dictionnaire.")
+                               : result.SpellingFailure);
     }
     report.Clean = result.Status == CheckClean && report.Rows.empty();
     return report;

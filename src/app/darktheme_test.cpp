@@ -60,7 +60,7 @@ protected:
     // Answers one question, right or wrong.
     void Answer(bool right) {
         Click("btQuestion");
-        const std::string& answer = fVarlenc->Exercise().Answer1;
+        const std::string& answer = fVarlenc->Exercise().Answer1();
         Find<QLineEdit>("edFem")->setText(right ? QString::fromStdString(answer) : "une erreur");
         Click("btQuestion");
     }

@@ -129,13 +129,13 @@ TEST_F(LearnerFaults, ADoubleClickOnReponseLeavesTheCorrectionInView) {
     mouse.DoubleClick(0, interval / 2);
     EXPECT_EQ(button->text(), "Question");
     EXPECT_TRUE(Text("edEval").startsWith("Faux!"));
-    EXPECT_EQ(Exercise().QuestionNumber, 1);
+    EXPECT_EQ(Exercise().QuestionNumber(), 1);
 
     // A deliberate click after the interval asks the next question.
     mouse.Press(interval);
     mouse.Release(30);
     EXPECT_EQ(button->text(), "Réponse");
-    EXPECT_EQ(Exercise().QuestionNumber, 2);
+    EXPECT_EQ(Exercise().QuestionNumber(), 2);
 
     // A double click on "Question" asks and then evaluates, as it always did: only the
     // correction is protected.
@@ -146,7 +146,7 @@ TEST_F(LearnerFaults, ADoubleClickOnReponseLeavesTheCorrectionInView) {
     mouse.Press(interval + 1);
     mouse.Release(30);
     EXPECT_EQ(button->text(), "Réponse");
-    EXPECT_EQ(Exercise().QuestionNumber, 3);
+    EXPECT_EQ(Exercise().QuestionNumber(), 3);
 
     // An evaluation by the keyboard leaves the next click alone.
     button->setFocus();
@@ -154,7 +154,7 @@ TEST_F(LearnerFaults, ADoubleClickOnReponseLeavesTheCorrectionInView) {
     ASSERT_EQ(button->text(), "Question");
     mouse.Press(10);
     mouse.Release(10);
-    EXPECT_EQ(Exercise().QuestionNumber, 4);
+    EXPECT_EQ(Exercise().QuestionNumber(), 4);
 
     // So does one made after a press that gave no click, the pointer having left the button.
     TypeText(Find<QLineEdit>("edFem"), "une faute");
@@ -166,7 +166,7 @@ TEST_F(LearnerFaults, ADoubleClickOnReponseLeavesTheCorrectionInView) {
     mouse.Press(10);
     mouse.Release(10);
     EXPECT_EQ(button->text(), "Réponse");
-    EXPECT_EQ(Exercise().QuestionNumber, 5);
+    EXPECT_EQ(Exercise().QuestionNumber(), 5);
 }
 
 TEST_F(LearnerFaults, DialogsAreWideEnoughForTheirCaption) {

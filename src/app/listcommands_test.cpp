@@ -81,7 +81,7 @@ protected:
         EXPECT_EQ(Button()->text(), "Commencer");
         EXPECT_TRUE(Button()->isEnabled());
         EXPECT_EQ(Button()->toolTip(), "");
-        EXPECT_EQ(Exercise().ExerciseQuestions, questions);
+        EXPECT_EQ(Exercise().ExerciseQuestions(), questions);
     }
 
     TTempDir Other;
@@ -100,7 +100,7 @@ TEST_F(ListCommands, OpeningAFolderReadsItsListsAndStartsANewExerciseWithTheSett
     EXPECT_EQ(ChooserCaption, "Ouvrir un dossier de listes");
     EXPECT_EQ(ChooserStart, Q(Dir.Path()));
     EXPECT_EQ(std::filesystem::current_path(), Other.Path());
-    EXPECT_EQ(Exercise().NounCount, 12);
+    EXPECT_EQ(Exercise().NounCount(), 12);
     // The exclusion stays on, so the count comes down to the ten nouns that are not regular.
     EXPECT_TRUE(Find<QAction>("mOptionsRegExclude")->isChecked());
     ExpectReady(10);
@@ -130,7 +130,7 @@ TEST_F(ListCommands, CancelAndAFolderWithoutANounListChangeNothing) {
     for (const char* step : {"cancel", "refused"}) {
         SCOPED_TRACE(step);
         EXPECT_EQ(std::filesystem::current_path(), Dir.Path());
-        EXPECT_EQ(Exercise().NounCount, 24);
+        EXPECT_EQ(Exercise().NounCount(), 24);
         EXPECT_EQ(Text("edMasc"), asked);
         EXPECT_EQ(Button()->text(), "Réponse");
     }
@@ -171,10 +171,10 @@ TEST_F(ListCommands, ReloadingAfterAnEditReadsTheNewListAndKeepsTheCount) {
     AskOne();
     Dir.Write("substantifs.txt", OtherNouns() + NounLine("roi", "I") + "\n");
     EXPECT_EQ(Reload().Text, "");
-    EXPECT_EQ(Exercise().NounCount, 13);
+    EXPECT_EQ(Exercise().NounCount(), 13);
     ExpectReady(12);
     // The irregular list was reread too.
-    EXPECT_EQ(Exercise().Irregulars.size(), 2U);
+    EXPECT_EQ(Exercise().Irregulars().size(), 2U);
 
     std::filesystem::remove(Dir.Path() / "substantifs.txt");
     EXPECT_EQ(Reload().Text, "File not found.");
@@ -197,7 +197,7 @@ TEST_F(ListCommands, TheFolderDialogStartsInTheWorkingDirectory) {
     ASSERT_TRUE(modal.Answered());
     EXPECT_EQ(start, Q(Dir.Path()));
     EXPECT_EQ(std::filesystem::current_path(), Other.Path());
-    EXPECT_EQ(Exercise().NounCount, 12);
+    EXPECT_EQ(Exercise().NounCount(), 12);
 }
 
 class CheckWindow : public ListCommands {

@@ -272,7 +272,7 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
 
         // The right replies are typed as the second accepted reply.
         const bool right = rightOrWrong[static_cast<std::size_t>(n - 1)] == 'R';
-        TypeText(edFem, right ? Q(Exercise().Answer2) : QString("une erreur"));
+        TypeText(edFem, right ? Q(Exercise().Answer2()) : QString("une erreur"));
         TShownMessage end;
         bool enabledDuringEnd = false;
         std::optional<TModalAnswer> endAnswer;
@@ -291,10 +291,10 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
             EXPECT_EQ(ShownBackground(edEval), Lime);
         } else {
             EXPECT_TRUE(
-                edEval->text().startsWith("Faux! Réponse correcte: " + Q(Exercise().Answer1)));
+                edEval->text().startsWith("Faux! Réponse correcte: " + Q(Exercise().Answer1())));
             EXPECT_EQ(ShownBackground(edEval), Red);
         }
-        EXPECT_EQ(edFem->text(), right ? Q(Exercise().Answer2) : QString("une erreur"));
+        EXPECT_EQ(edFem->text(), right ? Q(Exercise().Answer2()) : QString("une erreur"));
         EXPECT_EQ(Text("edQuestions"), QString::number(n));
         EXPECT_EQ(Text("edCorrect"), QString::number(correct));
         EXPECT_EQ(Text("edFalse"), QString::number(n - correct));
@@ -346,7 +346,7 @@ TEST_F(MainWindow, NouveauDropsAWaitingQuestionAndRestartsAFinishedExercise) {
         EXPECT_TRUE(Find<QPushButton>("btQuestion")->isEnabled());
     };
     expectReady();
-    EXPECT_EQ(Exercise().QuestionNumber, 0);
+    EXPECT_EQ(Exercise().QuestionNumber(), 0);
 
     // Ten questions, then the end.
     TypeQuestions("10");
@@ -520,7 +520,7 @@ TEST_F(MainWindow, TheNumberOfQuestionsBox) {
     EXPECT_EQ(caption, "Substantifs français.");
     EXPECT_EQ(prompt, "Nombre de questions");
     EXPECT_EQ(offered, "20");
-    EXPECT_EQ(Exercise().QuestionsSetting, 15);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 15);
 
     // The box offers the running exercise's count; Cancel and the close box change nothing.
     TypeQuestions("22");
@@ -530,17 +530,17 @@ TEST_F(MainWindow, TheNumberOfQuestionsBox) {
         box->reject();
     });
     EXPECT_EQ(offered, "20");
-    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 22);
     AskQuestions([](QInputDialog* box) { box->close(); });
-    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 22);
 
     // An empty text on OK changes nothing; bounds apply silently.
     TypeQuestions("");
-    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 22);
     TypeQuestions("3");
-    EXPECT_EQ(Exercise().QuestionsSetting, 10);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 10);
     TypeQuestions("100");
-    EXPECT_EQ(Exercise().QuestionsSetting, 24);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 24);
 
     // Letters: the error dialog, and the setting keeps its value.
     TShownMessage error;
@@ -552,7 +552,7 @@ TEST_F(MainWindow, TheNumberOfQuestionsBox) {
     EXPECT_EQ(error.Caption, "window_tests");
     EXPECT_EQ(error.Text, "\"vingt\" is an invalid integer.");
     EXPECT_EQ(error.Icon, QMessageBox::Critical);
-    EXPECT_EQ(Exercise().QuestionsSetting, 24);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 24);
 
     // The running exercise keeps its count until Nouveau.
     Click("btQuestion");
@@ -568,20 +568,20 @@ TEST_F(MainWindow, TheExclusionToggleShowsItsStateAndWaitsForNouveau) {
     QAction* toggle = Find<QAction>("mOptionsRegExclude");
     Trigger("mOptionsRegExclude");
     EXPECT_TRUE(toggle->isChecked());
-    EXPECT_TRUE(Exercise().ExcludeRegularSetting);
-    EXPECT_FALSE(Exercise().ExcludeRegular);
+    EXPECT_TRUE(Exercise().ExcludeRegularSetting());
+    EXPECT_FALSE(Exercise().ExcludeRegular());
     Trigger("mExerciseNew");
-    EXPECT_EQ(Exercise().ExerciseQuestions, 14);
+    EXPECT_EQ(Exercise().ExerciseQuestions(), 14);
     Trigger("mOptionsRegExclude");
     EXPECT_FALSE(toggle->isChecked());
-    EXPECT_FALSE(Exercise().ExcludeRegularSetting);
-    EXPECT_TRUE(Exercise().ExcludeRegular);
+    EXPECT_FALSE(Exercise().ExcludeRegularSetting());
+    EXPECT_TRUE(Exercise().ExcludeRegular());
     // The box offers the count that the exclusion lowered; Cancel keeps the setting at 20.
     AskQuestions([](QInputDialog* box) {
         EXPECT_EQ(box->textValue(), "14");
         box->reject();
     });
-    EXPECT_EQ(Exercise().QuestionsSetting, 20);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 20);
 }
 
 TEST_F(MainWindow, TheAboutBox) {
@@ -640,7 +640,7 @@ TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
         EXPECT_EQ(text, "\"" + c.typed + "\" is an invalid integer.");
         EXPECT_TRUE(asTyped);
         // Still running, the setting as it was.
-        EXPECT_EQ(Exercise().QuestionsSetting, 20);
+        EXPECT_EQ(Exercise().QuestionsSetting(), 20);
         EXPECT_TRUE(fVarlenc->isVisible());
     }
 }

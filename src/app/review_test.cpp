@@ -34,7 +34,7 @@ protected:
         Click("btQuestion");
         QString shown = Text("edMasc");
         QLineEdit* edFem = Find<QLineEdit>("edFem");
-        TypeText(edFem, right ? QString::fromStdString(Exercise().Answer1) : "une faute");
+        TypeText(edFem, right ? QString::fromStdString(Exercise().Answer1()) : "une faute");
         Click("btQuestion");
         return shown;
     }
@@ -87,7 +87,7 @@ TEST_F(Teaching, TheRuleLineFollowsEachReplyBelowAnUnchangedClientArea) {
         TShownMessage end;
         TModalAnswer modal(end);
         TypeText(Find<QLineEdit>("edFem"),
-                 n == 1 ? QString::fromStdString(Exercise().Answer1) : QString("une faute"));
+                 n == 1 ? QString::fromStdString(Exercise().Answer1()) : QString("une faute"));
         Click("btQuestion");
         EXPECT_EQ(rule->text(), lines.at(shown));
         EXPECT_EQ(Spoken(rule), lines.at(shown));
@@ -115,7 +115,7 @@ TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
 
     // The main window goes on taking clicks while the Bilan is open.
     const QString first = AskAndReply(true);
-    const std::string firstAccepted = Exercise().Answer1;
+    const std::string firstAccepted = Exercise().Answer1();
     const QString second = AskAndReply(false);
     Click("btQuestion"); // a question waits: not in the Bilan yet
     ASSERT_EQ(table->rowCount(), 2);
@@ -263,7 +263,7 @@ TEST_F(Teaching, RetryAsksTheMistakesOnlyAndEndsAsAnyExercise) {
     AskAndReplyLast(true);
     EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 1");
     EXPECT_FALSE(retry->isEnabled());
-    EXPECT_EQ(Exercise().QuestionsSetting, 20);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 20);
     Trigger("mExerciseNew");
     Click("btQuestion");
     EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 5");

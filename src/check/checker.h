@@ -23,7 +23,13 @@ struct TCheckOptions {
     bool Spell = true;                // false: --no-dictionary
     std::filesystem::path Dictionary; // .aff/.dic without extension; empty: DefaultDictionary
     std::filesystem::path Accept;     // empty: DIR/mots-acceptes.txt when it exists
+    // A dictionary or accepted words that cannot be read: false stops the check (the command),
+    // true checks the lists without spelling and says why in TCheckResult::SpellingFailure.
+    bool SpellingOptional = false;
 };
+
+// What a failed check could not read.
+enum class TCheckCause { None, Lists, Dictionary };
 
 // Checks DIR/substantifs.txt against DIR/irreguliers.txt. Writes one tab-separated line per noun
 // to `out` (line, Masculine, Code, Answer1, Answer2, problem, rule) and the findings and a
@@ -45,6 +51,7 @@ struct TCheckRecord {
 
 struct TCheckResult {
     int Status = CheckFailed;
+    TCheckCause FailedOn = TCheckCause::None; // set when Status is CheckFailed
     // "N nouns (M not regular), K problems"; when Status is CheckFailed, the message that says
     // which file or dictionary cannot be read.
     std::string Summary;
@@ -53,6 +60,9 @@ struct TCheckResult {
     std::int32_t NonRegularCount = 0;
     std::int64_t ProblemCount = 0;
     bool SpellingChecked = false; // false when no dictionary was used
+    // With SpellingOptional, the message of a dictionary that could not be read; empty when the
+    // spelling was checked or not asked for.
+    std::string SpellingFailure;
     // In the order of the command's standard error: the lines that give no entry or bytes that
     // cannot be what the author typed, then each noun with a problem (one record, What = the
     // problem column), then unused irregular entries and nouns listed twice. Clean nouns give
@@ -65,9 +75,5 @@ struct TCheckResult {
 // what is wrong, so they stay small even for a long list that is mostly clean.
 TCheckResult CheckFolder(const std::filesystem::path& dir);
 TCheckResult CheckFolder(const std::filesystem::path& dir, const TCheckOptions& options);
-
-// The command line: `varlenc-check [--dictionary PATH | --no-dictionary] [--accept FILE] [DIR]`,
-// `--help`.
-int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace varlenc

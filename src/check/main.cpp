@@ -1,4 +1,5 @@
 #include "check/checker.h"
+#include "check/command.h"
 
 #include <exception>
 #include <iostream>

@@ -12,9 +12,6 @@
 
 namespace varlenc {
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsUtf8(std::string_view text);
-
 // What makes a noun or a feminine untypable: a combining mark U+0300-U+036F (an accent typed
 // apart from its letter, which the drill's byte comparison never matches with the precomposed
 // letter a keyboard gives), or an overlong UTF-8 form. Empty when there is none.
@@ -44,13 +41,5 @@ void FindFileHeadProblems(std::string_view bytes, bool hasColumns,
 void FindTextProblems(const TNouns& nouns, const TListLines& nounLines,
                       const std::vector<std::uint32_t>& firstEntries, const TIrregulars& irregulars,
                       const TListLines& irregularLines, TTextFindings& findings);
-
-// Appends a field of the report so that it keeps one output line per noun and a tab inside it:
-// backslash, tab and the other control characters are written as escapes, and so is each byte
-// that starts no well-formed UTF-8 sequence, so that the line stays valid UTF-8.
-void AppendField(std::string& out, std::string_view field);
-
-// Appends a code letter; a byte of 0x80 or more, part of a character, shows as an escape.
-void AppendCode(std::string& out, char code);
 
 } // namespace varlenc

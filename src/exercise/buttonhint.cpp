@@ -1,7 +1,5 @@
 #include "exercise/buttonhint.h"
 
-#include "exercise/exercise.h"
-
 namespace varlenc {
 
 std::string_view ButtonOffText(TButtonOff reason) {
@@ -26,26 +24,6 @@ std::string_view ButtonOffText(TButtonOff reason) {
                "autre, ou Exercice > Reprendre les erreurs pour revoir les noms manqués.";
     }
     return "";
-}
-
-TButtonOff TExercise::QuestionButtonOff() const {
-    if (View_.btQuestionEnabled) {
-        return TButtonOff::No;
-    }
-    if (!ListsRead_) {
-        return TButtonOff::ListsNotRead;
-    }
-    if (NounCount == 0) {
-        return TButtonOff::EmptyList;
-    }
-    if (ExerciseQuestions == 0) {
-        return TButtonOff::NoEligibleNoun;
-    }
-    return Review_.HasMistakes() ? TButtonOff::FinishedWithMistakes : TButtonOff::Finished;
-}
-
-void TExercise::UpdateButtonHint() {
-    View_.btQuestionToolTip = ButtonOffText(QuestionButtonOff());
 }
 
 } // namespace varlenc

@@ -79,18 +79,18 @@ public:
     // (none before). They are read off the draw pool, which is what the draw itself uses.
     TNounsDone NounsDone() const;
 
-    std::int32_t NounCount = 0;
-    std::int32_t NonRegularCount = 0;
-    std::int32_t QuestionsSetting = 0;
-    std::int32_t ExerciseQuestions = 0;
-    std::int32_t QuestionNumber = 0;
-    std::int32_t CorrectCount = 0;
-    std::string Answer1;
-    std::string Answer2;
-    bool ExcludeRegular = false;
-    bool ExcludeRegularSetting = false;
-    TNouns Nouns;
-    TIrregulars Irregulars;
+    std::int32_t NounCount() const { return NounCount_; }
+    std::int32_t NonRegularCount() const { return NonRegularCount_; }
+    std::int32_t QuestionsSetting() const { return QuestionsSetting_; }
+    std::int32_t ExerciseQuestions() const { return ExerciseQuestions_; }
+    std::int32_t QuestionNumber() const { return QuestionNumber_; }
+    std::int32_t CorrectCount() const { return CorrectCount_; }
+    const std::string& Answer1() const { return Answer1_; }
+    const std::string& Answer2() const { return Answer2_; }
+    bool ExcludeRegular() const { return ExcludeRegular_; }
+    bool ExcludeRegularSetting() const { return ExcludeRegularSetting_; }
+    const TNouns& Nouns() const { return Nouns_; }
+    const TIrregulars& Irregulars() const { return Irregulars_; }
 
 private:
     // Where the cycle stands; the question button's caption is shown from it.
@@ -106,6 +106,18 @@ private:
     void RecordReply(std::string_view reply, bool correct);
     void UpdateButtonHint();
 
+    std::int32_t NounCount_ = 0;
+    std::int32_t NonRegularCount_ = 0;
+    std::int32_t QuestionsSetting_ = 0;
+    std::int32_t ExerciseQuestions_ = 0;
+    std::int32_t QuestionNumber_ = 0;
+    std::int32_t CorrectCount_ = 0;
+    std::string Answer1_;
+    std::string Answer2_;
+    bool ExcludeRegular_ = false;
+    bool ExcludeRegularSetting_ = false;
+    TNouns Nouns_;
+    TIrregulars Irregulars_;
     TRandomPick Pick_;
     std::unique_ptr<TIrregularLookup> Lookup_;
     bool ListsRead_ = false;

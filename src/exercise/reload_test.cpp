@@ -39,25 +39,25 @@ TEST(ExerciseReload, ReadsTheNewListsAndKeepsTheSettings) {
 
     dir.Write(NounFileName, Nouns(40) + NounLine("roi", "I") + "\n");
     exercise.ReloadLists(dir.Path());
-    EXPECT_EQ(exercise.NounCount, 41);
-    EXPECT_EQ(exercise.NonRegularCount, 21);
-    EXPECT_EQ(exercise.Nouns.back().Masculine, "roi");
-    EXPECT_EQ(exercise.Irregulars.size(), 1U);
-    EXPECT_EQ(exercise.QuestionsSetting, 12);
-    EXPECT_TRUE(exercise.ExcludeRegularSetting);
+    EXPECT_EQ(exercise.NounCount(), 41);
+    EXPECT_EQ(exercise.NonRegularCount(), 21);
+    EXPECT_EQ(exercise.Nouns().back().Masculine, "roi");
+    EXPECT_EQ(exercise.Irregulars().size(), 1U);
+    EXPECT_EQ(exercise.QuestionsSetting(), 12);
+    EXPECT_TRUE(exercise.ExcludeRegularSetting());
     // The window of a fresh start, until the caller starts the exercise.
     EXPECT_EQ(exercise.View().edMasc, "");
     EXPECT_FALSE(exercise.View().btQuestionEnabled);
 
     exercise.NewExercise();
-    EXPECT_EQ(exercise.ExerciseQuestions, 12);
+    EXPECT_EQ(exercise.ExerciseQuestions(), 12);
     EXPECT_TRUE(exercise.View().btQuestionEnabled);
     EXPECT_EQ(exercise.NounsDone().size(), 41U);
     // The draw runs over the new list: its last noun can come, with the new irregular.
     pickLast = true;
     EXPECT_EQ(exercise.QuestionClick(""), TQuestionResult::Asked);
     EXPECT_EQ(exercise.View().edMasc, "un roi");
-    EXPECT_EQ(exercise.Answer1, "une reine");
+    EXPECT_EQ(exercise.Answer1(), "une reine");
 }
 
 TEST(ExerciseReload, AFailedReadTurnsTheButtonOffUntilAReadSucceeds) {
@@ -111,12 +111,12 @@ TEST(ExerciseReload, AfterAFailedStartUpTheFirstGoodReadBringsTheDefaultCount) {
     TTempDir dir;
     TExercise exercise(FirstPick());
     EXPECT_THROW(exercise.StartUp(dir.Path()), EInOutError);
-    EXPECT_EQ(exercise.QuestionsSetting, 0);
+    EXPECT_EQ(exercise.QuestionsSetting(), 0);
     dir.Write(NounFileName, Nouns(30));
     dir.Write(IrregularFileName, "");
     exercise.ReloadLists(dir.Path());
     exercise.NewExercise();
-    EXPECT_EQ(exercise.ExerciseQuestions, 20);
+    EXPECT_EQ(exercise.ExerciseQuestions(), 20);
     EXPECT_TRUE(exercise.View().btQuestionEnabled);
 }
 

@@ -33,7 +33,7 @@ TRandomPick FirstPick() {
 std::string AskAndReply(TExercise& exercise, bool right) {
     EXPECT_EQ(exercise.QuestionClick(""), TQuestionResult::Asked);
     std::string shown = exercise.View().edMasc;
-    const TQuestionResult result = exercise.QuestionClick(right ? exercise.Answer1 : "une faute");
+    const TQuestionResult result = exercise.QuestionClick(right ? exercise.Answer1() : "une faute");
     EXPECT_NE(result, TQuestionResult::Asked);
     if (result == TQuestionResult::Finished) {
         exercise.EndDialogClosed();
@@ -135,10 +135,10 @@ TEST_F(Review, RetryDrawsOnlyTheWrongNounsEachOnceInAFreshDraw) {
     ASSERT_TRUE(Exercise.View().mExerciseRetryEnabled);
 
     Picks.clear();
-    const std::int32_t setting = Exercise.QuestionsSetting;
+    const std::int32_t setting = Exercise.QuestionsSetting();
     Exercise.RetryMistakes();
-    EXPECT_EQ(Exercise.ExerciseQuestions, 3);
-    EXPECT_EQ(Exercise.QuestionsSetting, setting);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 3);
+    EXPECT_EQ(Exercise.QuestionsSetting(), setting);
     EXPECT_EQ(Exercise.View().btQuestionCaption, "Commencer");
     EXPECT_TRUE(Exercise.View().btQuestionEnabled);
     EXPECT_FALSE(Exercise.View().mExerciseRetryEnabled);
@@ -150,7 +150,7 @@ TEST_F(Review, RetryDrawsOnlyTheWrongNounsEachOnceInAFreshDraw) {
         EXPECT_EQ(Exercise.QuestionClick(""), TQuestionResult::Asked);
         EXPECT_EQ(Exercise.View().laQuestion, "Question " + std::to_string(n) + " / 3");
         asked.insert(Exercise.View().edMasc);
-        EXPECT_EQ(Exercise.QuestionClick(Exercise.Answer1),
+        EXPECT_EQ(Exercise.QuestionClick(Exercise.Answer1()),
                   n == 3 ? TQuestionResult::Finished : TQuestionResult::Evaluated);
     }
     Exercise.EndDialogClosed();
@@ -164,10 +164,10 @@ TEST_F(Review, RetryDrawsOnlyTheWrongNounsEachOnceInAFreshDraw) {
     // Nothing to retry: nothing changes.
     Exercise.RetryMistakes();
     EXPECT_FALSE(Exercise.View().btQuestionEnabled);
-    EXPECT_EQ(Exercise.ExerciseQuestions, 3);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 3);
     // Nouveau goes back to the setting.
     Exercise.NewExercise();
-    EXPECT_EQ(Exercise.ExerciseQuestions, 6);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 6);
 }
 
 TEST_F(Review, RetryWorksMidExerciseAndAfterARetryAndIgnoresANewExclusion) {
@@ -179,12 +179,12 @@ TEST_F(Review, RetryWorksMidExerciseAndAfterARetryAndIgnoresANewExclusion) {
     // the retry asks what was missed.
     Exercise.ToggleExcludeRegular();
     Exercise.RetryMistakes();
-    EXPECT_EQ(Exercise.ExerciseQuestions, 2);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 2);
     EXPECT_EQ(AskAndReply(Exercise, true), "un ami");
     EXPECT_EQ(AskAndReply(Exercise, false), "un roi");
     EXPECT_EQ(Exercise.QuestionButtonOff(), TButtonOff::FinishedWithMistakes);
     Exercise.RetryMistakes();
-    EXPECT_EQ(Exercise.ExerciseQuestions, 1);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 1);
     EXPECT_EQ(AskAndReply(Exercise, true), "un roi");
     const TNounsDone done = Exercise.NounsDone();
     EXPECT_EQ(std::count(done.begin(), done.end(), true), 1);
@@ -198,7 +198,7 @@ TEST_F(Review, ARetryOfRegularNounsUnderTheExclusionCanBeAsked) {
     // With only regular nouns, the exclusion leaves Nouveau nothing to ask, but not the retry.
     Exercise.ToggleExcludeRegular();
     Exercise.RetryMistakes();
-    EXPECT_EQ(Exercise.ExerciseQuestions, 1);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 1);
     EXPECT_TRUE(Exercise.View().btQuestionEnabled);
     EXPECT_EQ(Exercise.View().btQuestionToolTip, "");
     EXPECT_EQ(AskAndReply(Exercise, true), "un ami");
@@ -211,7 +211,7 @@ TEST_F(Review, TheRetryIsOffWhileThereIsNoMistake) {
     AskAndReply(Exercise, true);
     EXPECT_FALSE(Exercise.View().mExerciseRetryEnabled);
     Exercise.RetryMistakes();
-    EXPECT_EQ(Exercise.QuestionNumber, 1);
+    EXPECT_EQ(Exercise.QuestionNumber(), 1);
     AskAndReply(Exercise, false);
     EXPECT_TRUE(Exercise.View().mExerciseRetryEnabled);
     AskAndReply(Exercise, true);

@@ -34,13 +34,23 @@ const TRuleLineCase Cases[] = {
     {"pompier", 'P', "Règle : « femme » + nom (un pompier → un pompier / une femme pompier)"},
     {"témoin", 'N', "Règle : pas de féminin (un témoin → un témoin)"},
     {"roi", 'I', "Règle : forme irrégulière"},
+    {"porteur", 'I', "Règle : -teur → -teuse (liste des irréguliers) (un porteur → une porteuse)"},
+    {"pompier (métier)", 'I',
+     "Règle : -er → -ère (liste des irréguliers) (un pompier → une pompière / une femme "
+     "pompier)"},
+    {"auteur", 'I',
+     "Règle : -teur → -trice ou -eur → -eure (liste des irréguliers) (un auteur → une autrice / "
+     "une auteure)"},
     {"roi (vieilli)", 'i', "Règle : forme irrégulière"},
     {"élève", 'C', "Règle : même forme, seul l'article change"},
     {"médecin", 'm', "Règle : même forme, seul l'article change"},
 };
 
 TEST(RuleLine, NamesTheRuleWithTheNounAsExample) {
-    const TIrregulars irregulars = {{"roi", "reine", "reine"}};
+    const TIrregulars irregulars = {{"roi", "reine", "reine"},
+                                    {"porteur", "porteuse", "porteuse"},
+                                    {"pompier (métier)", "pompière", "femme pompier"},
+                                    {"auteur", "autrice", "auteure"}};
     const TIrregularLookup lookup(irregulars);
     for (const TRuleLineCase& c : Cases) {
         SCOPED_TRACE(c.Masculine);

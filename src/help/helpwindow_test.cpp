@@ -1,5 +1,6 @@
 #include "help/helptext.h"
 #include "testing/windowtest.h"
+#include "wordlists/ioerror.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -12,9 +13,14 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace varlenc::testing {
 namespace {
@@ -140,6 +146,42 @@ TEST_F(HelpWindow, AMissingFileIsReportedAndLeavesTheWindowAsItWas) {
     EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Réponse");
 }
 
+TEST_F(HelpWindow, WhatIsNoHelpTextGetsAMessageNamingTheFile) {
+    struct TCase {
+        const char* Name;
+        std::function<void(const std::filesystem::path& file)> Place;
+        std::string Message;
+    };
+    const std::filesystem::path file = Dir.Path() / "help1.txt";
+    const std::vector<TCase> cases{
+        // No writer ever opens the pipe: a blocking read would freeze the window.
+        {"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         NotRegularFileMessage(file)},
+        {"Directory", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+         NotRegularFileMessage(file)},
+        {"OverTheCap",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f, std::ios::binary).close();
+             std::filesystem::resize_file(f, MaxFileBytes + 1);
+         },
+         FileTooLargeMessage(file)},
+        {"Latin1",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f, std::ios::binary) << "Le f\xE9minin : \xE9l\xE8ve.\n";
+         },
+         HelpNotUtf8Message(file)},
+    };
+    StartDrill();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(file);
+        c.Place(file);
+        EXPECT_EQ(Choose("mHelpGrammar"), QString::fromStdString(c.Message + "."));
+        EXPECT_FALSE(fHelp->isVisible());
+        EXPECT_EQ(edHelp()->toPlainText(), "");
+    }
+}
+
 TEST_F(HelpWindow, ShowsTheFileAsPlainTextWrappedAtTheWidth) {
     const std::string markup = "<b>gras</b> &amp; <i>italique</i>";
     const std::string longLine(3000, 'x');
@@ -166,7 +208,7 @@ TEST_F(HelpWindow, TheDrillGoesOnWhileHelpIsShown) {
     Choose("mHelpGrammar");
     fVarlenc->activateWindow();
     Click("btQuestion");
-    TypeText(Find<QLineEdit>("edFem"), QString::fromStdString(fVarlenc->Exercise().Answer1));
+    TypeText(Find<QLineEdit>("edFem"), QString::fromStdString(fVarlenc->Exercise().Answer1()));
     Click("btQuestion");
     EXPECT_EQ(Text("edEval"), "Réponse correcte");
     EXPECT_TRUE(fHelp->isVisible());

@@ -1,0 +1,17 @@
+#pragma once
+// The dictionary and the accepted words a check spells with, as its options name them.
+
+#include "check/checker.h"
+#include "check/dictionary.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace varlenc {
+
+// Opens the dictionary and the accepted words the options name; nullptr when no spelling is
+// checked. Throws EDictionaryError with the message for the teacher.
+std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dir,
+                                            const TCheckOptions& options);
+
+} // namespace varlenc
