@@ -16,10 +16,20 @@ std::string Plural(std::int64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count > 1 ? many : one);
 }
 
+// The teacher reads the findings in French, each worded by the checker's own table.
+std::string FrenchProblem(const TCheckRecord& record) {
+    std::string problem;
+    for (const TFinding& finding : record.Findings) {
+        problem.append(problem.empty() ? "" : " ; ");
+        AppendFinding(problem, finding, TLanguage::French);
+    }
+    return problem;
+}
+
 // The folder stands above the table, so a row names the file alone.
 TCheckRow RowOf(const TCheckRecord& record) {
     return {std::filesystem::path(record.File).filename().string(), record.Line, record.Text,
-            record.What, record.Rule};
+            FrenchProblem(record), record.Rule};
 }
 
 // The noun list first, as the teacher reads it, each file by line.

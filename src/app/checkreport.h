@@ -13,7 +13,7 @@ struct TCheckRow {
     std::string File; // substantifs.txt or irreguliers.txt
     std::int64_t Line = 0;
     std::string Noun;    // empty when the finding names none
-    std::string Problem; // as the checker words it
+    std::string Problem; // in French, as the checker's wording table gives it
     std::string Rule;    // the rule the drill would follow for the noun, for a noun's problem
 };
 

@@ -136,23 +136,85 @@ TEST_F(ListCommands, CancelAndAFolderWithoutANounListChangeNothing) {
     }
 }
 
-TEST_F(ListCommands, AFailedReadShowsTheErrorAndTurnsTheButtonOffUntilAReload) {
+TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {
     StartDrill();
+    Trigger("mExerciseReview");
+    auto* bilan = fVarlenc->findChild<QTableWidget*>("tbQuestions");
+    ASSERT_NE(bilan, nullptr);
+    // A mistake, a right reply, and a question waiting for its reply.
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), "une faute");
+    Click("btQuestion");
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), QString::fromStdString(Exercise().Answer1()));
+    Click("btQuestion");
     AskOne();
+    const QString asked = Text("edMasc");
+    const std::vector<QString> score{Text("edQuestions"), Text("edCorrect"), Text("edFalse"),
+                                     Text("edSuccess")};
+    ASSERT_EQ(bilan->rowCount(), 2);
+    const QString firstRow = bilan->item(0, 1)->text();
+
+    // The new folder's noun list reads well; its irregular list is a folder.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
+    std::filesystem::create_directory(Other.Path() / "irreguliers.txt");
     const TShownMessage error = Open(Other.Path());
     EXPECT_EQ(error.Caption, "window_tests");
-    EXPECT_EQ(error.Text, "File not found.");
+    EXPECT_EQ(error.Text, "File \"irreguliers.txt\" is not a regular file.");
     EXPECT_EQ(error.Icon, QMessageBox::Critical);
+
+    EXPECT_EQ(std::filesystem::current_path(), Dir.Path());
+    EXPECT_EQ(Exercise().NounCount(), 24);
+    EXPECT_EQ(Text("edMasc"), asked);
+    EXPECT_EQ((std::vector<QString>{Text("edQuestions"), Text("edCorrect"), Text("edFalse"),
+                                    Text("edSuccess")}),
+              score);
+    EXPECT_EQ(Button()->text(), "Réponse");
+    EXPECT_TRUE(Button()->isEnabled());
+    EXPECT_EQ(Button()->toolTip(), "");
+    EXPECT_EQ(bilan->rowCount(), 2);
+    EXPECT_EQ(bilan->item(0, 1)->text(), firstRow);
+    EXPECT_TRUE(Find<QAction>("mExerciseRetry")->isEnabled());
+
+    // The exercise goes on where it was.
+    TypeText(Find<QLineEdit>("edFem"), QString::fromStdString(Exercise().Answer1()));
+    Click("btQuestion");
+    EXPECT_EQ(Text("edEval"), "Réponse correcte");
+    EXPECT_EQ(Text("edCorrect"), "2");
+    EXPECT_EQ(bilan->rowCount(), 3);
+}
+
+// Without lists in use there is nothing to keep: the folder chosen becomes the working one, and
+// the grey button names the file and says what to do about it.
+TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
+    std::filesystem::remove(Dir.Path() / "substantifs.txt");
+    {
+        TShownMessage startUp;
+        TModalAnswer modal(startUp);
+        StartDrill();
+        EXPECT_EQ(startUp.Text, "File not found.");
+    }
+    std::filesystem::remove(Other.Path() / "irreguliers.txt");
+    std::filesystem::create_directory(Other.Path() / "irreguliers.txt");
+    EXPECT_EQ(Open(Other.Path()).Text, "File \"irreguliers.txt\" is not a regular file.");
     EXPECT_EQ(std::filesystem::current_path(), Other.Path());
-    EXPECT_EQ(Text("edMasc"), "");
-    EXPECT_EQ(Button()->text(), "Commencer");
     EXPECT_FALSE(Button()->isEnabled());
-    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
-                                       " » n'ont pas pu être lues : File not found");
+    const QString tooltip = Button()->toolTip();
+    EXPECT_EQ(tooltip, "Les listes du dossier « " + Q(Other.Path()) +
+                           " » n'ont pas pu être lues : irreguliers.txt n'est pas un fichier "
+                           "ordinaire (un dossier, un tube ou un périphérique porte son nom). "
+                           "Mettez la liste elle-même à sa place, puis choisissez Exercice > "
+                           "Recharger les listes.");
     Trigger("mExerciseNew");
     EXPECT_FALSE(Button()->isEnabled());
 
+    std::filesystem::remove(Other.Path() / "irreguliers.txt");
+    EXPECT_EQ(Reload().Text, "File not found.");
+    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
+                                       " » n'ont pas pu être lues : irreguliers.txt est "
+                                       "introuvable. Placez-le dans ce dossier, puis choisissez "
+                                       "Exercice > Recharger les listes, ou Exercice > Ouvrir un "
+                                       "dossier de listes….");
     Other.Write("irreguliers.txt", "");
     EXPECT_EQ(Reload().Text, "");
     ExpectReady(12);
@@ -176,9 +238,11 @@ TEST_F(ListCommands, ReloadingAfterAnEditReadsTheNewListAndKeepsTheCount) {
     // The irregular list was reread too.
     EXPECT_EQ(Exercise().Irregulars().size(), 2U);
 
+    // A failed reload keeps the lists just read.
     std::filesystem::remove(Dir.Path() / "substantifs.txt");
     EXPECT_EQ(Reload().Text, "File not found.");
-    EXPECT_FALSE(Button()->isEnabled());
+    EXPECT_EQ(Exercise().NounCount(), 13);
+    ExpectReady(12);
 }
 
 TEST_F(ListCommands, TheFolderDialogStartsInTheWorkingDirectory) {
@@ -250,10 +314,12 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
               (std::vector<QString>{"Fichier", "Ligne", "Substantif", "Problème", "Règle"}));
     // By file, then by line, whatever order the checker found them in.
     const std::vector<std::vector<QString>> expected = {
-        {"substantifs.txt", "26", "étudiant", "unknown word: étudiantte", "-t → -tte"},
-        {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)", ""},
-        {"substantifs.txt", "27", "", "entry shorter than 31 characters", ""},
-        {"irreguliers.txt", "3", "duc", "is used by no irregular noun", ""},
+        {"substantifs.txt", "26", "étudiant", "mot inconnu du dictionnaire : étudiantte",
+         "-t → -tte"},
+        {"substantifs.txt", "26", "étudiant", "substantif déjà listé (première fois à la ligne 18)",
+         ""},
+        {"substantifs.txt", "27", "", "ligne trop courte : le code doit être en colonne 31", ""},
+        {"irreguliers.txt", "3", "duc", "entrée qu'aucun substantif irrégulier n'utilise", ""},
     };
     EXPECT_EQ(Rows(), expected);
 
@@ -280,7 +346,7 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     QTest::keyClick(table->viewport(), Qt::Key_F2);
     QTest::keyClicks(table->viewport(), "x");
     EXPECT_EQ(table->findChild<QLineEdit*>(), nullptr);
-    EXPECT_EQ(table->item(0, 3)->text(), "unknown word: étudiantte");
+    EXPECT_EQ(table->item(0, 3)->text(), "mot inconnu du dictionnaire : étudiantte");
     auto* close = window->findChild<QPushButton*>("btClose");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), "Fermer");
@@ -309,8 +375,9 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
     EXPECT_EQ(Summary(), "13 substantifs (11 non réguliers) : 1 problème.");
-    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
-                          {"substantifs.txt", "13", "neveu", "missing irregular", "irrégulier"}}));
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{{"substantifs.txt", "13", "neveu",
+                                                          "entrée manquante dans irreguliers.txt",
+                                                          "irrégulier"}}));
 
     // A list that cannot be read is said so, and the close button hides the window.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
@@ -389,10 +456,11 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
                          "Orthographe des féminins non vérifiée : varlenc-check: cannot read " +
                              Q(accepted) + " (the words to accept)");
     // The unknown word is no longer found; the rest of the check still is.
-    EXPECT_EQ(Rows(),
-              (std::vector<std::vector<QString>>{
-                  {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)", ""},
-                  {"substantifs.txt", "27", "neveu", "missing irregular", "irrégulier"}}));
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
+                          {"substantifs.txt", "26", "étudiant",
+                           "substantif déjà listé (première fois à la ligne 18)", ""},
+                          {"substantifs.txt", "27", "neveu",
+                           "entrée manquante dans irreguliers.txt", "irrégulier"}}));
 }
 
 } // namespace

@@ -265,6 +265,10 @@ void TfVarlenc::ReadLists() {
     Exercise_.ReloadLists();
 }
 
+bool TfVarlenc::ListsInUse() const {
+    return Exercise_.ListsRead();
+}
+
 // The window shows its first layout with nothing to ask, as after a failed start-up.
 void TfVarlenc::ShowListsUnread(const std::string& reason) {
     TView view = Exercise_.View();

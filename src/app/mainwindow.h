@@ -68,6 +68,7 @@ private:
     void Render() { Render(Exercise_.View()); }
 
     void ReadLists() override;
+    bool ListsInUse() const override;
     void ShowListsUnread(const std::string& reason) override;
     void StartNewExercise() override;
 

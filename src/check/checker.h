@@ -2,6 +2,8 @@
 // varlenc-check: tells a list author which noun would stop the drill, be judged wrongly, or teach
 // a word that is not French, and why each reply is what it is.
 
+#include "check/finding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -47,6 +49,7 @@ struct TCheckRecord {
                            // gives no entry (a skipped line, a byte-order mark)
     std::string What;      // what is wrong: the problem column, or the finding's message
     std::string Rule;      // the rule behind the noun's replies (RuleText); empty but for nouns
+    std::vector<TFinding> Findings; // What as kinds and details, for a window in its language
 };
 
 struct TCheckResult {

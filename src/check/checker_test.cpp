@@ -62,7 +62,9 @@ TEST(CheckerTest, ListsEveryNounAndItsProblems) {
                            std::string(spelled ? "unknown word: ta\\tbe" : "") + "\t+e\n");
     const std::string nouns = (dir.Path() / NounFileName).generic_string();
     const std::string irregulars = (dir.Path() / IrregularFileName).generic_string();
-    EXPECT_EQ(run.Err, NoSpellingNote() + nouns + ":7: entry shorter than 31 characters\n" +
+    EXPECT_EQ(run.Err, NoSpellingNote() + nouns + ":7: entry shorter than 31 characters\n" + nouns +
+                           ":9: \"ta\\tb\" has a tab in the noun's columns: columns are counted "
+                           "in characters, pad with spaces\n" +
                            (spelled ? nouns + ":9: \"ta\\tb\": unknown word: ta\\tbe\n" : "") +
                            irregulars + ":2: \"duc\" is used by no irregular noun\n" + nouns +
                            ":8: \"ami\" is listed twice (first at line 2)\n"
@@ -227,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\tétudiant\tR\tune étudiantte\tune étudiantte\tunknown word: "
                          "étudiantte\t-t → -tte\n",
                   .Err = "$/substantifs.txt:1: \"étudiant\": unknown word: étudiantte\n"
-                         "1 nouns (1 not regular), 1 problems\n",
+                         "1 noun (1 not regular), 1 problem\n",
                   .Needs = TNeeds::Dictionary},
         TListCase{.Name = "GitanR",
                   .Nouns = L("gitan", "R"),
@@ -236,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\tgitan\tR\tune gitanne\tune gitanne\tunknown word: gitanne\t-n → "
                          "-nne\n",
                   .Err = "$/substantifs.txt:1: \"gitan\": unknown word: gitanne\n"
-                         "1 nouns (1 not regular), 1 problems\n",
+                         "1 noun (1 not regular), 1 problem\n",
                   .Needs = TNeeds::Dictionary},
         TListCase{.Name = "DocteurR",
                   .Nouns = L("docteur", "R"),
@@ -245,32 +247,32 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\tdocteur\tR\tune doctrice\tune doctrice\tunknown word: "
                          "doctrice\t-teur → -trice\n",
                   .Err = "$/substantifs.txt:1: \"docteur\": unknown word: doctrice\n"
-                         "1 nouns (1 not regular), 1 problems\n",
+                         "1 noun (1 not regular), 1 problem\n",
                   .Needs = TNeeds::Dictionary},
         // The right codes for the same nouns.
         TListCase{.Name = "EtudiantDash",
                   .Nouns = L("étudiant", "-"),
                   .Irregulars = "",
                   .Out = "1\tétudiant\t-\tune étudiante\tune étudiante\t\t+e\n",
-                  .Err = "1 nouns (0 not regular), 0 problems\n"},
+                  .Err = "1 noun (0 not regular), 0 problems\n"},
         TListCase{
             .Name = "GitanI",
             .Nouns = L("gitan", "I"),
             .Irregulars = "gitan - gitane\n",
             .Out = "1\tgitan\tI\tune gitane\tune gitane\t\t-n → -ne (liste des irréguliers)\n",
-            .Err = "1 nouns (1 not regular), 0 problems\n"},
+            .Err = "1 noun (1 not regular), 0 problems\n"},
         TListCase{.Name = "AvocatL",
                   .Nouns = L("avocat", "L"),
                   .Irregulars = "",
                   .Out = "1\tavocat\tL\tune avocate\tune avocate\t\t-t → -te (liste)\n",
-                  .Err = "1 nouns (1 not regular), 0 problems\n"},
+                  .Err = "1 noun (1 not regular), 0 problems\n"},
         // Compounds are spelled whole, as Hunspell takes them, and so are both feminines.
         TListCase{.Name = "Compound",
                   .Nouns = L("arrière-grand-père", "I"),
                   .Irregulars = "arrière-grand-père - arrière-grand-mère\n",
                   .Out = "1\tarrière-grand-père\tI\tune arrière-grand-mère\tune "
                          "arrière-grand-mère\t\tirrégulier\n",
-                  .Err = "1 nouns (1 not regular), 0 problems\n",
+                  .Err = "1 noun (1 not regular), 0 problems\n",
                   .Needs = TNeeds::Dictionary},
         TListCase{.Name = "TwoUnknownFeminines",
                   .Nouns = L("zorglub", "I"),
@@ -279,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\tzorglub\tI\tune zorglubine\tune zorglubette\tunknown word: "
                          "zorglubine, zorglubette\tirrégulier\n",
                   .Err = "$/substantifs.txt:1: \"zorglub\": unknown word: zorglubine, "
-                         "zorglubette\n1 nouns (1 not regular), 1 problems\n",
+                         "zorglubette\n1 noun (1 not regular), 1 problem\n",
                   .Needs = TNeeds::Dictionary},
         // Both replies of "P" hold the noun: it is named once.
         TListCase{.Name = "UnknownWordNamedOnce",
@@ -289,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\tzorglub\tP\tun zorglub\tune femme zorglub\tunknown word: "
                          "zorglub\t« femme » + nom\n",
                   .Err = "$/substantifs.txt:1: \"zorglub\": unknown word: zorglub\n"
-                         "1 nouns (1 not regular), 1 problems\n",
+                         "1 noun (1 not regular), 1 problem\n",
                   .Needs = TNeeds::Dictionary},
         // The article and the "femme" of "une femme X" are not spelled: the dictionary here
         // holds neither.
@@ -299,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Files = {TinyAff, TinyDic},
                   .Args = {"--dictionary", "@mini"},
                   .Out = "1\tmédecin\tP\tun médecin\tune femme médecin\t\t« femme » + nom\n",
-                  .Err = "1 nouns (1 not regular), 0 problems\n",
+                  .Err = "1 noun (1 not regular), 0 problems\n",
                   .Needs = TNeeds::Dictionary},
         TListCase{.Name = "OtherDictionary",
                   .Nouns = L("chat", "R"),
@@ -307,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Files = {TinyAff, TinyDic},
                   .Args = {"--dictionary", "@mini"},
                   .Out = "1\tchat\tR\tune chatte\tune chatte\t\t-t → -tte\n",
-                  .Err = "1 nouns (1 not regular), 0 problems\n",
+                  .Err = "1 noun (1 not regular), 0 problems\n",
                   .Needs = TNeeds::Dictionary},
         TListCase{.Name = "Latin1Dictionary",
                   .Nouns = L("élève", "C"),
@@ -315,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Files = {Latin1Aff, Latin1Dic},
                   .Args = {"--dictionary", "@latin"},
                   .Out = "1\télève\tC\tune élève\tune élève\t\tmême forme\n",
-                  .Err = "1 nouns (1 not regular), 0 problems\n",
+                  .Err = "1 noun (1 not regular), 0 problems\n",
                   .Needs = TNeeds::Dictionary},
         // A word the teacher means to teach.
         TListCase{.Name = "AcceptOption",
@@ -324,14 +326,14 @@ INSTANTIATE_TEST_SUITE_P(
                   .Files = {{"mes-mots.txt", "# à garder\n\nétudiantte\n"}},
                   .Args = {"--accept", "@mes-mots.txt"},
                   .Out = "1\tétudiant\tR\tune étudiantte\tune étudiantte\t\t-t → -tte\n",
-                  .Err = "1 nouns (1 not regular), 0 problems\n",
+                  .Err = "1 noun (1 not regular), 0 problems\n",
                   .Needs = TNeeds::Dictionary},
         TListCase{.Name = "AcceptFileOfTheFolder",
                   .Nouns = L("étudiant", "R"),
                   .Irregulars = "",
                   .Files = {{"mots-acceptes.txt", "étudiantte\r\n"}},
                   .Out = "1\tétudiant\tR\tune étudiantte\tune étudiantte\t\t-t → -tte\n",
-                  .Err = "1 nouns (1 not regular), 0 problems\n",
+                  .Err = "1 noun (1 not regular), 0 problems\n",
                   .Needs = TNeeds::Dictionary},
         TListCase{.Name = "AcceptOptionOverridesTheFolder",
                   .Nouns = L("étudiant", "R"),
@@ -342,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\tétudiant\tR\tune étudiantte\tune étudiantte\tunknown word: "
                          "étudiantte\t-t → -tte\n",
                   .Err = "$/substantifs.txt:1: \"étudiant\": unknown word: étudiantte\n"
-                         "1 nouns (1 not regular), 1 problems\n",
+                         "1 noun (1 not regular), 1 problem\n",
                   .Needs = TNeeds::Dictionary},
         // "word/model": the word is accepted, with the model's endings when it has any.
         TListCase{.Name = "AcceptedWordWithAModel",
@@ -351,14 +353,14 @@ INSTANTIATE_TEST_SUITE_P(
                   .Files = {TinyAff, TinyDic, {"mes-mots.txt", "gitanne/chatte\n"}},
                   .Args = {"--dictionary", "@mini", "--accept", "@mes-mots.txt"},
                   .Out = "1\tgitan\tR\tune gitanne\tune gitanne\t\t-n → -nne\n",
-                  .Err = "1 nouns (1 not regular), 0 problems\n",
+                  .Err = "1 noun (1 not regular), 0 problems\n",
                   .Needs = TNeeds::Dictionary},
         TListCase{.Name = "NoDictionary",
                   .Nouns = L("étudiant", "R"),
                   .Irregulars = "",
                   .Args = {"--no-dictionary"},
                   .Out = "1\tétudiant\tR\tune étudiantte\tune étudiantte\t\t-t → -tte\n",
-                  .Err = "1 nouns (1 not regular), 0 problems\n"},
+                  .Err = "1 noun (1 not regular), 0 problems\n"},
         // Repeats: each line has its own columns, and each repeat names the first line.
         TListCase{.Name = "ThirdCopy",
                   .Nouns = L("ami", "-") + L("ami", "-") + L("ami", "-"),
@@ -380,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "3\troi\tN\tun roi\tun roi\t\tpas de féminin\n",
                   .Err = "$/substantifs.txt:2: \"roi\" is listed twice (first at line 1)\n"
                          "$/substantifs.txt:3: \"roi\" is listed twice (first at line 1)\n"
-                         "3 nouns (3 not regular), 1 problems\n"},
+                         "3 nouns (3 not regular), 1 problem\n"},
         // The last entry for a masculine wins; the earlier one is told as overridden.
         TListCase{.Name = "ShadowedAndMalformedIrregularEntries",
                   .Nouns = L("roi", "I"),
@@ -391,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "$/irreguliers.txt:1: \"roi\" is used by no irregular noun (a later "
                          "line overrides it)\n"
                          "$/irreguliers.txt:3: \"duc\" is used by no irregular noun\n"
-                         "1 nouns (1 not regular), 0 problems\n"},
+                         "1 noun (1 not regular), 0 problems\n"},
         // A list saved in Latin-1 must not turn the report or the findings into invalid UTF-8.
         TListCase{
             .Name = "AnotherEncodingAsEscapes",
@@ -414,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\te\xCC\x81tudiant\t-\tune e\xCC\x81tudiante\tune e\xCC\x81tudiante\t" +
                          Decomposed0301 + "\t+e\n",
                   .Err = "$/substantifs.txt:1: \"e\xCC\x81tudiant\": " + Decomposed0301 +
-                         "\n1 nouns (0 not regular), 1 problems\n"},
+                         "\n1 noun (0 not regular), 1 problem\n"},
         // The irregular entry's letter is told against its own line, and in the noun's column.
         TListCase{.Name = "DecomposedFeminine",
                   .Nouns = L("héros", "I"),
@@ -424,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\théros\tI\tune héroi\xCC\x88ne\tune héroi\xCC\x88ne\t" +
                          Decomposed0308 + "\tirrégulier\n",
                   .Err = "$/irreguliers.txt:1: " + Decomposed0308 +
-                         "\n1 nouns (1 not regular), 2 problems\n"},
+                         "\n1 noun (1 not regular), 2 problems\n"},
         TListCase{.Name = "DecomposedSecondFeminine",
                   .Nouns = L("héros", "I"),
                   .Irregulars = "héros - héroïne, héroi\xCC\x88ne\n",
@@ -433,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\théros\tI\tune héroïne\tune héroi\xCC\x88ne\t" + Decomposed0308 +
                          "\tirrégulier\n",
                   .Err = "$/irreguliers.txt:1: " + Decomposed0308 +
-                         "\n1 nouns (1 not regular), 2 problems\n"},
+                         "\n1 noun (1 not regular), 2 problems\n"},
         TListCase{.Name = "CombiningMarkAbove0340",
                   .Nouns = L("e\xCD\x81t", "-"),
                   .Irregulars = "",
@@ -444,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "character\t+e\n",
                   .Err = "$/substantifs.txt:1: \"e\xCD\x81t\": decomposed letter (combining mark "
                          "U+0341): write the accented letter as one character\n"
-                         "1 nouns (0 not regular), 1 problems\n"},
+                         "1 noun (0 not regular), 1 problem\n"},
         // Bytes that are no well-formed UTF-8 reach neither output raw, and the overlong noun
         // has its one finding, not also "not valid UTF-8".
         TListCase{.Name = "OverlongBlank",
@@ -455,20 +457,20 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\tchat\\xC0\\xA0\t-\tune chat\\xC0\\xA0e\tune chat\\xC0\\xA0e\t"
                          "overlong UTF-8 form (C0 A0): no keyboard types it\t+e\n",
                   .Err = "$/substantifs.txt:1: \"chat\\xC0\\xA0\": overlong UTF-8 form (C0 A0): "
-                         "no keyboard types it\n1 nouns (0 not regular), 1 problems\n"},
-        TListCase{.Name = "OverlongFourBytes",
-                  .Nouns = L("a\xF0\x80\x80\x80"
-                             "b",
-                             "-"),
-                  .Irregulars = "",
-                  .Args = {"--no-dictionary"},
-                  .Status = CheckProblems,
-                  .Out = "1\ta\\xF0\\x80\\x80\\x80b\t-\tune a\\xF0\\x80\\x80\\x80be\tune "
-                         "a\\xF0\\x80\\x80\\x80be\toverlong UTF-8 form (F0 80 80 80): no keyboard "
-                         "types it\t+e\n",
-                  .Err = "$/substantifs.txt:1: \"a\\xF0\\x80\\x80\\x80b\": overlong UTF-8 form "
-                         "(F0 80 80 80): no keyboard types it\n1 nouns (0 not regular), 1 "
-                         "problems\n"},
+                         "no keyboard types it\n1 noun (0 not regular), 1 problem\n"},
+        TListCase{
+            .Name = "OverlongFourBytes",
+            .Nouns = L("a\xF0\x80\x80\x80"
+                       "b",
+                       "-"),
+            .Irregulars = "",
+            .Args = {"--no-dictionary"},
+            .Status = CheckProblems,
+            .Out = "1\ta\\xF0\\x80\\x80\\x80b\t-\tune a\\xF0\\x80\\x80\\x80be\tune "
+                   "a\\xF0\\x80\\x80\\x80be\toverlong UTF-8 form (F0 80 80 80): no keyboard "
+                   "types it\t+e\n",
+            .Err = "$/substantifs.txt:1: \"a\\xF0\\x80\\x80\\x80b\": overlong UTF-8 form "
+                   "(F0 80 80 80): no keyboard types it\n1 noun (0 not regular), 1 problem\n"},
         TListCase{.Name = "OverlongInAFeminine",
                   .Nouns = L("roi", "I"),
                   .Irregulars = "roi - rei\xE0\x81\xAE"
@@ -478,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\troi\tI\tune rei\\xE0\\x81\\xAEe\tune rei\\xE0\\x81\\xAEe\toverlong "
                          "UTF-8 form (E0 81 AE): no keyboard types it\tirrégulier\n",
                   .Err = "$/irreguliers.txt:1: overlong UTF-8 form (E0 81 AE): no keyboard "
-                         "types it\n1 nouns (1 not regular), 2 problems\n"},
+                         "types it\n1 noun (1 not regular), 2 problems\n"},
         // Decomposed in two parts of one entry: one finding, one problem.
         TListCase{.Name = "UntypableIrregularOnce",
                   .Nouns = L("roi", "I"),
@@ -489,7 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\troi\tI\tune reine\tune reine\t\tirrégulier\n",
                   .Err = "$/irreguliers.txt:2: " + Decomposed0301 +
                          "\n$/irreguliers.txt:2: \"zz\xCC\x81\" is used by no irregular noun\n"
-                         "1 nouns (1 not regular), 1 problems\n"},
+                         "1 noun (1 not regular), 1 problem\n"},
         TListCase{.Name = "DelByteEscaped",
                   .Nouns = L("a\x7F"
                              "b",
@@ -497,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Irregulars = "",
                   .Args = {"--no-dictionary"},
                   .Out = "1\ta\\x7Fb\t-\tune a\\x7Fbe\tune a\\x7Fbe\t\t+e\n",
-                  .Err = "1 nouns (0 not regular), 0 problems\n"},
+                  .Err = "1 noun (0 not regular), 0 problems\n"},
         TListCase{.Name = "SurrogateEscaped",
                   .Nouns = L("a\xED\xA0\x80"
                              "b",
@@ -508,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .Out = "1\ta\\xED\\xA0\\x80b\t-\tune a\\xED\\xA0\\x80be\tune "
                          "a\\xED\\xA0\\x80be\t\t+e\n",
                   .Err = "$/substantifs.txt:1: not valid UTF-8 (saved in another encoding?)\n"
-                         "1 nouns (0 not regular), 0 problems\n"},
+                         "1 noun (0 not regular), 0 problems\n"},
         // What cannot be read stops the check.
         TListCase{.Name = "MissingDictionary",
                   .Nouns = L("ami", "R"),
@@ -582,7 +584,7 @@ TEST(CheckFolderTest, GivesTheSummaryAndWhatIsWrong) {
     dir.Write(AcceptFileName, "étudiantte\n");
     const TCheckResult clean = CheckFolder(dir.Path());
     EXPECT_EQ(clean.Status, CheckClean);
-    EXPECT_EQ(clean.Summary, "1 nouns (1 not regular), 0 problems");
+    EXPECT_EQ(clean.Summary, "1 noun (1 not regular), 0 problems");
     EXPECT_TRUE(clean.Records.empty());
 
     // Without spelling the reply is no problem either, and the result says it was not spelled.
@@ -655,7 +657,7 @@ TEST(CheckFolderTest, ADictionaryThatCannotBeReadIsToldApart) {
     EXPECT_EQ(unspelled.FailedOn, TCheckCause::None);
     EXPECT_FALSE(unspelled.SpellingChecked);
     EXPECT_EQ(unspelled.SpellingFailure, message);
-    EXPECT_EQ(unspelled.Summary, "2 nouns (1 not regular), 1 problems");
+    EXPECT_EQ(unspelled.Summary, "2 nouns (1 not regular), 1 problem");
     ASSERT_EQ(unspelled.Records.size(), 1U);
     EXPECT_EQ(unspelled.Records[0].What, "missing irregular");
 

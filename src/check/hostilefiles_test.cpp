@@ -256,18 +256,18 @@ std::vector<THostileCase> HostileCases() {
          Bytes(GoodIrregulars), std::vector<TExpectedNoun>{{std::string(30, 'a'), 'a'}}, 1, "", "",
          CheckProblems,
          "$/substantifs.txt:1: the noun fills all 30 columns: it may have been cut\n" + unusedRoi +
-             "1 nouns (1 not regular), 0 problems\n"},
+             "1 noun (1 not regular), 0 problems\n"},
         {"OneNounLineOf64MBOfSpaces", Generated([] { return std::string(Size64MB, ' '); }),
          Bytes(GoodIrregulars), std::vector<TExpectedNoun>{{"", ' '}}, 1, "", "", CheckProblems,
          "$/substantifs.txt:1: no noun in columns 1-30\n" + unusedRoi +
-             "1 nouns (1 not regular), 0 problems\n"},
+             "1 noun (1 not regular), 0 problems\n"},
         {"OneIrregularLineOf64MB", Bytes(NounLine("roi", "I") + "\n"),
          Generated([] { return std::string(Size64MB, 'b'); }),
          std::vector<TExpectedNoun>{{"roi", 'I'}}, 1, "", "", CheckProblems,
          "$/irreguliers.txt:1: no \" - \" between masculine and feminine\n"
          "$/irreguliers.txt:1: \"" +
              std::string(Size64MB, 'b') +
-             "\" is used by no irregular noun\n1 nouns (1 not regular), 1 problems\n"},
+             "\" is used by no irregular noun\n1 noun (1 not regular), 1 problem\n"},
         {"LinesEndedByLoneCrsOver64MB", Generated(ManyLinesEndedByCr), Bytes(""), std::nullopt, 0,
          "", "", CheckClean, "2097152 nouns (0 not regular), 0 problems\n"},
         {"EmptyLinesOver64MB", Generated([] { return std::string(Size64MB, '\n'); }),
@@ -280,11 +280,11 @@ std::vector<THostileCase> HostileCases() {
          "$/substantifs.txt:1: no noun in columns 1-30\n"
          "$/irreguliers.txt:1: no \" - \" between masculine and feminine\n"
          "$/irreguliers.txt:1: is used by no irregular noun\n"
-         "1 nouns (1 not regular), 0 problems\n"},
+         "1 noun (1 not regular), 0 problems\n"},
         // Random bytes give random findings: only the summary is written out.
         {"RandomBinary", Generated([] { return RandomBytes(std::size_t{1} << 20, 1); }),
          Generated([] { return RandomBytes(std::size_t{1} << 20, 2); }), std::nullopt, std::nullopt,
-         "", "", CheckProblems, "1 nouns (1 not regular), 1 problems\n", true},
+         "", "", CheckProblems, "1 noun (1 not regular), 1 problem\n", true},
         {"Windows1252", Bytes(windows1252), Bytes("roi - reine\r\nh\xE9ros - h\xE9ro\xEFne\r\n"),
          std::vector<TExpectedNoun>{
              {"v\xE9t\xE9ran", 'L'}, {"\xE9l\xE8ve", 'C'}, {"gar\xE7on", '-'}},
@@ -347,17 +347,17 @@ std::vector<THostileCase> HostileCases() {
          "3 nouns (1 not regular), 0 problems\n"},
         {"NulInAnIrregularEntry", Bytes(NounLine("roi", "I") + "\n"), Bytes("roi - re\0ine\n"s),
          std::nullopt, 1, "", "", CheckProblems,
-         "$/irreguliers.txt:1: NUL byte in the entry\n1 nouns (1 not regular), 0 problems\n"},
+         "$/irreguliers.txt:1: NUL byte in the entry\n1 noun (1 not regular), 0 problems\n"},
         // Trimming takes the mark off the masculine, and the irregular list has no columns.
         {"Utf8MarkInTheIrregularList", Bytes(NounLine("roi", "I") + "\n"),
          Bytes("\xEF\xBB\xBFroi - reine\n"), std::vector<TExpectedNoun>{{"roi", 'I'}}, 1, "", "",
-         CheckClean, "1 nouns (1 not regular), 0 problems\n"},
+         CheckClean, "1 noun (1 not regular), 0 problems\n"},
         // Columns are characters: 30 of them in 32 bytes.
         {"AccentedNounOfThirtyColumns",
          Bytes(NounLine("é" + std::string(28, 'x') + "é", "-") + "\n"), Bytes(""), std::nullopt, 0,
          "", "", CheckProblems,
          "$/substantifs.txt:1: the noun fills all 30 columns: it may have been cut\n"
-         "1 nouns (0 not regular), 0 problems\n"},
+         "1 noun (0 not regular), 0 problems\n"},
         {"RepeatedNounWithANul",
          Bytes(NounLine("a\0b"s, "-") + "\n" + NounLine("a\0b"s, "-") + "\n"), Bytes(""),
          std::nullopt, 0, "", "", CheckProblems,

@@ -16,6 +16,7 @@ struct TReviewRow {
     std::string Accepted;        // "une chanteuse", or both replies joined by " / "
     bool Correct = false;
     std::string Rule; // RuleWording of the noun
+    bool operator==(const TReviewRow&) const = default;
 };
 
 class TReview {

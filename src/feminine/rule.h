@@ -82,4 +82,9 @@ std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::strin
 // The same in the words of the rule line: RuleWording instead of RuleText.
 std::string NounRuleWording(const TNoun& noun, std::string_view answer1, std::string_view answer2);
 
+// The group a noun is practised and counted in, named RuleWording(group): its rule, but for an
+// irregular noun whose pair follows ending rules the first of them, and for replies that follow
+// two rules ("-teur → -trice ou -teuse") the first.
+TRule RuleGroup(const TNoun& noun, std::string_view answer1, std::string_view answer2);
+
 } // namespace varlenc

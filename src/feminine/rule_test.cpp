@@ -148,5 +148,36 @@ TEST(Rule, OnlyIrregularNounsNameTheRulesOfTheirPair) {
               "-teur → -trice ou -teuse");
 }
 
+struct TGroupCase {
+    std::string Masculine;
+    char Code;
+    std::string Answer1;
+    std::string Answer2;
+    std::string_view Group;
+};
+
+const TGroupCase GroupCases[] = {
+    {"acteur", 'R', "une actrice", "une actrice", "-teur → -trice"},
+    {"chanteur", 'L', "une chanteuse", "une chanteuse", "-teur → -teuse (liste)"},
+    {"ami", '-', "une amie", "une amie", "+e"},
+    {"élève", 'C', "une élève", "une élève", "même forme, seul l'article change"},
+    {"professeur", 'M', "une professeur", "une professeure", "une X / une Xe"},
+    {"roi", 'I', "une reine", "une reine", "forme irrégulière"},
+    // An irregular pair that follows an ending rule is in that rule's group.
+    {"porteur", 'I', "une porteuse", "une porteuse", "-teur → -teuse (liste)"},
+    {"pompier", 'I', "une pompière", "une femme pompier", "-er → -ère"},
+    // Two rules: the first.
+    {"auteur", 'i', "une autrice", "une auteure", "-teur → -trice"},
+    {"chercheur", 'I', "une chercheure", "une chercheuse", "-eur → -eure (liste)"},
+    {"inventeur", 'r', "une inventrice", "une inventeuse", "-teur → -trice"},
+};
+
+TEST(Rule, GroupIsTheWordingOfTheFirstRuleTheRepliesFollow) {
+    for (const TGroupCase& c : GroupCases) {
+        EXPECT_EQ(RuleWording(RuleGroup(TNoun{c.Masculine, c.Code}, c.Answer1, c.Answer2)), c.Group)
+            << c.Masculine << " " << c.Code;
+    }
+}
+
 } // namespace
 } // namespace varlenc
