@@ -8,18 +8,25 @@
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
 #include "exercise/texts.h"
+#include "feminine/feminine.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
+#include "speech/soundline.h"
+#include "speech/soundplayer.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -118,6 +125,19 @@ const TLetterButton LetterButtons[] = {
     {&Ui::TfVarlenc::btCcedil, &TfVarlenc::btCcedilClick, "ç"},
 };
 
+// A question's pair by ear: the masculine as the question shows it ("un demandeur (juridique)")
+// and an accepted reply, both without article, and the masculine without its note.
+std::optional<bool> HeardSameAsShown(TSpeech& speech, std::string_view masculineShown,
+                                     std::string_view feminineReply) {
+    return speech.HeardSame(WithoutArticle(BareNoun(masculineShown)),
+                            WithoutArticle(feminineReply));
+}
+
+// The first of the accepted replies a Bilan row joins with " / ".
+std::string_view FirstAccepted(std::string_view accepted) {
+    return accepted.substr(0, accepted.find(" / "));
+}
+
 std::string_view LetterOf(QPushButton* Ui::TfVarlenc::*button) {
     for (const TLetterButton& entry : LetterButtons) {
         if (entry.Button == button) {
@@ -199,9 +219,39 @@ void TfVarlenc::AddStatusArea() {
     laRule->setContentsMargins(8, 0, 0, 0);
     // A long line is cut rather than widening the window.
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    rows->addWidget(laRule);
+    // The sound line goes under it, "Écouter" at the right of both.
+    auto* lines = new QGridLayout;
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setVerticalSpacing(0);
+    lines->setColumnStretch(0, 1);
+    lines->addWidget(laRule, 0, 0);
+    rows->addLayout(lines);
+    AddSoundLine(area, lines);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(area, 1);
+}
+
+// Like the rule line, read by its text; the button takes no focus, so that Tab still goes
+// between the question button and the reply only.
+void TfVarlenc::AddSoundLine(QWidget* area, QGridLayout* lines) {
+    laSound = new QLabel(area);
+    laSound->setObjectName(QStringLiteral("laSound"));
+    laSound->setFont(ui->centralwidget->font());
+    laSound->setTextFormat(Qt::PlainText);
+    laSound->setContentsMargins(8, 0, 0, 0);
+    laSound->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    btListen = new QPushButton(QStringLiteral("Écouter"), area);
+    btListen->setObjectName(QStringLiteral("btListen"));
+    btListen->setFont(ui->centralwidget->font());
+    btListen->setFocusPolicy(Qt::NoFocus);
+    btListen->setAutoDefault(false);
+    btListen->setEnabled(false);
+    lines->addWidget(laSound, 1, 0);
+    lines->addWidget(btListen, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    // Both lines keep their height while empty, so the client area keeps its size when they fill.
+    for (QLabel* line : {laRule, laSound}) {
+        line->setMinimumHeight(line->fontMetrics().height());
+    }
 }
 
 void TfVarlenc::Connect() {
@@ -213,6 +263,7 @@ void TfVarlenc::Connect() {
     for (const TLetterButton& button : LetterButtons) {
         connect(ui.get()->*button.Button, &QPushButton::clicked, this, Guarded(this, button.Click));
     }
+    connect(btListen, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btListenClick));
 }
 
 void TfVarlenc::Render(const TView& view) {
@@ -231,10 +282,67 @@ void TfVarlenc::Render(const TView& view) {
     ui->btQuestion->setEnabled(view.btQuestionEnabled);
     ui->btQuestion->setToolTip(Q(view.btQuestionToolTip));
     laRule->setText(Q(view.laRule));
+    RenderSound(view);
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
     if (Review_ != nullptr) {
         Review_->ShowReview(Exercise_.Review());
     }
+}
+
+// After a verdict only: while a reply is awaited, neither the button nor the line gives it away.
+void TfVarlenc::RenderSound(const TView& view) {
+    const bool verdict = !view.edEval.empty();
+    if (!verdict) {
+        btListen->setEnabled(false);
+        laSound->setText(Q(SoundNote_));
+        return;
+    }
+    TSpeech& speech = Speech();
+    const bool available = speech.Available();
+    btListen->setEnabled(available);
+    if (!available) {
+        btListen->setToolTip(Q(NoVoiceText));
+    }
+    laSound->setText(Q(SoundLine(HeardSameAsShown(speech, view.edMasc, Exercise_.Answer1()))));
+    SoundNote_.clear();
+}
+
+TSpeech& TfVarlenc::Speech() {
+    if (!Speech_) {
+        Speech_ = std::make_unique<TSpeech>(MakeSoundPlayer());
+    }
+    return *Speech_;
+}
+
+void TfVarlenc::SetSoundPlayer(std::unique_ptr<TPlayer> player) {
+    Speech_ = std::make_unique<TSpeech>(std::move(player));
+}
+
+void TfVarlenc::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!SpeechStarted_) {
+        SpeechStarted_ = true;
+        QTimer::singleShot(0, this, [this] { RunGuarded(this, [this] { StartSpeech(); }); });
+    }
+}
+
+// Once the window is up: the voice loads on a thread of its own, and a missing sound device is
+// said once, in the sound line until the first verdict, and for good in the button's tooltip.
+void TfVarlenc::StartSpeech() {
+    TSpeech& speech = Speech();
+    speech.Preload();
+    const std::string problem = speech.PlayerProblem();
+    if (!problem.empty()) {
+        btListen->setToolTip(Q(problem));
+        if (Exercise_.View().edEval.empty()) {
+            SoundNote_ = problem;
+            laSound->setText(Q(SoundNote_));
+        }
+    }
+}
+
+void TfVarlenc::btListenClick() {
+    Speech().SpeakPair(BareNoun(Exercise_.View().edMasc), Exercise_.Answer1());
 }
 
 void TfVarlenc::FormCreate() {
@@ -284,7 +392,9 @@ void TfVarlenc::StartNewExercise() {
 
 void TfVarlenc::mExerciseReviewClick() {
     if (Review_ == nullptr) {
-        Review_ = new TfReview(this);
+        Review_ = new TfReview(this, [this](const TReviewRow& row) {
+            return HeardSameAsShown(Speech(), row.Masculine, FirstAccepted(row.Accepted));
+        });
     }
     Review_->ShowReview(Exercise_.Review());
     Review_->show();

@@ -2,6 +2,7 @@
 
 #include "app/qtext.h"
 #include "help/sidewindow.h"
+#include "speech/soundline.h"
 #include "ui_reviewwindow.h"
 
 #include <QBrush>
@@ -10,11 +11,22 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
+#include <utility>
+
 namespace varlenc {
 
 namespace {
 
-enum TColumn { ColNumber, ColMasculine, ColReply, ColAccepted, ColResult, ColRule, ColCount };
+enum TColumn {
+    ColNumber,
+    ColMasculine,
+    ColReply,
+    ColAccepted,
+    ColResult,
+    ColRule,
+    ColSound,
+    ColCount
+};
 
 // The verdict colours of the main window; black text, so that it reads on both.
 void Mark(QTableWidgetItem* item, bool correct) {
@@ -27,7 +39,8 @@ void Mark(QTableWidgetItem* item, bool correct) {
 
 } // namespace
 
-TfReview::TfReview(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfReview>()) {
+TfReview::TfReview(QWidget* parent, THeardSame heardSame)
+    : QWidget(parent), ui(std::make_unique<Ui::TfReview>()), HeardSame_(std::move(heardSame)) {
     ui->setupUi(this);
     SetUpSideWindow(*this, TTitleBar::CloseBoxOnly);
     QHeaderView* header = ui->tbQuestions->horizontalHeader();
@@ -37,6 +50,8 @@ TfReview::TfReview(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
     // The rule takes the width the other columns leave, and a long one wraps in its row.
+    header->setSectionResizeMode(ColRule, QHeaderView::Stretch);
+    header->setSectionResizeMode(ColSound, QHeaderView::ResizeToContents);
     ui->tbQuestions->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
@@ -59,6 +74,7 @@ void TfReview::ShowReview(const TReview& review) {
             Q(row.Accepted),
             Q(row.Correct ? ReviewRight : ReviewWrong),
             Q(row.Rule),
+            Q(SoundColumn(HeardSame_ ? HeardSame_(row) : std::nullopt)),
         };
         for (int column = 0; column < ColCount; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
