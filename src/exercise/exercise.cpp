@@ -41,12 +41,15 @@ void TExercise::StartUp(TNouns nouns, TIrregulars irregulars) {
 void TExercise::ReloadLists(const std::filesystem::path& dir) {
     const std::int32_t questions = QuestionsSetting_;
     const bool excludeRegular = ExcludeRegularSetting_;
+    const TRuleChoice rule = PractisedRuleSetting_;
     // The lookup keeps views into the irregular list and the pools index the noun list, and the
     // readers are about to replace both. With the pools empty nothing counts as asked.
     ListsRead_ = false;
     Lookup_.reset();
     AllPool_.clear();
     NonRegularPool_.clear();
+    Groups_.Clear();
+    GroupPool_.clear();
     PoolDrawn_ = 0;
     DrawnIndex_ = -1;
     // The review and the retry name nouns of the old list as well.
@@ -57,6 +60,10 @@ void TExercise::ReloadLists(const std::filesystem::path& dir) {
     StartUp(dir);
     QuestionsSetting_ = questions > 0 ? questions : DefaultQuestions;
     ExcludeRegularSetting_ = excludeRegular;
+    // A group the new lists lack leaves every rule to practise.
+    if (rule && Groups_.Count(*rule, false) > 0) {
+        PractisedRuleSetting_ = rule;
+    }
 }
 
 void TExercise::FinishStartUp() {
@@ -71,9 +78,11 @@ void TExercise::FinishStartUp() {
             NonRegularPool_.push_back(static_cast<std::int32_t>(i));
         }
     }
+    Groups_.Build(Nouns_, *Lookup_);
     ListsRead_ = true;
     QuestionsSetting_ = DefaultQuestions;
     ExcludeRegularSetting_ = false;
+    PractisedRuleSetting_.reset();
 }
 
 void TExercise::NewExercise() {
@@ -94,8 +103,14 @@ void TExercise::NewExercise() {
 
     ExerciseQuestions_ = QuestionsSetting_;
     ExcludeRegular_ = ExcludeRegularSetting_;
+    PractisedRule_ = PractisedRuleSetting_;
     // The draw cannot end once the eligible nouns are used up, so the count never exceeds them.
-    const std::int32_t eligible = ExcludeRegular_ ? NonRegularCount_ : NounCount_;
+    std::int32_t eligible = ExcludeRegular_ ? NonRegularCount_ : NounCount_;
+    GroupPool_.clear();
+    if (PractisedRule_) {
+        Groups_.FillPool(*PractisedRule_, ExcludeRegular_, Nouns_, GroupPool_);
+        eligible = static_cast<std::int32_t>(GroupPool_.size());
+    }
     if (ExerciseQuestions_ > eligible) {
         ExerciseQuestions_ = eligible;
     }
@@ -135,6 +150,9 @@ TQuestionResult TExercise::QuestionClick(std::string_view reply) {
 const std::vector<std::int32_t>& TExercise::PoolInUse() const {
     if (!RetryPool_.empty()) {
         return RetryPool_;
+    }
+    if (PractisedRule_) {
+        return GroupPool_;
     }
     return ExcludeRegular_ ? NonRegularPool_ : AllPool_;
 }
@@ -257,6 +275,15 @@ bool TExercise::ToggleExcludeRegular() {
     return ExcludeRegularSetting_;
 }
 
+void TExercise::ChooseRule(TRuleChoice group) {
+    PractisedRuleSetting_ = group;
+}
+
+std::vector<TRuleItem> TExercise::RuleItems() const {
+    // The counts are of the nouns the next Nouveau can draw, so they follow the exclusion.
+    return Groups_.Items(PractisedRuleSetting_, ExcludeRegularSetting_);
+}
+
 void TExercise::RecordReply(std::string_view reply, bool correct) {
     const TNoun& noun = Nouns_[static_cast<std::size_t>(DrawnIndex_)];
     View_.laRule = RuleLine(noun, Answer1_, Answer2_);
@@ -268,6 +295,7 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.Accepted = Answer2_ == Answer1_ ? Answer1_ : Answer1_ + " / " + Answer2_;
     row.Correct = correct;
     row.Rule = RuleWording(GetRule(noun));
+    row.Group = Groups_.GroupOf(DrawnIndex_);
     Review_.Add(std::move(row));
     View_.mExerciseRetryEnabled = Review_.HasMistakes();
 }
@@ -297,7 +325,7 @@ TButtonOff TExercise::QuestionButtonOff() const {
         return TButtonOff::EmptyList;
     }
     if (ExerciseQuestions_ == 0) {
-        return TButtonOff::NoEligibleNoun;
+        return PractisedRule_ ? TButtonOff::RuleAllRegular : TButtonOff::NoEligibleNoun;
     }
     return Review_.HasMistakes() ? TButtonOff::FinishedWithMistakes : TButtonOff::Finished;
 }
