@@ -11,6 +11,7 @@
 #include "help/helpwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QFont>
 #include <QInputDialog>
@@ -142,6 +143,8 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     }
     ApplyFonts();
     AddRuleLine();
+    RuleItemGroup_ = new QActionGroup(this);
+    RuleItemGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     SecondClick_ = new TSecondClickFilter(ui->btQuestion);
     move(301, 77);
     // The client area between the menu bar and the status bar is 867 x 300.
@@ -219,9 +222,41 @@ void TfVarlenc::Render(const TView& view) {
     ui->btQuestion->setToolTip(Q(view.btQuestionToolTip));
     laRule->setText(Q(view.laRule));
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
+    RenderRuleMenu();
     if (Review_ != nullptr) {
         Review_->ShowReview(Exercise_.Review());
     }
+}
+
+void TfVarlenc::RenderRuleMenu() {
+    const std::vector<TRuleItem> items = Exercise_.RuleItems();
+    const bool sameItems =
+        std::equal(items.begin(), items.end(), RuleItemsShown_.begin(), RuleItemsShown_.end(),
+                   [](const TRuleItem& a, const TRuleItem& b) {
+                       return a.Caption == b.Caption && a.Group == b.Group;
+                   });
+    if (!sameItems) {
+        // An item may be the one whose click got here: it goes once its click is over.
+        for (QAction* old : RuleItemGroup_->actions()) {
+            RuleItemGroup_->removeAction(old);
+            ui->mOptionsRule->removeAction(old);
+            old->deleteLater();
+        }
+        for (const TRuleItem& item : items) {
+            auto* action = new QAction(Q(item.Caption), RuleItemGroup_);
+            action->setCheckable(true);
+            ui->mOptionsRule->addAction(action);
+            const TRuleChoice group = item.Group;
+            connect(action, &QAction::triggered, this, [this, group] {
+                RunGuarded(this, [this, group] { mOptionsRuleClick(group); });
+            });
+        }
+    }
+    const QList<QAction*> actions = RuleItemGroup_->actions();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        actions[static_cast<qsizetype>(i)]->setChecked(items[i].Checked);
+    }
+    RuleItemsShown_ = items;
 }
 
 void TfVarlenc::FormCreate() {
@@ -268,6 +303,8 @@ void TfVarlenc::StartNewExercise() {
 void TfVarlenc::mExerciseReviewClick() {
     if (Review_ == nullptr) {
         Review_ = new TfReview(this);
+        connect(Review_, &TfReview::RuleChosen, this,
+                [this](TRule group) { RunGuarded(this, [this, group] { PractiseRule(group); }); });
     }
     Review_->ShowReview(Exercise_.Review());
     Review_->show();
@@ -321,6 +358,21 @@ void TfVarlenc::mOptionsQuestionsClick() {
 
 void TfVarlenc::mOptionsRegExcludeClick() {
     ui->mOptionsRegExclude->setChecked(Exercise_.ToggleExcludeRegular());
+    RenderRuleMenu();
+}
+
+void TfVarlenc::mOptionsRuleClick(TRuleChoice group) {
+    Exercise_.ChooseRule(group);
+    RenderRuleMenu();
+}
+
+void TfVarlenc::PractiseRule(TRule group) {
+    Exercise_.ChooseRule(group);
+    ui->mExerciseNew->trigger();
+    // The next click is the question button's.
+    activateWindow();
+    raise();
+    ui->btQuestion->setFocus();
 }
 
 void TfVarlenc::mHelpGrammarClick() {

@@ -9,10 +9,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ui {
 class TfVarlenc;
 }
+class QActionGroup;
 class QLabel;
 
 namespace varlenc {
@@ -44,6 +46,10 @@ public:
     void btQuestionClick();
     void mOptionsQuestionsClick();
     void mOptionsRegExcludeClick();
+    void mOptionsRuleClick(TRuleChoice group);
+    // "Exercer cette règle" of the Bilan: that group in Options > "Règle à travailler", then
+    // Nouveau.
+    void PractiseRule(TRule group);
     void mHelpGrammarClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
@@ -66,6 +72,8 @@ private:
     // Copies the view onto the controls; the only code that writes to them.
     void Render(const TView& view);
     void Render() { Render(Exercise_.View()); }
+    // The items of Options > "Règle à travailler", remade only when the groups or counts change.
+    void RenderRuleMenu();
 
     void ReadLists() override;
     void ShowListsUnread(const std::string& reason) override;
@@ -74,6 +82,8 @@ private:
     std::unique_ptr<Ui::TfVarlenc> ui;
     TExercise Exercise_;
     QLabel* laRule = nullptr;
+    QActionGroup* RuleItemGroup_ = nullptr;
+    std::vector<TRuleItem> RuleItemsShown_;
     TSecondClickFilter* SecondClick_ = nullptr;
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;
