@@ -307,8 +307,10 @@ void TExercise::RetryMistakes() {
     }
     NewExercise();
     // Every one of them was drawn under the exclusion in force then, so the count is theirs
-    // whatever the settings say now; QuestionsSetting is kept for the next Nouveau.
+    // whatever the settings say now; QuestionsSetting is kept for the next Nouveau. They may
+    // come from any rule.
     ExerciseQuestions_ = static_cast<std::int32_t>(wrong.size());
+    PractisedRule_.reset();
     RetryPool_ = std::move(wrong);
     View_.btQuestionEnabled = true;
     UpdateButtonHint();
