@@ -294,7 +294,7 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.Reply = reply;
     row.Accepted = Answer2_ == Answer1_ ? Answer1_ : Answer1_ + " / " + Answer2_;
     row.Correct = correct;
-    row.Rule = RuleWording(GetRule(noun));
+    row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
     row.Group = Groups_.GroupOf(DrawnIndex_);
     Review_.Add(std::move(row));
     View_.mExerciseRetryEnabled = Review_.HasMistakes();

@@ -19,7 +19,7 @@ struct TReviewRow {
     std::string Reply;           // as typed
     std::string Accepted;        // "une chanteuse", or both replies joined by " / "
     bool Correct = false;
-    std::string Rule;          // RuleWording of the noun
+    std::string Rule;          // NounRuleWording of the noun, the words of the rule line
     TRule Group = TRule::None; // the noun's rule group (RuleGroup)
 };
 
