@@ -27,16 +27,21 @@ QPalette DarkPalette() {
     return dark;
 }
 
+// The number of pixels inside `area` (less a margin of 4) whose lightness passes `test`.
+template <typename TTest> int PixelsIn(const QImage& image, const QRect& area, TTest test) {
+    int count = 0;
+    for (int y = area.top() + 4; y < area.bottom() - 4; ++y) {
+        for (int x = area.left() + 4; x < area.right() - 4; ++x) {
+            count += test(QColor(image.pixel(x, y)).lightness()) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // The number of nearly black pixels inside the frame: the glyphs, when the text is black.
 int DarkPixels(QLineEdit* edit) {
     const QImage image = edit->grab().toImage();
-    int dark = 0;
-    for (int y = 4; y < image.height() - 4; ++y) {
-        for (int x = 4; x < image.width() - 4; ++x) {
-            dark += QColor(image.pixel(x, y)).lightness() < 60 ? 1 : 0;
-        }
-    }
-    return dark;
+    return PixelsIn(image, image.rect(), [](int lightness) { return lightness < 60; });
 }
 
 // The same inside one cell of a table, as the table paints it.
@@ -119,6 +124,28 @@ TEST_F(DarkTheme, BilanCellsOnLimeAndRedHaveBlackText) {
     }
     // The cells without a verdict colour keep the theme's light text.
     EXPECT_EQ(table->item(1, 1)->foreground().style(), Qt::NoBrush);
+}
+
+// The success bars of "Par règle": black text on the colour, the theme's light text on the
+// dark part that the bar leaves.
+TEST_F(DarkTheme, SuccessBarsKeepTheirTextReadable) {
+    Dir.Write("substantifs.txt", NounLine("acteur", "R") + "\n" + NounLine("roi", "I") + "\n");
+    CreateWindows([](std::int32_t) { return 0; });
+    ShowDrill();
+    Trigger("mExerciseReview");
+    Answer(true); // acteur: 100%
+    TShownMessage end;
+    TModalAnswer modal(end);
+    Answer(false); // roi: 0%, the last question
+    auto* table = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>("tbRules");
+    ASSERT_EQ(table->rowCount(), 2);
+    ASSERT_EQ(table->item(0, 3)->text(), "0%");
+    ASSERT_EQ(table->item(1, 3)->text(), "100%");
+    const QImage shot = table->viewport()->grab().toImage();
+    const QRect empty = table->visualItemRect(table->item(0, 3));
+    const QRect full = table->visualItemRect(table->item(1, 3));
+    EXPECT_GT(PixelsIn(shot, empty, [](int lightness) { return lightness > 200; }), 20);
+    EXPECT_GT(PixelsIn(shot, full, [](int lightness) { return lightness < 60; }), 20);
 }
 
 } // namespace

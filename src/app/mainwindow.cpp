@@ -15,6 +15,7 @@
 #include "speech/soundplayer.h"
 #include "ui_mainwindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QFont>
 #include <QGridLayout>
@@ -164,6 +165,8 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     }
     ApplyFonts();
     AddStatusArea();
+    RuleItemGroup_ = new QActionGroup(this);
+    RuleItemGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     SecondClick_ = new TSecondClickFilter(ui->btQuestion);
     move(301, 77);
     // The client area between the menu bar and the status bar is 867 x 300.
@@ -284,6 +287,7 @@ void TfVarlenc::Render(const TView& view) {
     laRule->setText(Q(view.laRule));
     RenderSound(view);
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
+    RenderRuleMenu();
     if (Review_ != nullptr) {
         Review_->ShowReview(Exercise_.Review());
     }
@@ -345,6 +349,37 @@ void TfVarlenc::btListenClick() {
     Speech().SpeakPair(BareNoun(Exercise_.View().edMasc), Exercise_.Answer1());
 }
 
+void TfVarlenc::RenderRuleMenu() {
+    const std::vector<TRuleItem> items = Exercise_.RuleItems();
+    const bool sameItems =
+        std::equal(items.begin(), items.end(), RuleItemsShown_.begin(), RuleItemsShown_.end(),
+                   [](const TRuleItem& a, const TRuleItem& b) {
+                       return a.Caption == b.Caption && a.Group == b.Group;
+                   });
+    if (!sameItems) {
+        // An item may be the one whose click got here: it goes once its click is over.
+        for (QAction* old : RuleItemGroup_->actions()) {
+            RuleItemGroup_->removeAction(old);
+            ui->mOptionsRule->removeAction(old);
+            old->deleteLater();
+        }
+        for (const TRuleItem& item : items) {
+            auto* action = new QAction(Q(item.Caption), RuleItemGroup_);
+            action->setCheckable(true);
+            ui->mOptionsRule->addAction(action);
+            const TRuleChoice group = item.Group;
+            connect(action, &QAction::triggered, this, [this, group] {
+                RunGuarded(this, [this, group] { mOptionsRuleClick(group); });
+            });
+        }
+    }
+    const QList<QAction*> actions = RuleItemGroup_->actions();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        actions[static_cast<qsizetype>(i)]->setChecked(items[i].Checked);
+    }
+    RuleItemsShown_ = items;
+}
+
 void TfVarlenc::FormCreate() {
     Exercise_.StartUp();
     ui->mExerciseNew->trigger();
@@ -395,6 +430,8 @@ void TfVarlenc::mExerciseReviewClick() {
         Review_ = new TfReview(this, [this](const TReviewRow& row) {
             return HeardSameAsShown(Speech(), row.Masculine, FirstAccepted(row.Accepted));
         });
+        connect(Review_, &TfReview::RuleChosen, this,
+                [this](TRule group) { RunGuarded(this, [this, group] { PractiseRule(group); }); });
     }
     Review_->ShowReview(Exercise_.Review());
     Review_->show();
@@ -448,6 +485,21 @@ void TfVarlenc::mOptionsQuestionsClick() {
 
 void TfVarlenc::mOptionsRegExcludeClick() {
     ui->mOptionsRegExclude->setChecked(Exercise_.ToggleExcludeRegular());
+    RenderRuleMenu();
+}
+
+void TfVarlenc::mOptionsRuleClick(TRuleChoice group) {
+    Exercise_.ChooseRule(group);
+    RenderRuleMenu();
+}
+
+void TfVarlenc::PractiseRule(TRule group) {
+    Exercise_.ChooseRule(group);
+    ui->mExerciseNew->trigger();
+    // The next click is the question button's.
+    activateWindow();
+    raise();
+    ui->btQuestion->setFocus();
 }
 
 void TfVarlenc::mHelpGrammarClick() {

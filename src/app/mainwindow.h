@@ -11,11 +11,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ui {
 class TfVarlenc;
 }
 class QGridLayout;
+class QActionGroup;
 class QLabel;
 class QPushButton;
 
@@ -50,6 +52,10 @@ public:
     void btQuestionClick();
     void mOptionsQuestionsClick();
     void mOptionsRegExcludeClick();
+    void mOptionsRuleClick(TRuleChoice group);
+    // "Exercer cette règle" of the Bilan: that group in Options > "Règle à travailler", then
+    // Nouveau.
+    void PractiseRule(TRule group);
     void mHelpGrammarClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
@@ -81,6 +87,8 @@ private:
     // Copies the view onto the controls; the only code that writes to them.
     void Render(const TView& view);
     void Render() { Render(Exercise_.View()); }
+    // The items of Options > "Règle à travailler", remade only when the groups or counts change.
+    void RenderRuleMenu();
 
     void ReadLists() override;
     bool ListsInUse() const override;
@@ -96,6 +104,8 @@ private:
     bool SpeechStarted_ = false;
     // Why nothing can be heard (no sound device): in the sound line until the first verdict.
     std::string SoundNote_;
+    QActionGroup* RuleItemGroup_ = nullptr;
+    std::vector<TRuleItem> RuleItemsShown_;
     TSecondClickFilter* SecondClick_ = nullptr;
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;

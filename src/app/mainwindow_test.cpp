@@ -172,7 +172,7 @@ TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
         {"Exercice",
          {"mExerciseNew", "mExerciseOpen", "mExerciseReload", "mExerciseCheck", "mExerciseReview",
           "mExerciseRetry", "mExerciseExit"}},
-        {"Options", {"mOptionsQuestions", "mOptionsRegExclude"}},
+        {"Options", {"mOptionsQuestions", "mOptionsRegExclude", "mOptionsRule"}},
         {"Aide", {"mHelpGrammar", "mHelpHelp", "mHelpAbout"}},
     };
     const QList<QAction*> bar = fVarlenc->menuBar()->actions();
@@ -187,6 +187,7 @@ TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
         {"mExerciseExit", "Quitter"},
         {"mOptionsQuestions", "Nombre de questions ..."},
         {"mOptionsRegExclude", "Exclure substantifs réguliers"},
+        {"mOptionsRule", "Règle à travailler"},
         {"mHelpGrammar", "Aide grammaire"},
         {"mHelpHelp", "Aide programme"},
         {"mHelpAbout", "Info programme"},
@@ -197,8 +198,11 @@ TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
         items.removeIf([](const QAction* item) { return item->isSeparator(); });
         ASSERT_EQ(items.size(), static_cast<qsizetype>(menus[i].second.size()));
         for (qsizetype j = 0; j < items.size(); ++j) {
-            EXPECT_EQ(items[j]->objectName(), menus[i].second[j]);
-            EXPECT_EQ(items[j]->text(), texts.at(items[j]->objectName()));
+            // A submenu is named by its menu.
+            const QString name =
+                items[j]->menu() ? items[j]->menu()->objectName() : items[j]->objectName();
+            EXPECT_EQ(name, menus[i].second[j]);
+            EXPECT_EQ(items[j]->text(), texts.at(name));
             EXPECT_TRUE(items[j]->shortcut().isEmpty());
         }
     }

@@ -2,6 +2,7 @@
 // dialog answered at random, and the drill's invariants checked after each action.
 
 #include "app/reviewwindow.h"
+#include "feminine/rule.h"
 #include "testing/readfile.h"
 #include "testing/windowtest.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -127,6 +129,7 @@ protected:
     // Forgets the exercise that ended; a retry keeps its mistakes as the only nouns to draw.
     void StartOver(bool retry) {
         Asked.clear();
+        AskedGroups.clear();
         Retrying = retry;
         RetryNouns = retry ? Wrong : std::set<std::string>();
         Wrong.clear();
@@ -136,8 +139,13 @@ protected:
     void Act() {
         const TExercise& exercise = fVarlenc->Exercise();
         QLineEdit* edFem = Find<QLineEdit>("edFem");
-        const int action = Below(106);
-        if (action >= 103) {
+        const int action = Below(112);
+        if (action >= 109) {
+            PractiseFromBilan();
+        } else if (action >= 106) {
+            const QList<QAction*> items = Find<QMenu>("mOptionsRule")->actions();
+            items[Below(static_cast<int>(items.size()))]->trigger();
+        } else if (action >= 103) {
             const bool enabled = Find<QAction>("mExerciseRetry")->isEnabled();
             const std::int32_t before = exercise.QuestionNumber();
             Trigger("mExerciseRetry");
@@ -162,6 +170,8 @@ protected:
             const std::string shown = Text("edMasc").toStdString();
             if (exercise.QuestionNumber() != before) {
                 Asked.push_back(shown);
+                AskedGroups.push_back(GroupOfShown(shown));
+                RuleQuestions += exercise.PractisedRule() ? 1 : 0;
             } else if (evaluating && Find<QPushButton>("btQuestion")->text() == "Question") {
                 (Text("edEval").startsWith("Faux!") ? Wrong : AnsweredRight).insert(shown);
             }
@@ -193,6 +203,79 @@ protected:
         } else if (fHelp->isVisible()) {
             QTest::mouseClick(fHelp->findChild<QPushButton*>("btClose"), Qt::LeftButton);
         }
+    }
+
+    // "Exercer cette règle" on a random row of "Par règle", the Bilan opened first when needed.
+    void PractiseFromBilan() {
+        auto* review = fVarlenc->findChild<TfReview*>();
+        if (review == nullptr || !review->isVisible()) {
+            Trigger("mExerciseReview");
+            return;
+        }
+        auto* table = review->findChild<QTableWidget*>("tbRules");
+        if (table->rowCount() > 0) {
+            table->selectRow(Below(table->rowCount()));
+        }
+        auto* practise = review->findChild<QPushButton*>("btPractiseRule");
+        const bool enabled = practise->isEnabled();
+        QTest::mouseClick(practise, Qt::LeftButton);
+        if (enabled) {
+            ++Practised;
+            StartOver(false);
+        }
+    }
+
+    // The group of the noun just asked, from its rule and replies.
+    TRule GroupOfShown(const std::string& shown) const {
+        const TExercise& e = fVarlenc->Exercise();
+        for (const TNoun& noun : e.Nouns()) {
+            if ("un " + noun.Masculine == shown) {
+                return RuleGroup(noun, e.Answer1(), e.Answer2());
+            }
+        }
+        ADD_FAILURE() << "no noun " << shown;
+        return TRule::None;
+    }
+
+    // The rule menu shows the exercise's items, one checked; a one-rule exercise asks only nouns
+    // of its group; "Par règle" has one row per group met.
+    ::testing::AssertionResult RulesHold() const {
+        const TExercise& e = fVarlenc->Exercise();
+        const std::vector<TRuleItem> items = e.RuleItems();
+        const QList<QAction*> shown = fVarlenc->findChild<QMenu*>("mOptionsRule")->actions();
+        if (static_cast<std::size_t>(shown.size()) != items.size()) {
+            return ::testing::AssertionFailure()
+                   << shown.size() << " rule items for " << items.size();
+        }
+        int checked = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const QAction* action = shown[static_cast<qsizetype>(i)];
+            checked += action->isChecked() ? 1 : 0;
+            if (action->text().toStdString() != items[i].Caption ||
+                action->isChecked() != (items[i].Group == e.PractisedRuleSetting())) {
+                return ::testing::AssertionFailure() << "rule item " << items[i].Caption;
+            }
+        }
+        if (checked != 1) {
+            return ::testing::AssertionFailure() << checked << " rule items checked";
+        }
+        if (const TRuleChoice rule = e.PractisedRule()) {
+            for (std::size_t i = 0; i < Asked.size(); ++i) {
+                if (AskedGroups[i] != *rule) {
+                    return ::testing::AssertionFailure()
+                           << Asked[i] << " asked in an exercise of " << RuleWording(*rule);
+                }
+            }
+        }
+        if (const auto* review = fVarlenc->findChild<TfReview*>()) {
+            const auto* table = review->findChild<QTableWidget*>("tbRules");
+            const std::size_t groups = RuleScores(e.Review()).size();
+            if (static_cast<std::size_t>(table->rowCount()) != groups) {
+                return ::testing::AssertionFailure()
+                       << "\"Par règle\" shows " << table->rowCount() << " rows for " << groups;
+            }
+        }
+        return ::testing::AssertionSuccess();
     }
 
     // The drill's invariants, in the window and in the exercise behind it.
@@ -250,7 +333,7 @@ protected:
                                                  << replied << " replied questions";
         }
         if (const auto* review = fVarlenc->findChild<TfReview*>()) {
-            const auto* table = review->findChild<QTableWidget*>();
+            const auto* table = review->findChild<QTableWidget*>("tbQuestions");
             if (static_cast<std::size_t>(table->rowCount()) != replied) {
                 return ::testing::AssertionFailure()
                        << "the Bilan shows " << table->rowCount() << " rows for " << replied;
@@ -274,10 +357,13 @@ protected:
                                                      << " questions for " << RetryNouns.size();
             }
         }
-        return ::testing::AssertionSuccess();
+        return RulesHold();
     }
 
     std::vector<std::string> Asked; // the nouns shown since the last new exercise
+    std::vector<TRule> AskedGroups; // their rule groups
+    int RuleQuestions = 0;          // questions asked in one-rule exercises
+    int Practised = 0;              // exercises started by "Exercer cette règle"
     std::set<std::string> Wrong;    // answered wrong in this exercise
     std::set<std::string> AnsweredRight;
     bool Retrying = false;
@@ -310,12 +396,15 @@ TEST_P(MonkeyTest, InvariantsHoldAfterEveryAction) {
     }
     std::cout << c.Name << ": " << c.Actions << " actions, " << DialogsAnswered
               << " dialogs answered, " << CorrectReplies << " correct replies, " << finished
-              << " exercises finished, " << Retries << " retries\n";
+              << " exercises finished, " << Retries << " retries, " << Practised
+              << " exercises from the Bilan, " << RuleQuestions << " questions of one rule\n";
     // The monkey did reach the dialogs, the right replies and the ends of exercises.
     EXPECT_GT(DialogsAnswered, c.Actions / 50);
     EXPECT_GT(CorrectReplies, 0);
     EXPECT_GT(finished, 0);
     EXPECT_GT(Retries, 0);
+    EXPECT_GT(Practised, 0);
+    EXPECT_GT(RuleQuestions, 0);
 }
 
 std::string TinyNouns() {

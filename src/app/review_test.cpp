@@ -171,10 +171,15 @@ TEST_F(Teaching, BilanMarksWrongRowsInBoldAndKeepsTheNewestInView) {
         const bool right = n % 3 != 0;
         n == 20 ? AskAndReplyLast(right) : AskAndReply(right);
         ASSERT_EQ(table->rowCount(), n);
-        // The row just answered is in view, even once the table is longer than its window.
-        QApplication::processEvents();
-        const QRect newest = table->visualItemRect(table->item(n - 1, 0));
-        EXPECT_TRUE(table->viewport()->rect().contains(newest)) << n;
+        // The row just answered comes into view, even once the table is longer than its window
+        // and a rule that wraps anew has made the rows taller.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return table->viewport()->rect().contains(
+                    table->visualItemRect(table->item(n - 1, 0)));
+            },
+            1000))
+            << n;
     }
     EXPECT_FALSE(table->viewport()->rect().intersects(table->visualItemRect(table->item(0, 0))));
     for (int row = 0; row < 20; ++row) {
@@ -209,7 +214,9 @@ TEST_F(Teaching, BilanWrapsALongRuleWithinItsColumn) {
     review->resize(review->width() - table->viewport()->width() + others + ruleWidth / 2,
                    review->height());
     EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(5) < ruleWidth; }));
-    EXPECT_EQ(header->sectionPosition(5) + header->sectionSize(5), table->viewport()->width());
+    // The sound column after it stays in view too.
+    EXPECT_EQ(header->sectionPosition(5) + header->sectionSize(5), header->sectionPosition(6));
+    EXPECT_EQ(header->sectionPosition(6) + header->sectionSize(6), table->viewport()->width());
     const int line = table->fontMetrics().lineSpacing();
     EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowHeight(row) >= 2 * line; }))
         << table->rowHeight(row) << " for a line of " << line;

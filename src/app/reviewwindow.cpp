@@ -1,6 +1,7 @@
 #include "app/reviewwindow.h"
 
 #include "app/qtext.h"
+#include "app/successbar.h"
 #include "help/sidewindow.h"
 #include "speech/soundline.h"
 #include "ui_reviewwindow.h"
@@ -9,8 +10,10 @@
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidgetItem>
 
+#include <optional>
 #include <utility>
 
 namespace varlenc {
@@ -27,6 +30,10 @@ enum TColumn {
     ColSound,
     ColCount
 };
+enum TRuleColumn { ColRuleWording, ColRuleQuestions, ColRuleCorrect, ColRuleSuccess, ColRuleCount };
+
+// The rule group of a row of "Par règle", kept on its first cell.
+constexpr int GroupRole = Qt::UserRole;
 
 // The verdict colours of the main window; black text, so that it reads on both.
 void Mark(QTableWidgetItem* item, bool correct) {
@@ -53,11 +60,23 @@ TfReview::TfReview(QWidget* parent, THeardSame heardSame)
     header->setSectionResizeMode(ColRule, QHeaderView::Stretch);
     header->setSectionResizeMode(ColSound, QHeaderView::ResizeToContents);
     ui->tbQuestions->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    QHeaderView* rulesHeader = ui->tbRules->horizontalHeader();
+    rulesHeader->setFont(font());
+    for (int column = ColRuleWording; column < ColRuleSuccess; ++column) {
+        rulesHeader->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    ui->tbRules->setItemDelegateForColumn(ColRuleSuccess, new TSuccessBar(ui->tbRules));
+    connect(ui->tbRules, &QTableWidget::itemSelectionChanged, this,
+            [this] { ui->btPractiseRule->setEnabled(!ui->tbRules->selectedItems().isEmpty()); });
+    connect(ui->btPractiseRule, &QPushButton::clicked, this, &TfReview::btPractiseRuleClick);
 }
 
 TfReview::~TfReview() = default;
 
 void TfReview::ShowReview(const TReview& review) {
+    // The scores first: their rows may change the layout, which the scroll below must follow.
+    ShowRuleScores(review);
     QTableWidget* table = ui->tbQuestions;
     const auto& rows = review.Rows();
     const auto count = static_cast<int>(rows.size());
@@ -93,6 +112,54 @@ void TfReview::ShowReview(const TReview& review) {
         table->doItemsLayout();
         table->scrollToItem(table->item(count - 1, 0));
     }
+}
+
+void TfReview::ShowRuleScores(const TReview& review) {
+    QTableWidget* table = ui->tbRules;
+    std::optional<int> selected;
+    if (const QList<QTableWidgetItem*> items = table->selectedItems(); !items.isEmpty()) {
+        selected = table->item(items.front()->row(), ColRuleWording)->data(GroupRole).toInt();
+    }
+    // The rows are written over in place: their order changes with every reply.
+    const std::vector<TRuleScore> scores = RuleScores(review);
+    table->clearSelection();
+    table->setRowCount(static_cast<int>(scores.size()));
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const TRuleScore& score = scores[static_cast<std::size_t>(r)];
+        const QString texts[ColRuleCount] = {
+            Q(score.Wording),
+            QString::number(score.Questions),
+            QString::number(score.Correct),
+            QString::number(score.Success) + "%",
+        };
+        for (int column = 0; column < ColRuleCount; ++column) {
+            if (table->item(r, column) == nullptr) {
+                auto* item = new QTableWidgetItem;
+                if (column == ColRuleQuestions || column == ColRuleCorrect) {
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                }
+                table->setItem(r, column, item);
+            }
+            table->item(r, column)->setText(texts[column]);
+        }
+        const int group = static_cast<int>(score.Group);
+        table->item(r, ColRuleWording)->setData(GroupRole, group);
+        table->item(r, ColRuleSuccess)->setData(SuccessRateRole, score.Success);
+        table->item(r, ColRuleSuccess)->setData(SuccessColourRole, GradeColour(score.Colour));
+        if (selected == group) {
+            table->selectRow(r);
+        }
+    }
+}
+
+void TfReview::btPractiseRuleClick() {
+    const QList<QTableWidgetItem*> items = ui->tbRules->selectedItems();
+    if (items.isEmpty()) {
+        return;
+    }
+    const int group =
+        ui->tbRules->item(items.front()->row(), ColRuleWording)->data(GroupRole).toInt();
+    emit RuleChosen(static_cast<TRule>(group));
 }
 
 } // namespace varlenc

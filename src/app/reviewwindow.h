@@ -3,6 +3,7 @@
 // by the main window. Modeless, like the help window.
 
 #include "exercise/review.h"
+#include "feminine/rule.h"
 
 #include <QWidget>
 
@@ -34,7 +35,16 @@ public:
     // shorter (a new exercise) refills it.
     void ShowReview(const TReview& review);
 
+    void btPractiseRuleClick();
+
+signals:
+    // "Exercer cette règle" on the selected row of "Par règle".
+    void RuleChosen(varlenc::TRule group);
+
 private:
+    // One row per rule group met, the worst first; the selected group stays selected.
+    void ShowRuleScores(const TReview& review);
+
     std::unique_ptr<Ui::TfReview> ui;
     THeardSame HeardSame_;
 };

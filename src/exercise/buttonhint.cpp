@@ -20,6 +20,10 @@ std::string_view ButtonOffText(TButtonOff reason) {
     case TButtonOff::NoEligibleNoun:
         return "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
                "substantifs réguliers, puis choisissez Exercice > Nouveau.";
+    case TButtonOff::RuleAllRegular:
+        return "Tous les substantifs de la règle choisie sont réguliers : décochez Options > "
+               "Exclure substantifs réguliers, ou choisissez une autre règle dans Options > "
+               "Règle à travailler, puis choisissez Exercice > Nouveau.";
     case TButtonOff::Finished:
         return "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un "
                "autre.";

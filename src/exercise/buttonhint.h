@@ -13,6 +13,7 @@ enum class TButtonOff {
     ListsNotRead,        // a word list could not be read at start-up
     EmptyList,           // the noun list holds no noun
     NoEligibleNoun,      // every noun is regular and regular nouns are excluded
+    RuleAllRegular,      // every noun of the practised rule is regular, and they are excluded
     Finished,            // the last question has been answered
     FinishedWithMistakes // the same, with wrong replies to retry
 };

@@ -72,6 +72,7 @@ void TExercise::ReloadLists(const std::filesystem::path& dir) {
     NounCount_ = nounCount;
     NonRegularCount_ = nonRegularCount;
     ListsRead_ = true;
+    GroupPool_.clear();
     // The review and the retry name nouns of the old list.
     PoolDrawn_ = 0;
     DrawnIndex_ = -1;
@@ -82,6 +83,10 @@ void TExercise::ReloadLists(const std::filesystem::path& dir) {
     if (QuestionsSetting_ <= 0) {
         QuestionsSetting_ = DefaultQuestions;
     }
+    // A group the new lists lack leaves every rule to practise.
+    if (PractisedRuleSetting_ && Groups_.Count(*PractisedRuleSetting_, false) == 0) {
+        PractisedRuleSetting_.reset();
+    }
 }
 
 void TExercise::FinishStartUp() {
@@ -89,6 +94,7 @@ void TExercise::FinishStartUp() {
     ListsRead_ = true;
     QuestionsSetting_ = DefaultQuestions;
     ExcludeRegularSetting_ = false;
+    PractisedRuleSetting_.reset();
 }
 
 // Built aside and then moved in, so that a failure leaves the current ones in place.
@@ -104,9 +110,12 @@ void TExercise::IndexLists(std::size_t nonRegularCount) {
             nonRegular.push_back(static_cast<std::int32_t>(i));
         }
     }
+    TRuleGroups groups;
+    groups.Build(Nouns_, *lookup);
     Lookup_ = std::move(lookup);
     AllPool_ = std::move(all);
     NonRegularPool_ = std::move(nonRegular);
+    Groups_ = std::move(groups);
 }
 
 void TExercise::NewExercise() {
@@ -127,8 +136,14 @@ void TExercise::NewExercise() {
 
     ExerciseQuestions_ = QuestionsSetting_;
     ExcludeRegular_ = ExcludeRegularSetting_;
+    PractisedRule_ = PractisedRuleSetting_;
     // The draw cannot end once the eligible nouns are used up, so the count never exceeds them.
-    const std::int32_t eligible = ExcludeRegular_ ? NonRegularCount_ : NounCount_;
+    std::int32_t eligible = ExcludeRegular_ ? NonRegularCount_ : NounCount_;
+    GroupPool_.clear();
+    if (PractisedRule_) {
+        Groups_.FillPool(*PractisedRule_, ExcludeRegular_, Nouns_, GroupPool_);
+        eligible = static_cast<std::int32_t>(GroupPool_.size());
+    }
     if (ExerciseQuestions_ > eligible) {
         ExerciseQuestions_ = eligible;
     }
@@ -168,6 +183,9 @@ TQuestionResult TExercise::QuestionClick(std::string_view reply) {
 const std::vector<std::int32_t>& TExercise::PoolInUse() const {
     if (!RetryPool_.empty()) {
         return RetryPool_;
+    }
+    if (PractisedRule_) {
+        return GroupPool_;
     }
     return ExcludeRegular_ ? NonRegularPool_ : AllPool_;
 }
@@ -290,6 +308,15 @@ bool TExercise::ToggleExcludeRegular() {
     return ExcludeRegularSetting_;
 }
 
+void TExercise::ChooseRule(TRuleChoice group) {
+    PractisedRuleSetting_ = group;
+}
+
+std::vector<TRuleItem> TExercise::RuleItems() const {
+    // The counts are of the nouns the next Nouveau can draw, so they follow the exclusion.
+    return Groups_.Items(PractisedRuleSetting_, ExcludeRegularSetting_);
+}
+
 void TExercise::RecordReply(std::string_view reply, bool correct) {
     const TNoun& noun = Nouns_[static_cast<std::size_t>(DrawnIndex_)];
     View_.laRule = RuleLine(noun, Answer1_, Answer2_);
@@ -301,6 +328,7 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.Accepted = Answer2_ == Answer1_ ? Answer1_ : Answer1_ + " / " + Answer2_;
     row.Correct = correct;
     row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
+    row.Group = Groups_.GroupOf(DrawnIndex_);
     Review_.Add(std::move(row));
     View_.mExerciseRetryEnabled = Review_.HasMistakes();
 }
@@ -312,8 +340,10 @@ void TExercise::RetryMistakes() {
     }
     NewExercise();
     // Every one of them was drawn under the exclusion in force then, so the count is theirs
-    // whatever the settings say now; QuestionsSetting is kept for the next Nouveau.
+    // whatever the settings say now; QuestionsSetting is kept for the next Nouveau. They may
+    // come from any rule.
     ExerciseQuestions_ = static_cast<std::int32_t>(wrong.size());
+    PractisedRule_.reset();
     RetryPool_ = std::move(wrong);
     View_.btQuestionEnabled = true;
     UpdateButtonHint();
@@ -330,7 +360,7 @@ TButtonOff TExercise::QuestionButtonOff() const {
         return TButtonOff::EmptyList;
     }
     if (ExerciseQuestions_ == 0) {
-        return TButtonOff::NoEligibleNoun;
+        return PractisedRule_ ? TButtonOff::RuleAllRegular : TButtonOff::NoEligibleNoun;
     }
     return Review_.HasMistakes() ? TButtonOff::FinishedWithMistakes : TButtonOff::Finished;
 }

@@ -5,6 +5,7 @@
 #include "exercise/buttonhint.h"
 #include "exercise/randompick.h"
 #include "exercise/review.h"
+#include "exercise/rulegroups.h"
 #include "exercise/view.h"
 #include "feminine/irregularlookup.h"
 #include "wordlists/irregularlist.h"
@@ -67,6 +68,12 @@ public:
     void SetQuestionsFromText(std::string_view text);
     // Flips the exclusion of regular nouns and gives the new state of the check mark.
     bool ToggleExcludeRegular();
+    // The rule group of Options > "Règle à travailler" for the next exercise; none: every rule.
+    void ChooseRule(TRuleChoice group);
+    // That submenu's items, with the counts of the nouns the next exercise could draw.
+    std::vector<TRuleItem> RuleItems() const;
+    // The rule group of a noun of the list.
+    TRule GroupOf(std::int32_t noun) const { return Groups_.GroupOf(noun); }
 
     // A new exercise of the nouns answered wrong in the review, each once, in a fresh order;
     // nothing happens when there is none.
@@ -91,6 +98,8 @@ public:
     const std::string& Answer2() const { return Answer2_; }
     bool ExcludeRegular() const { return ExcludeRegular_; }
     bool ExcludeRegularSetting() const { return ExcludeRegularSetting_; }
+    TRuleChoice PractisedRule() const { return PractisedRule_; }
+    TRuleChoice PractisedRuleSetting() const { return PractisedRuleSetting_; }
     const TNouns& Nouns() const { return Nouns_; }
     const TIrregulars& Irregulars() const { return Irregulars_; }
 
@@ -134,6 +143,11 @@ private:
     std::vector<std::int32_t> AllPool_;
     std::vector<std::int32_t> NonRegularPool_;
     std::size_t PoolDrawn_ = 0;
+    // The nouns by rule group, and the pool of the practised group, made at each new exercise.
+    TRuleGroups Groups_;
+    TRuleChoice PractisedRule_;
+    TRuleChoice PractisedRuleSetting_;
+    std::vector<std::int32_t> GroupPool_;
     // The nouns of a retry exercise; empty in an ordinary one.
     std::vector<std::int32_t> RetryPool_;
     std::int32_t DrawnIndex_ = -1;

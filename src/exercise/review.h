@@ -2,8 +2,12 @@
 // The review of an exercise: one row per evaluated question, in order, for the Bilan window and
 // for retrying the mistakes. It lives for the run only.
 
+#include "exercise/view.h"
+#include "feminine/rule.h"
+
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varlenc {
@@ -15,7 +19,8 @@ struct TReviewRow {
     std::string Reply;           // as typed
     std::string Accepted;        // "une chanteuse", or both replies joined by " / "
     bool Correct = false;
-    std::string Rule; // NounRuleWording of the noun and its replies
+    std::string Rule;          // NounRuleWording of the noun, the words of the rule line
+    TRule Group = TRule::None; // the noun's rule group (RuleGroup)
     bool operator==(const TReviewRow&) const = default;
 };
 
@@ -31,5 +36,19 @@ public:
 private:
     std::vector<TReviewRow> Rows_;
 };
+
+// The score of one rule group over the questions of a review.
+struct TRuleScore {
+    TRule Group = TRule::None;
+    std::string_view Wording; // RuleWording of the group
+    std::int32_t Questions = 0;
+    std::int32_t Correct = 0;
+    std::int32_t Success = 0; // the per cent, rounded as the score's
+    TColour Colour = TColour::Default;
+};
+
+// One score per group met in the review, the worst success first; at equal success the group
+// with more questions first, then the one met first.
+std::vector<TRuleScore> RuleScores(const TReview& review);
 
 } // namespace varlenc

@@ -92,15 +92,17 @@ TEST_F(Review, OneRowPerEvaluatedQuestionInOrder) {
     EXPECT_EQ(Exercise.Review().WrongNouns(), (std::vector<std::int32_t>{1, 3}));
 }
 
-// The Bilan names the rule as the rule line does, for an irregular pair that follows one too.
-TEST_F(Review, AnIrregularPairFollowingARuleNamesItAsTheRuleLineDoes) {
+// The same words as the rule line, so that an irregular pair names the ending rule it follows
+// there too, as the table per rule groups it.
+TEST_F(Review, TheRuleIsWordedAsTheRuleLineWordsIt) {
     Exercise.StartUp({{"porteur", 'I'}}, {{"porteur", "porteuse", "porteuse"}});
     Exercise.NewExercise();
-    AskAndReply(Exercise, false);
+    AskAndReply(Exercise, true);
     ASSERT_EQ(Exercise.Review().Rows().size(), 1u);
     EXPECT_EQ(Exercise.Review().Rows()[0].Rule, "-teur → -teuse (liste des irréguliers)");
     EXPECT_EQ(Exercise.View().laRule,
               "Règle : -teur → -teuse (liste des irréguliers) (un porteur → une porteuse)");
+    EXPECT_EQ(RuleScores(Exercise.Review())[0].Wording, "-teur → -teuse (liste)");
 }
 
 TEST_F(Review, BothAcceptedRepliesAreListed) {

@@ -5,12 +5,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace varlenc {
 
-enum class TRule {
+// One byte, so that a table of one rule per noun stays small for a long list.
+enum class TRule : std::uint8_t {
     Irregular,   // I, i: the irregular list
     NoFeminine,  // N, n: "un X"
     SameForm,    // C, c, m: "une X"
@@ -42,6 +44,8 @@ enum class TRule {
     EAccentNone,
     None,
 };
+
+inline constexpr std::size_t RuleCount = static_cast<std::size_t>(TRule::None) + 1;
 
 // The rule that GetFeminine follows for this noun, decided from its code letter and Masculine
 // alone (an irregular noun is Irregular whether or not the list holds its entry).
@@ -82,9 +86,10 @@ std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::strin
 // The same in the words of the rule line: RuleWording instead of RuleText.
 std::string NounRuleWording(const TNoun& noun, std::string_view answer1, std::string_view answer2);
 
-// The group a noun is practised and counted in, named RuleWording(group): its rule, but for an
-// irregular noun whose pair follows ending rules the first of them, and for replies that follow
-// two rules ("-teur → -trice ou -teuse") the first.
+// The group a noun is practised in by rule, named by RuleWording of the group: the noun's rule,
+// but an irregular noun whose pair follows ending rules goes with the first of them (porteur with
+// "-teur → -teuse (liste)"), as a noun whose two replies follow two rules goes with the first
+// (inventeur "r" with "-teur → -trice"). The rest of the irregular nouns make "forme irrégulière".
 TRule RuleGroup(const TNoun& noun, std::string_view answer1, std::string_view answer2);
 
 } // namespace varlenc

@@ -1,9 +1,14 @@
 #include "feminine/rule.h"
 
 #include "feminine/feminine.h"
+#include "feminine/suffixrules.h"
+#include "wordlists/irregularlist.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string>
 
 namespace varlenc {
@@ -151,31 +156,91 @@ TEST(Rule, OnlyIrregularNounsNameTheRulesOfTheirPair) {
 struct TGroupCase {
     std::string Masculine;
     char Code;
-    std::string Answer1;
+    std::string Answer1; // what the irregular list gives, with the article; empty otherwise
     std::string Answer2;
     std::string_view Group;
 };
 
 const TGroupCase GroupCases[] = {
-    {"acteur", 'R', "une actrice", "une actrice", "-teur → -trice"},
-    {"chanteur", 'L', "une chanteuse", "une chanteuse", "-teur → -teuse (liste)"},
-    {"ami", '-', "une amie", "une amie", "+e"},
-    {"élève", 'C', "une élève", "une élève", "même forme, seul l'article change"},
-    {"professeur", 'M', "une professeur", "une professeure", "une X / une Xe"},
-    {"roi", 'I', "une reine", "une reine", "forme irrégulière"},
-    // An irregular pair that follows an ending rule is in that rule's group.
+    {"acteur", 'R', "", "", "-teur → -trice"},
+    {"chanteur", 'R', "", "", "-teur → -teuse (liste)"},
+    {"ami", '-', "", "", "+e"},
+    {"ami", 'x', "", "", "+e"},
+    {"philosophe", '-', "", "", "déjà en -e : même forme"},
+    {"élève", 'C', "", "", "même forme, seul l'article change"},
+    {"professeur", 'M', "", "", "une X / une Xe"},
+    {"témoin", 'N', "", "", "pas de féminin"},
+    {"pompier", 'P', "", "", "« femme » + nom"},
+    // Two rules: the first one's group.
+    {"inventeur", 'r', "", "", "-teur → -trice"},
+    {"inventeur", 'R', "", "", "-teur → -trice"},
+    // Irregular nouns go with the ending rule their pair follows, the first reply's first.
     {"porteur", 'I', "une porteuse", "une porteuse", "-teur → -teuse (liste)"},
-    {"pompier", 'I', "une pompière", "une femme pompier", "-er → -ère"},
-    // Two rules: the first.
-    {"auteur", 'i', "une autrice", "une auteure", "-teur → -trice"},
+    {"auteur", 'I', "une autrice", "une auteure", "-teur → -trice"},
+    {"chercheur", 'i', "une chercheuse", "une chercheure", "-eur → -euse"},
     {"chercheur", 'I', "une chercheure", "une chercheuse", "-eur → -eure (liste)"},
-    {"inventeur", 'r', "une inventrice", "une inventeuse", "-teur → -trice"},
+    {"pompier", 'I', "une pompière", "une femme pompier", "-er → -ère"},
+    {"pauvre", 'I', "une pauvre", "une pauvresse", "-e → -esse (liste)"},
+    {"roi", 'I', "une reine", "une reine", "forme irrégulière"},
+    {"gendre", 'I', "une belle-fille", "une bru", "forme irrégulière"},
+    // Missing from the irregular list: no replies, no ending rule.
+    {"porteur", 'I', "", "", "forme irrégulière"},
 };
 
-TEST(Rule, GroupIsTheWordingOfTheFirstRuleTheRepliesFollow) {
+TEST(RuleGroup, IsTheWordingOfTheRuleWithoutItsExample) {
     for (const TGroupCase& c : GroupCases) {
         EXPECT_EQ(RuleWording(RuleGroup(TNoun{c.Masculine, c.Code}, c.Answer1, c.Answer2)), c.Group)
             << c.Masculine << " " << c.Code;
+    }
+}
+
+// Every irregular noun of the bundled list: its group is the rule its rule line names first,
+// that rule's change forms one of its replies, and the rest make "forme irrégulière".
+TEST(RuleGroup, BundledIrregularNounsGoWithTheRuleTheirPairFollows) {
+    const std::filesystem::path data(VARLENC_DATA_DIR);
+    TNouns nouns;
+    std::int32_t count = 0;
+    std::int32_t nonRegular = 0;
+    ReadNouns(data / "substantifs.txt", nouns, count, nonRegular);
+    TIrregulars irregulars;
+    ReadIrregulars(data / "irreguliers.txt", irregulars);
+    const TIrregularLookup lookup(irregulars);
+
+    std::map<std::string, std::string_view> groups;
+    for (const TNoun& noun : nouns) {
+        if (!IsIrregularCode(noun.Code)) {
+            continue;
+        }
+        SCOPED_TRACE(noun.Masculine);
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(noun, lookup, answer1, answer2);
+        const TRule group = RuleGroup(noun, answer1, answer2);
+        groups[noun.Masculine] = RuleWording(group);
+        const std::string line = NounRuleWording(noun, answer1, answer2);
+        if (group == TRule::Irregular) {
+            EXPECT_EQ(line, "forme irrégulière");
+            continue;
+        }
+        ASSERT_NE(SuffixRowOf(group), nullptr);
+        EXPECT_EQ(line.rfind(EndingChange(group), 0), 0U) << line;
+        std::string formed = "une ";
+        AppendRowFeminine(*SuffixRowOf(group), BareNoun(noun.Masculine), formed);
+        EXPECT_TRUE(formed == answer1 || formed == answer2) << formed;
+    }
+    const std::map<std::string, std::string_view> named = {
+        {"porteur", "-teur → -teuse (liste)"},
+        {"auteur", "-teur → -trice"},
+        {"chercheur", "-eur → -euse"},
+        {"hôte", "-e → -esse (liste)"},
+        {"pompier", "-er → -ère"},
+        {"Lapon (ou Sami)", "-n → -ne (liste)"},
+        {"roi", "forme irrégulière"},
+        {"gendre", "forme irrégulière"},
+    };
+    for (const auto& [masculine, group] : named) {
+        ASSERT_EQ(groups.count(masculine), 1U) << masculine;
+        EXPECT_EQ(groups[masculine], group) << masculine;
     }
 }
 
