@@ -23,10 +23,13 @@ ensure_packages() {
 # The checker's spelling of the accepted replies, in varlenc-check and in the drill's check
 # window: Hunspell and its French dictionary.
 DICTIONARY_PACKAGES=(libhunspell-dev hunspell-fr-comprehensive)
+# The pairs spoken in the drill: espeak-ng's library and its voices' data, and Qt Multimedia to
+# play them (on Debian 12 its plugins come in libqt6multimedia6, which qt6-multimedia-dev pulls).
+SPEECH_PACKAGES=(libespeak-ng-dev espeak-ng-data qt6-multimedia-dev)
 # The drill alone (scripts/run). Qt's own texts in French (qt6-translations-l10n) are loaded by
 # the drill.
 DRILL_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-    qt6-translations-l10n "${DICTIONARY_PACKAGES[@]}")
+    qt6-translations-l10n "${DICTIONARY_PACKAGES[@]}" "${SPEECH_PACKAGES[@]}")
 # Everything the normal and the sanitizer builds compile: the drill, the tests, the benchmarks.
 BUILD_PACKAGES=("${DRILL_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
 # scripts/lint: the format check and clang-tidy, which compiles with clang.
@@ -42,4 +45,5 @@ SCREENSHOT_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth imagemagick fonts-dejavu-
 # GoogleTest's sources (/usr/src/googletest) to build for Windows.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine googletest)
 
-JOBS=$(nproc 2>/dev/null || echo 2)
+# JOBS=N in the environment builds and tests with N jobs instead of one per core.
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}

@@ -108,7 +108,7 @@ void AskSteps(benchmark::State& state, bool exclude) {
     }
     exercise.NewExercise();
     for (auto _ : state) {
-        if (exercise.QuestionNumber == exercise.ExerciseQuestions) {
+        if (exercise.QuestionNumber() == exercise.ExerciseQuestions()) {
             exercise.NewExercise();
         }
         const auto start = Clock::now();

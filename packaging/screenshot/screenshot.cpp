@@ -45,10 +45,10 @@ void AskAndReply(bool right) {
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::qWait(100);
     const TExercise& exercise = fVarlenc->Exercise();
-    std::string reply = exercise.Answer1;
+    std::string reply = exercise.Answer1();
     if (!right) {
         reply = "une " + edMasc->text().toStdString().substr(3);
-        if (reply == exercise.Answer1 || reply == exercise.Answer2) {
+        if (reply == exercise.Answer1() || reply == exercise.Answer2()) {
             reply += 's';
         }
     }
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     do {
         AskAndReply(false);
     } while (!rule->text().contains(QStringLiteral(" (")) &&
-             fVarlenc->Exercise().QuestionNumber < 6);
+             fVarlenc->Exercise().QuestionNumber() < 6);
     bool saved = Save(fVarlenc, argv[1]);
 
     for (const bool right : {true, false, true}) {

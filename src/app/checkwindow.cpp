@@ -1,5 +1,7 @@
 #include "app/checkwindow.h"
 
+#include "app/qtext.h"
+#include "help/sidewindow.h"
 #include "ui_checkwindow.h"
 
 #include <QDir>
@@ -13,24 +15,16 @@ namespace {
 
 constexpr int ProblemColumn = 3;
 
-QString Q(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 TfCheck::TfCheck(QWidget* parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfCheck>()) {
     ui->setupUi(this);
-    // Closing hides it; only the main window ends the program.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    QFont base = font();
-    base.setPixelSize(17);
-    setFont(base);
+    SetUpSideWindow(*this, TTitleBar::Platform);
     // The header keeps the table's size, which some styles would shrink, and what is wrong
     // takes the width that the short columns leave.
     QHeaderView* header = ui->tbProblems->horizontalHeader();
-    header->setFont(base);
+    header->setFont(font());
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(ProblemColumn, QHeaderView::Stretch);

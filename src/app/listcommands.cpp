@@ -2,9 +2,8 @@
 
 #include "app/checkreport.h"
 #include "app/checkwindow.h"
-#include "app/guard.h"
-#include "app/mainwindow.h"
-#include "ui_mainwindow.h"
+#include "app/qtext.h"
+#include "exercise/buttonhint.h"
 #include "wordlists/nounlist.h"
 
 #include <QDir>
@@ -18,10 +17,6 @@
 namespace varlenc {
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string Shown(const std::filesystem::path& folder) {
     return QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())).toStdString();
@@ -38,18 +33,20 @@ std::string MissingNounListText(std::string_view folder) {
            ". Les listes en cours restent en place.";
 }
 
-std::string UnreadListsReason(std::string_view folder, std::string_view message) {
+std::string UnreadListsReason(std::string_view folder, std::string_view reason) {
     return "Les listes du dossier « " + std::string(folder) +
-           " » n'ont pas pu être lues : " + std::string(message);
+           " » n'ont pas pu être lues : " + std::string(reason);
 }
 
-void TfVarlenc::SetFolderChooser(TFolderChooser chooser) {
+TListCommands::TListCommands(QWidget* window, TListsUser& user) : Window_(window), User_(user) {}
+
+void TListCommands::SetFolderChooser(TFolderChooser chooser) {
     FolderChooser_ = std::move(chooser);
 }
 
-void TfVarlenc::mExerciseOpenClick() {
+void TListCommands::Open() {
     const TFolderChooser& choose = FolderChooser_ ? FolderChooser_ : ChooseFolderWithDialog;
-    const QString chosen = choose(this, Q(OpenFolderCaption), QDir::currentPath());
+    const QString chosen = choose(Window_, Q(OpenFolderCaption), QDir::currentPath());
     if (chosen.isEmpty()) {
         return;
     }
@@ -57,42 +54,52 @@ void TfVarlenc::mExerciseOpenClick() {
     std::error_code error;
     if (!std::filesystem::exists(folder / NounFileName, error)) {
         QMessageBox box(QMessageBox::Warning, Q(OpenFolderCaption),
-                        Q(MissingNounListText(Shown(folder))), QMessageBox::Ok, this);
+                        Q(MissingNounListText(Shown(folder))), QMessageBox::Ok, Window_);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return;
     }
+    const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
+    try {
+        ReadListsAgain();
+    } catch (const std::exception&) {
+        // Lists kept in use keep their folder, which the reload, the check and the help read.
+        if (User_.ListsInUse()) {
+            std::filesystem::current_path(previous, error);
+        }
+        throw;
+    }
+}
+
+void TListCommands::Reload() {
     ReadListsAgain();
 }
 
-void TfVarlenc::mExerciseReloadClick() {
-    ReadListsAgain();
-}
-
-void TfVarlenc::mExerciseCheckClick() {
-    if (!CheckWindow_) {
-        CheckWindow_ = new TfCheck(this);
+void TListCommands::Check() {
+    if (CheckWindow_ == nullptr) {
+        CheckWindow_ = new TfCheck(Window_);
     }
     const std::filesystem::path folder = std::filesystem::current_path();
     CheckWindow_->ShowReport(folder, ReportOnFolder(folder));
 }
 
-void TfVarlenc::ReadListsAgain() {
+void TListCommands::ReadListsAgain() {
     const std::filesystem::path folder = std::filesystem::current_path();
     try {
-        Exercise_.ReloadLists();
-    } catch (const std::exception& error) {
-        // The window shows its first layout with nothing to ask, as after a failed start-up;
-        // the guard then shows the error.
-        Render();
-        ui->btQuestion->setToolTip(Q(UnreadListsReason(Shown(folder), error.what())));
+        User_.ReadLists();
+    } catch (const EInOutError& error) {
+        // The lists in use and their exercise stay as they were; without any, the window says
+        // what went wrong with which file. The guard then shows the error.
+        if (!User_.ListsInUse()) {
+            User_.ShowListsUnread(
+                UnreadListsReason(Shown(folder), UnreadListText(error.File(), error.ErrorCode())));
+        }
         throw;
     }
-    ui->btQuestion->setToolTip(QString());
-    ui->mExerciseNew->trigger();
+    User_.StartNewExercise();
     // An open check window would otherwise speak of lists no longer in use.
-    if (CheckWindow_ && CheckWindow_->isVisible()) {
+    if (CheckWindow_ != nullptr && CheckWindow_->isVisible()) {
         CheckWindow_->ShowReport(folder, ReportOnFolder(folder));
     }
 }

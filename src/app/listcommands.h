@@ -11,6 +11,8 @@ class QWidget;
 
 namespace varlenc {
 
+class TfCheck;
+
 inline constexpr std::string_view OpenFolderCaption = "Ouvrir un dossier de listes";
 
 // The folder dialog: parent, caption and starting folder in, the chosen folder out, empty on
@@ -22,7 +24,51 @@ QString ChooseFolderWithDialog(QWidget* parent, const QString& caption, const QS
 // For a chosen folder that has no noun list: nothing was changed.
 std::string MissingNounListText(std::string_view folder);
 
-// The question button's tooltip after the lists of `folder` could not be read.
-std::string UnreadListsReason(std::string_view folder, std::string_view message);
+// The question button's tooltip after the lists of `folder` could not be read and none are in
+// use; `reason` (UnreadListText) names the file and says what to do.
+std::string UnreadListsReason(std::string_view folder, std::string_view reason);
+
+// What the list commands ask of the window whose exercise uses the lists.
+class TListsUser {
+public:
+    // Rereads both lists from the working directory; throws EInOutError when one cannot be
+    // read, and then changes nothing.
+    virtual void ReadLists() = 0;
+    // True once lists have been read; a failed read leaves those in use.
+    virtual bool ListsInUse() const = 0;
+    // After a failed read with no lists in use: the window shows that nothing can be asked, and
+    // why.
+    virtual void ShowListsUnread(const std::string& reason) = 0;
+    // After a read: a new exercise of the new lists.
+    virtual void StartNewExercise() = 0;
+
+protected:
+    ~TListsUser() = default;
+};
+
+class TListCommands {
+public:
+    // `window` is the parent of the dialogs and of the check window; `user` rereads the lists.
+    TListCommands(QWidget* window, TListsUser& user);
+
+    // Replaces the folder dialog of "Ouvrir un dossier de listes…".
+    void SetFolderChooser(TFolderChooser chooser);
+
+    // Asks for a folder; one with a noun list becomes the working directory and its lists are
+    // read.
+    void Open();
+    // Rereads the lists of the working directory.
+    void Reload();
+    // Shows the check window on the working directory's lists.
+    void Check();
+
+private:
+    void ReadListsAgain();
+
+    QWidget* Window_;
+    TListsUser& User_;
+    TFolderChooser FolderChooser_;
+    TfCheck* CheckWindow_ = nullptr; // made at its first use, owned by the window as its child
+};
 
 } // namespace varlenc

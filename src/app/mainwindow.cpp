@@ -3,6 +3,8 @@
 #include "app/dialogwidth.h"
 #include "app/guard.h"
 #include "app/helpfallback.h"
+#include "app/letterrow.h"
+#include "app/qtext.h"
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
 #include "exercise/texts.h"
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include <limits>
 #include <string>
@@ -27,10 +30,6 @@ namespace varlenc {
 TfVarlenc* fVarlenc = nullptr;
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void SetBackground(QLineEdit* edit, TColour colour) {
     QColor base;
@@ -81,10 +80,58 @@ void SetReadOnlyText(QLineEdit* edit, std::string_view text) {
     edit->setCursorPosition(0);
 }
 
+// Each menu item with its handler; every one runs through the guard.
+struct TMenuItem {
+    QAction* Ui::TfVarlenc::*Action;
+    void (TfVarlenc::*Click)();
+};
+const TMenuItem MenuItems[] = {
+    {&Ui::TfVarlenc::mExerciseNew, &TfVarlenc::mExerciseNewClick},
+    {&Ui::TfVarlenc::mExerciseOpen, &TfVarlenc::mExerciseOpenClick},
+    {&Ui::TfVarlenc::mExerciseReload, &TfVarlenc::mExerciseReloadClick},
+    {&Ui::TfVarlenc::mExerciseCheck, &TfVarlenc::mExerciseCheckClick},
+    {&Ui::TfVarlenc::mExerciseReview, &TfVarlenc::mExerciseReviewClick},
+    {&Ui::TfVarlenc::mExerciseRetry, &TfVarlenc::mExerciseRetryClick},
+    {&Ui::TfVarlenc::mExerciseExit, &TfVarlenc::mExerciseExitClick},
+    {&Ui::TfVarlenc::mOptionsQuestions, &TfVarlenc::mOptionsQuestionsClick},
+    {&Ui::TfVarlenc::mOptionsRegExclude, &TfVarlenc::mOptionsRegExcludeClick},
+    {&Ui::TfVarlenc::mHelpGrammar, &TfVarlenc::mHelpGrammarClick},
+    {&Ui::TfVarlenc::mHelpHelp, &TfVarlenc::mHelpHelpClick},
+    {&Ui::TfVarlenc::mHelpAbout, &TfVarlenc::mHelpAboutClick},
+};
+
+// The nine accent buttons of the layout, each with its handler and the letter of its caption.
+struct TLetterButton {
+    QPushButton* Ui::TfVarlenc::*Button;
+    void (TfVarlenc::*Click)();
+    std::string_view Letter;
+};
+const TLetterButton LetterButtons[] = {
+    {&Ui::TfVarlenc::btAcirc, &TfVarlenc::btAcircClick, "â"},
+    {&Ui::TfVarlenc::btEaigu, &TfVarlenc::btEaiguClick, "é"},
+    {&Ui::TfVarlenc::btEgrave, &TfVarlenc::btEgraveClick, "è"},
+    {&Ui::TfVarlenc::btEcirc, &TfVarlenc::btEcircClick, "ê"},
+    {&Ui::TfVarlenc::btEtrema, &TfVarlenc::btEtremaClick, "ë"},
+    {&Ui::TfVarlenc::btIcirc, &TfVarlenc::btIcircClick, "î"},
+    {&Ui::TfVarlenc::btItrema, &TfVarlenc::btItremaClick, "ï"},
+    {&Ui::TfVarlenc::btUcirc, &TfVarlenc::btUcircClick, "û"},
+    {&Ui::TfVarlenc::btCcedil, &TfVarlenc::btCcedilClick, "ç"},
+};
+
+std::string_view LetterOf(QPushButton* Ui::TfVarlenc::*button) {
+    for (const TLetterButton& entry : LetterButtons) {
+        if (entry.Button == button) {
+            return entry.Letter;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TfVarlenc>()), Exercise_(std::move(pick)) {
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfVarlenc>()), Exercise_(std::move(pick)),
+      ListCommands_(this, *this) {
     fVarlenc = this;
     ui->setupUi(this);
     // Minimise and close; no maximise, since the layout is fixed.
@@ -96,7 +143,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
         edit->setMaxLength(std::numeric_limits<int>::max());
     }
     ApplyFonts();
-    AddRuleLine();
+    AddStatusArea();
     SecondClick_ = new TSecondClickFilter(ui->btQuestion);
     move(301, 77);
     // The client area between the menu bar and the status bar is 867 x 300.
@@ -104,6 +151,8 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     Connect();
     Render();
     RunGuarded(this, [this] { FormCreate(); });
+    // After a failed start-up the grey button says why: which file, and what to do.
+    Render();
     ui->btQuestion->setFocus();
 }
 
@@ -131,59 +180,42 @@ void TfVarlenc::ApplyFonts() {
     }
 }
 
-// The rule behind the last reply, under the laid-out client area. A label with no accessible
-// name of its own, so that a screen reader reads its text.
-void TfVarlenc::AddRuleLine() {
-    laRule = new QLabel(this);
+// Under the laid-out client area: the letters that no accent button types, then the rule behind
+// the last reply. The rule line has no accessible name of its own, so that a screen reader reads
+// its text.
+void TfVarlenc::AddStatusArea() {
+    auto* area = new QWidget(this);
+    area->setFont(ui->centralwidget->font());
+    auto* rows = new QVBoxLayout(area);
+    rows->setContentsMargins(0, 2, 0, 2);
+    rows->setSpacing(4);
+    rows->addWidget(MakeLetterRow(area, [this](std::string_view letter) {
+        RunGuarded(this, [letter] { AddLetter(letter); });
+    }));
+    laRule = new QLabel(area);
     laRule->setObjectName(QStringLiteral("laRule"));
-    laRule->setFont(ui->centralwidget->font());
     laRule->setTextFormat(Qt::PlainText);
     // Its text starts in line with the controls above it.
     laRule->setContentsMargins(8, 0, 0, 0);
     // A long line is cut rather than widening the window.
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    rows->addWidget(laRule);
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(laRule, 1);
+    statusBar()->addWidget(area, 1);
 }
 
 void TfVarlenc::Connect() {
-    connect(ui->mExerciseNew, &QAction::triggered, this,
-            Guarded(this, &TfVarlenc::mExerciseNewClick));
-    connect(ui->mExerciseOpen, &QAction::triggered, this,
-            Guarded(this, &TfVarlenc::mExerciseOpenClick));
-    connect(ui->mExerciseReload, &QAction::triggered, this,
-            Guarded(this, &TfVarlenc::mExerciseReloadClick));
-    connect(ui->mExerciseCheck, &QAction::triggered, this,
-            Guarded(this, &TfVarlenc::mExerciseCheckClick));
-    connect(ui->mExerciseReview, &QAction::triggered, this,
-            Guarded(this, &TfVarlenc::mExerciseReviewClick));
-    connect(ui->mExerciseRetry, &QAction::triggered, this,
-            Guarded(this, &TfVarlenc::mExerciseRetryClick));
-    connect(ui->mExerciseExit, &QAction::triggered, this,
-            Guarded(this, &TfVarlenc::mExerciseExitClick));
-    connect(ui->mOptionsQuestions, &QAction::triggered, this,
-            Guarded(this, &TfVarlenc::mOptionsQuestionsClick));
-    connect(ui->mOptionsRegExclude, &QAction::triggered, this,
-            Guarded(this, &TfVarlenc::mOptionsRegExcludeClick));
-    connect(ui->mHelpGrammar, &QAction::triggered, this,
-            Guarded(this, &TfVarlenc::mHelpGrammarClick));
-    connect(ui->mHelpHelp, &QAction::triggered, this, Guarded(this, &TfVarlenc::mHelpHelpClick));
-    connect(ui->mHelpAbout, &QAction::triggered, this, Guarded(this, &TfVarlenc::mHelpAboutClick));
+    for (const TMenuItem& item : MenuItems) {
+        connect(ui.get()->*item.Action, &QAction::triggered, this, Guarded(this, item.Click));
+    }
     connect(ui->btQuestion, &QPushButton::clicked, this,
             Guarded(this, &TfVarlenc::btQuestionClick));
-    connect(ui->btAcirc, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btAcircClick));
-    connect(ui->btEaigu, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btEaiguClick));
-    connect(ui->btEgrave, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btEgraveClick));
-    connect(ui->btEcirc, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btEcircClick));
-    connect(ui->btEtrema, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btEtremaClick));
-    connect(ui->btIcirc, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btIcircClick));
-    connect(ui->btItrema, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btItremaClick));
-    connect(ui->btUcirc, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btUcircClick));
-    connect(ui->btCcedil, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btCcedilClick));
+    for (const TLetterButton& button : LetterButtons) {
+        connect(ui.get()->*button.Button, &QPushButton::clicked, this, Guarded(this, button.Click));
+    }
 }
 
-void TfVarlenc::Render() {
-    const TView& view = Exercise_.View();
+void TfVarlenc::Render(const TView& view) {
     ui->laQuestion->setText(Q(view.laQuestion));
     FitWidth(ui->laQuestion);
     SetReadOnlyText(ui->edMasc, view.edMasc);
@@ -213,6 +245,41 @@ void TfVarlenc::FormCreate() {
 void TfVarlenc::mExerciseNewClick() {
     Exercise_.NewExercise();
     Render();
+}
+
+void TfVarlenc::SetFolderChooser(TFolderChooser chooser) {
+    ListCommands_.SetFolderChooser(std::move(chooser));
+}
+
+void TfVarlenc::mExerciseOpenClick() {
+    ListCommands_.Open();
+}
+
+void TfVarlenc::mExerciseReloadClick() {
+    ListCommands_.Reload();
+}
+
+void TfVarlenc::mExerciseCheckClick() {
+    ListCommands_.Check();
+}
+
+void TfVarlenc::ReadLists() {
+    Exercise_.ReloadLists();
+}
+
+bool TfVarlenc::ListsInUse() const {
+    return Exercise_.ListsRead();
+}
+
+// The window shows its first layout with nothing to ask, as after a failed start-up.
+void TfVarlenc::ShowListsUnread(const std::string& reason) {
+    TView view = Exercise_.View();
+    view.btQuestionToolTip = reason;
+    Render(view);
+}
+
+void TfVarlenc::StartNewExercise() {
+    ui->mExerciseNew->trigger();
 }
 
 void TfVarlenc::mExerciseReviewClick() {
@@ -292,31 +359,31 @@ void AddLetter(std::string_view letter) {
 }
 
 void TfVarlenc::btAcircClick() {
-    AddLetter("â");
+    AddLetter(LetterOf(&Ui::TfVarlenc::btAcirc));
 }
 void TfVarlenc::btEaiguClick() {
-    AddLetter("é");
+    AddLetter(LetterOf(&Ui::TfVarlenc::btEaigu));
 }
 void TfVarlenc::btEgraveClick() {
-    AddLetter("è");
+    AddLetter(LetterOf(&Ui::TfVarlenc::btEgrave));
 }
 void TfVarlenc::btEcircClick() {
-    AddLetter("ê");
+    AddLetter(LetterOf(&Ui::TfVarlenc::btEcirc));
 }
 void TfVarlenc::btEtremaClick() {
-    AddLetter("ë");
+    AddLetter(LetterOf(&Ui::TfVarlenc::btEtrema));
 }
 void TfVarlenc::btIcircClick() {
-    AddLetter("î");
+    AddLetter(LetterOf(&Ui::TfVarlenc::btIcirc));
 }
 void TfVarlenc::btItremaClick() {
-    AddLetter("ï");
+    AddLetter(LetterOf(&Ui::TfVarlenc::btItrema));
 }
 void TfVarlenc::btUcircClick() {
-    AddLetter("û");
+    AddLetter(LetterOf(&Ui::TfVarlenc::btUcirc));
 }
 void TfVarlenc::btCcedilClick() {
-    AddLetter("ç");
+    AddLetter(LetterOf(&Ui::TfVarlenc::btCcedil));
 }
 
 } // namespace varlenc

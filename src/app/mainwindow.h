@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Ui {
@@ -16,11 +17,10 @@ class QLabel;
 
 namespace varlenc {
 
-class TfCheck;
 class TfReview;
 class TSecondClickFilter;
 
-class TfVarlenc : public QMainWindow {
+class TfVarlenc : public QMainWindow, private TListsUser {
     Q_OBJECT
 
 public:
@@ -61,11 +61,16 @@ private:
     friend void AddLetter(std::string_view letter);
 
     void ApplyFonts();
-    void AddRuleLine();
+    void AddStatusArea();
     void Connect();
-    void Render();
-    // Rereads both lists from the working directory and starts a new exercise.
-    void ReadListsAgain();
+    // Copies the view onto the controls; the only code that writes to them.
+    void Render(const TView& view);
+    void Render() { Render(Exercise_.View()); }
+
+    void ReadLists() override;
+    bool ListsInUse() const override;
+    void ShowListsUnread(const std::string& reason) override;
+    void StartNewExercise() override;
 
     std::unique_ptr<Ui::TfVarlenc> ui;
     TExercise Exercise_;
@@ -73,8 +78,7 @@ private:
     TSecondClickFilter* SecondClick_ = nullptr;
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;
-    TFolderChooser FolderChooser_;
-    TfCheck* CheckWindow_ = nullptr; // made at its first use, owned as a child
+    TListCommands ListCommands_;
 };
 
 // Appends one letter at the end of the reply box of fVarlenc and gives the box the focus back.

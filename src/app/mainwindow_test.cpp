@@ -1,5 +1,4 @@
 #include "app/guard.h"
-#include "exercise/successrate.h"
 #include "testing/windowtest.h"
 
 #include <QAccessible>
@@ -253,6 +252,8 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
     int correct = 0;
     // Right and wrong replies in an order whose success rate passes through every colour.
     const std::string rightOrWrong = "RWWRRRWRWRRRRR";
+    // The success rate after each reply, rounded half to even (5 of 8 is 62 %).
+    const int rates[] = {100, 50, 33, 50, 60, 67, 57, 62, 56, 60, 64, 67, 69, 71};
     int yellows = 0;
     for (int n = 1; n <= 14; ++n) {
         SCOPED_TRACE(n);
@@ -271,7 +272,7 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
 
         // The right replies are typed as the second accepted reply.
         const bool right = rightOrWrong[static_cast<std::size_t>(n - 1)] == 'R';
-        TypeText(edFem, right ? Q(Exercise().Answer2) : QString("une erreur"));
+        TypeText(edFem, right ? Q(Exercise().Answer2()) : QString("une erreur"));
         TShownMessage end;
         bool enabledDuringEnd = false;
         std::optional<TModalAnswer> endAnswer;
@@ -290,14 +291,14 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
             EXPECT_EQ(ShownBackground(edEval), Lime);
         } else {
             EXPECT_TRUE(
-                edEval->text().startsWith("Faux! Réponse correcte: " + Q(Exercise().Answer1)));
+                edEval->text().startsWith("Faux! Réponse correcte: " + Q(Exercise().Answer1())));
             EXPECT_EQ(ShownBackground(edEval), Red);
         }
-        EXPECT_EQ(edFem->text(), right ? Q(Exercise().Answer2) : QString("une erreur"));
+        EXPECT_EQ(edFem->text(), right ? Q(Exercise().Answer2()) : QString("une erreur"));
         EXPECT_EQ(Text("edQuestions"), QString::number(n));
         EXPECT_EQ(Text("edCorrect"), QString::number(correct));
         EXPECT_EQ(Text("edFalse"), QString::number(n - correct));
-        const int rate = SuccessRate(correct, n);
+        const int rate = rates[n - 1];
         EXPECT_EQ(edSuccess->text(), QString("%1%").arg(rate));
         EXPECT_EQ(ShownBackground(edSuccess), rate >= 60   ? Lime
                                               : rate >= 50 ? Yellow
@@ -345,7 +346,7 @@ TEST_F(MainWindow, NouveauDropsAWaitingQuestionAndRestartsAFinishedExercise) {
         EXPECT_TRUE(Find<QPushButton>("btQuestion")->isEnabled());
     };
     expectReady();
-    EXPECT_EQ(Exercise().QuestionNumber, 0);
+    EXPECT_EQ(Exercise().QuestionNumber(), 0);
 
     // Ten questions, then the end.
     TypeQuestions("10");
@@ -412,6 +413,71 @@ TEST_F(MainWindow, AccentButtonsAppendAtTheEndAndGiveTheFocusBack) {
     EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Réponse");
 }
 
+// The names a screen reader finds for the buttons anywhere in the window.
+void CollectButtonNames(QAccessibleInterface* node, std::set<QString>& names) {
+    if (node->role() == QAccessible::Button) {
+        names.insert(node->text(QAccessible::Name));
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        CollectButtonNames(node->child(i), names);
+    }
+}
+
+TEST_F(MainWindow, TheLettersNoAccentButtonTypesAreARowUnderTheClientArea) {
+    Dir.Write("substantifs.txt", NounLine("frère", "I") + "\n");
+    Dir.Write("irreguliers.txt", "frère - sœur\n");
+    StartDrill();
+    QLineEdit* edFem = Find<QLineEdit>("edFem");
+    std::set<QString> spoken;
+    CollectButtonNames(QAccessible::queryAccessibleInterface(fVarlenc), spoken);
+    const std::pair<const char*, const char*> letters[] = {
+        {"btOcirc", "ô"},     {"btOelig", "œ"},    {"btAgrave", "à"},    {"btUgrave", "ù"},
+        {"btUtrema", "ü"},    {"btYtrema", "ÿ"},   {"btAelig", "æ"},     {"btEaiguMaj", "É"},
+        {"btEgraveMaj", "È"}, {"btEcircMaj", "Ê"}, {"btAgraveMaj", "À"}, {"btCcedilMaj", "Ç"},
+        {"btOeligMaj", "Œ"},
+    };
+    int left = 0;
+    for (const auto& [name, text] : letters) {
+        SCOPED_TRACE(name);
+        const QString letter = QString::fromUtf8(text);
+        auto* button = Find<QPushButton>(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), letter);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), letter);
+        EXPECT_EQ(spoken.count(letter), 1u);
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        EXPECT_FALSE(button->autoDefault() || button->isDefault());
+        // One row, left to right, under the laid-out area and inside the window.
+        const QRect at(button->mapTo(fVarlenc, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_GE(at.top(), fVarlenc->centralWidget()->geometry().bottom());
+        EXPECT_LE(at.bottom(), fVarlenc->height());
+        EXPECT_GT(at.left(), left);
+        EXPECT_LE(at.right(), 867);
+        left = at.right();
+        // Each appends at the end, whatever the caret and the selection, and gives the focus back.
+        edFem->setText("une employ");
+        edFem->setSelection(4, 3);
+        Find<QPushButton>("btQuestion")->setFocus();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(edFem->text(), "une employ" + letter);
+        EXPECT_EQ(QApplication::focusWidget(), edFem);
+    }
+    EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));
+
+    // "sœur" can now be typed as the list spells it.
+    Click("btQuestion");
+    edFem->clear();
+    TypeText(edFem, "une s");
+    Click("btOelig");
+    TypeText(edFem, "ur");
+    TShownMessage end;
+    TModalAnswer modal(end);
+    Click("btQuestion");
+    EXPECT_EQ(Text("edEval"), "Réponse correcte");
+    EXPECT_EQ(end.Text, "Fin de l'exercice.");
+}
+
 TEST_F(MainWindow, TabMovesOnlyBetweenTheQuestionButtonAndTheReplyAndEnterPressesNothing) {
     StartDrill();
     QPushButton* btQuestion = Find<QPushButton>("btQuestion");
@@ -454,7 +520,7 @@ TEST_F(MainWindow, TheNumberOfQuestionsBox) {
     EXPECT_EQ(caption, "Substantifs français.");
     EXPECT_EQ(prompt, "Nombre de questions");
     EXPECT_EQ(offered, "20");
-    EXPECT_EQ(Exercise().QuestionsSetting, 15);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 15);
 
     // The box offers the running exercise's count; Cancel and the close box change nothing.
     TypeQuestions("22");
@@ -464,17 +530,17 @@ TEST_F(MainWindow, TheNumberOfQuestionsBox) {
         box->reject();
     });
     EXPECT_EQ(offered, "20");
-    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 22);
     AskQuestions([](QInputDialog* box) { box->close(); });
-    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 22);
 
     // An empty text on OK changes nothing; bounds apply silently.
     TypeQuestions("");
-    EXPECT_EQ(Exercise().QuestionsSetting, 22);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 22);
     TypeQuestions("3");
-    EXPECT_EQ(Exercise().QuestionsSetting, 10);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 10);
     TypeQuestions("100");
-    EXPECT_EQ(Exercise().QuestionsSetting, 24);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 24);
 
     // Letters: the error dialog, and the setting keeps its value.
     TShownMessage error;
@@ -486,7 +552,7 @@ TEST_F(MainWindow, TheNumberOfQuestionsBox) {
     EXPECT_EQ(error.Caption, "window_tests");
     EXPECT_EQ(error.Text, "\"vingt\" is an invalid integer.");
     EXPECT_EQ(error.Icon, QMessageBox::Critical);
-    EXPECT_EQ(Exercise().QuestionsSetting, 24);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 24);
 
     // The running exercise keeps its count until Nouveau.
     Click("btQuestion");
@@ -502,20 +568,20 @@ TEST_F(MainWindow, TheExclusionToggleShowsItsStateAndWaitsForNouveau) {
     QAction* toggle = Find<QAction>("mOptionsRegExclude");
     Trigger("mOptionsRegExclude");
     EXPECT_TRUE(toggle->isChecked());
-    EXPECT_TRUE(Exercise().ExcludeRegularSetting);
-    EXPECT_FALSE(Exercise().ExcludeRegular);
+    EXPECT_TRUE(Exercise().ExcludeRegularSetting());
+    EXPECT_FALSE(Exercise().ExcludeRegular());
     Trigger("mExerciseNew");
-    EXPECT_EQ(Exercise().ExerciseQuestions, 14);
+    EXPECT_EQ(Exercise().ExerciseQuestions(), 14);
     Trigger("mOptionsRegExclude");
     EXPECT_FALSE(toggle->isChecked());
-    EXPECT_FALSE(Exercise().ExcludeRegularSetting);
-    EXPECT_TRUE(Exercise().ExcludeRegular);
+    EXPECT_FALSE(Exercise().ExcludeRegularSetting());
+    EXPECT_TRUE(Exercise().ExcludeRegular());
     // The box offers the count that the exclusion lowered; Cancel keeps the setting at 20.
     AskQuestions([](QInputDialog* box) {
         EXPECT_EQ(box->textValue(), "14");
         box->reject();
     });
-    EXPECT_EQ(Exercise().QuestionsSetting, 20);
+    EXPECT_EQ(Exercise().QuestionsSetting(), 20);
 }
 
 TEST_F(MainWindow, TheAboutBox) {
@@ -574,7 +640,7 @@ TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
         EXPECT_EQ(text, "\"" + c.typed + "\" is an invalid integer.");
         EXPECT_TRUE(asTyped);
         // Still running, the setting as it was.
-        EXPECT_EQ(Exercise().QuestionsSetting, 20);
+        EXPECT_EQ(Exercise().QuestionsSetting(), 20);
         EXPECT_TRUE(fVarlenc->isVisible());
     }
 }

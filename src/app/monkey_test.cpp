@@ -139,12 +139,12 @@ protected:
         const int action = Below(106);
         if (action >= 103) {
             const bool enabled = Find<QAction>("mExerciseRetry")->isEnabled();
-            const std::int32_t before = exercise.QuestionNumber;
+            const std::int32_t before = exercise.QuestionNumber();
             Trigger("mExerciseRetry");
             if (enabled) {
                 ++Retries;
                 StartOver(true);
-            } else if (exercise.QuestionNumber != before) {
+            } else if (exercise.QuestionNumber() != before) {
                 ADD_FAILURE() << "a disabled retry changed the exercise";
             }
         } else if (action >= 100) {
@@ -155,23 +155,24 @@ protected:
                 Trigger("mExerciseReview");
             }
         } else if (action < 30) {
-            const std::int32_t before = exercise.QuestionNumber;
-            const std::int32_t correctBefore = exercise.CorrectCount;
+            const std::int32_t before = exercise.QuestionNumber();
+            const std::int32_t correctBefore = exercise.CorrectCount();
             const bool evaluating = Find<QPushButton>("btQuestion")->text() == "Réponse";
             Click("btQuestion");
             const std::string shown = Text("edMasc").toStdString();
-            if (exercise.QuestionNumber != before) {
+            if (exercise.QuestionNumber() != before) {
                 Asked.push_back(shown);
             } else if (evaluating && Find<QPushButton>("btQuestion")->text() == "Question") {
                 (Text("edEval").startsWith("Faux!") ? Wrong : AnsweredRight).insert(shown);
             }
-            CorrectReplies += exercise.CorrectCount > correctBefore ? 1 : 0;
+            CorrectReplies += exercise.CorrectCount() > correctBefore ? 1 : 0;
         } else if (action < 45) {
             TypeText(edFem, RandomText(8));
         } else if (action < 55) {
             // Now and then the right reply, so that correct answers are counted too.
             QTest::keyClick(edFem, Qt::Key_A, Qt::ControlModifier);
-            TypeText(edFem, QString::fromStdString(Below(2) ? exercise.Answer1 : exercise.Answer2));
+            TypeText(edFem,
+                     QString::fromStdString(Below(2) ? exercise.Answer1() : exercise.Answer2()));
         } else if (action < 58) {
             QTest::keyClick(edFem, Below(2) ? Qt::Key_Backspace : Qt::Key_Home);
         } else if (action < 73) {
@@ -197,17 +198,17 @@ protected:
     // The drill's invariants, in the window and in the exercise behind it.
     ::testing::AssertionResult Holds() const {
         const TExercise& e = fVarlenc->Exercise();
-        if (!(0 <= e.CorrectCount && e.CorrectCount <= e.QuestionNumber &&
-              e.QuestionNumber <= e.ExerciseQuestions)) {
+        if (!(0 <= e.CorrectCount() && e.CorrectCount() <= e.QuestionNumber() &&
+              e.QuestionNumber() <= e.ExerciseQuestions())) {
             return ::testing::AssertionFailure()
-                   << "counts: correct " << e.CorrectCount << ", question " << e.QuestionNumber
-                   << ", of " << e.ExerciseQuestions;
+                   << "counts: correct " << e.CorrectCount() << ", question " << e.QuestionNumber()
+                   << ", of " << e.ExerciseQuestions();
         }
         const TNounsDone done = e.NounsDone();
         const auto asked = std::count(done.begin(), done.end(), true);
-        if (asked != e.QuestionNumber) {
+        if (asked != e.QuestionNumber()) {
             return ::testing::AssertionFailure()
-                   << asked << " asked flags for question " << e.QuestionNumber;
+                   << asked << " asked flags for question " << e.QuestionNumber();
         }
         const std::set<std::string> distinct(Asked.begin(), Asked.end());
         if (distinct.size() != Asked.size()) {
@@ -216,18 +217,18 @@ protected:
         const auto* button = fVarlenc->findChild<QPushButton*>("btQuestion");
         const std::string caption = button->text().toStdString();
         const bool enabled = button->isEnabled();
-        const bool ready = caption == CaptionStart && enabled && e.QuestionNumber == 0;
-        const bool waiting = caption == CaptionReply && enabled && e.QuestionNumber >= 1;
-        const bool evaluated = caption == CaptionQuestion && enabled && e.QuestionNumber >= 1 &&
-                               e.QuestionNumber < e.ExerciseQuestions;
+        const bool ready = caption == "Commencer" && enabled && e.QuestionNumber() == 0;
+        const bool waiting = caption == "Réponse" && enabled && e.QuestionNumber() >= 1;
+        const bool evaluated = caption == "Question" && enabled && e.QuestionNumber() >= 1 &&
+                               e.QuestionNumber() < e.ExerciseQuestions();
         const bool finished =
-            caption == CaptionQuestion && !enabled && e.QuestionNumber == e.ExerciseQuestions;
+            caption == "Question" && !enabled && e.QuestionNumber() == e.ExerciseQuestions();
         // An exercise with no noun to draw is refused: it never leaves Ready, button off.
-        const bool refused = caption == CaptionStart && !enabled && e.ExerciseQuestions == 0;
+        const bool refused = caption == "Commencer" && !enabled && e.ExerciseQuestions() == 0;
         if (!(ready || waiting || evaluated || finished || refused)) {
             return ::testing::AssertionFailure()
                    << "button \"" << caption << "\" " << (enabled ? "on" : "off") << " at question "
-                   << e.QuestionNumber << " of " << e.ExerciseQuestions;
+                   << e.QuestionNumber() << " of " << e.ExerciseQuestions();
         }
         const QString questions = Text("edQuestions");
         const QString correct = Text("edCorrect");
@@ -243,7 +244,7 @@ protected:
         }
         // The review has one row per evaluated question, and the Bilan shows them all.
         const std::size_t replied =
-            static_cast<std::size_t>(e.QuestionNumber) - (caption == CaptionReply ? 1 : 0);
+            static_cast<std::size_t>(e.QuestionNumber()) - (caption == "Réponse" ? 1 : 0);
         if (e.Review().Rows().size() != replied) {
             return ::testing::AssertionFailure() << e.Review().Rows().size() << " review rows for "
                                                  << replied << " replied questions";
@@ -268,8 +269,8 @@ protected:
                            << "the retry asked " << noun << ", which was not answered wrong";
                 }
             }
-            if (static_cast<std::size_t>(e.ExerciseQuestions) != RetryNouns.size()) {
-                return ::testing::AssertionFailure() << "a retry of " << e.ExerciseQuestions
+            if (static_cast<std::size_t>(e.ExerciseQuestions()) != RetryNouns.size()) {
+                return ::testing::AssertionFailure() << "a retry of " << e.ExerciseQuestions()
                                                      << " questions for " << RetryNouns.size();
             }
         }

@@ -84,8 +84,9 @@ TEST_F(NothingLostTest, AWholeRunLeavesTheDataFolderAsItWas) {
         Click("btQuestion"); // ask
         ++asked;
         // Every other reply right, the others wrong.
-        TypeText(reply, asked % 2 ? QString::fromStdString(exercise.Answer1) : QStringLiteral("x"));
-        if (exercise.QuestionNumber == exercise.ExerciseQuestions) {
+        TypeText(reply,
+                 asked % 2 ? QString::fromStdString(exercise.Answer1()) : QStringLiteral("x"));
+        if (exercise.QuestionNumber() == exercise.ExerciseQuestions()) {
             TShownMessage end;
             TModalAnswer answer(end);
             Click("btQuestion");
@@ -96,7 +97,7 @@ TEST_F(NothingLostTest, AWholeRunLeavesTheDataFolderAsItWas) {
         ASSERT_LE(asked, 10);
     }
     EXPECT_EQ(asked, 10);
-    EXPECT_EQ(exercise.CorrectCount, 5);
+    EXPECT_EQ(exercise.CorrectCount(), 5);
 
     Trigger("mHelpGrammar");
     Trigger("mHelpHelp");

@@ -1,5 +1,7 @@
 #include "app/reviewwindow.h"
 
+#include "app/qtext.h"
+#include "help/sidewindow.h"
 #include "ui_reviewwindow.h"
 
 #include <QBrush>
@@ -11,10 +13,6 @@
 namespace varlenc {
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 enum TColumn { ColNumber, ColMasculine, ColReply, ColAccepted, ColResult, ColRule, ColCount };
 
@@ -31,15 +29,10 @@ void Mark(QTableWidgetItem* item, bool correct) {
 
 TfReview::TfReview(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfReview>()) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    QFont base = font();
-    base.setPixelSize(17);
-    setFont(base);
+    SetUpSideWindow(*this, TTitleBar::CloseBoxOnly);
     QHeaderView* header = ui->tbQuestions->horizontalHeader();
     // Headers otherwise take the platform's smaller header font.
-    header->setFont(base);
+    header->setFont(font());
     for (int column = ColNumber; column < ColRule; ++column) {
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
@@ -79,6 +72,9 @@ void TfReview::ShowReview(const TReview& review) {
         }
     }
     if (count > 0) {
+        // The scroll range takes in the new rows only from the event loop; scrolled before it
+        // does, the newest row would stay half hidden under the bottom edge.
+        table->doItemsLayout();
         table->scrollToItem(table->item(count - 1, 0));
     }
 }

@@ -172,8 +172,8 @@ std::int64_t CheckNouns(const TLists& lists, const TIrregularLookup& lookup,
         if (key != TCheckSink::NoKey) {
             repeatedHasProblem.emplace(key, !check.Problems.Empty());
         }
-        sink.Noun(line, noun, check.Answer1, check.Answer2, check.Problems, RuleText(GetRule(noun)),
-                  key);
+        sink.Noun(line, noun, check.Answer1, check.Answer2, check.Problems,
+                  NounRuleText(noun, check.Answer1, check.Answer2), key);
     }
     return problems;
 }

@@ -52,14 +52,6 @@ TListFile Generated(std::function<std::string()> makeBytes) {
 const TListFile Directory{TListFile::TKind::Directory, {}};
 const TListFile DanglingLink{TListFile::TKind::DanglingLink, {}};
 
-// The system's text for a directory opened as a list: Linux opens it and fails to read it,
-// Windows refuses to open it.
-#ifdef _WIN32
-const std::string DirectoryError = "Access denied";
-#else
-const std::string DirectoryError = "Is a directory";
-#endif
-
 void Place(const TTempDir& dir, const char* name, const TListFile& file) {
     const std::filesystem::path path = dir.Path() / name;
     switch (file.Kind) {
@@ -388,11 +380,11 @@ std::vector<THostileCase> SlipCases() {
          "$/substantifs.txt:2: \"a\\x00b\" is listed twice (first at line 1)\n"
          "2 nouns (0 not regular), 0 problems\n"},
         {"DirectoryInPlaceOfTheNounList", Directory, Bytes(GoodIrregulars), std::nullopt,
-         std::nullopt, DirectoryError, "", CheckFailed,
-         "$/substantifs.txt: " + DirectoryError + "\n"},
+         std::nullopt, "File \"substantifs.txt\" is not a regular file", "", CheckFailed,
+         "$/substantifs.txt: File \"substantifs.txt\" is not a regular file\n"},
         {"DirectoryInPlaceOfTheIrregularList", Bytes(NounLine("roi", "I") + "\n"), Directory,
-         std::nullopt, 0, "", DirectoryError, CheckFailed,
-         "$/irreguliers.txt: " + DirectoryError + "\n"},
+         std::nullopt, 0, "", "File \"irreguliers.txt\" is not a regular file", CheckFailed,
+         "$/irreguliers.txt: File \"irreguliers.txt\" is not a regular file\n"},
         {"LinkToAMissingNounList", DanglingLink, Bytes(GoodIrregulars), std::nullopt, std::nullopt,
          "File not found", "", CheckFailed, "$/substantifs.txt: File not found\n"},
         {"LinkToAMissingIrregularList", Bytes(NounLine("roi", "I") + "\n"), DanglingLink,

@@ -3,6 +3,7 @@
 #include "check/dictionary.h"
 #include "check/textfindings.h"
 #include "feminine/feminine.h"
+#include "feminine/rule.h"
 #include "text/utf8checks.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void ForEachSpelledWord(std::string_view reply, bool womanPattern, OnWord&& onWo
 }
 
 void SpellReplies(const TNoun& noun, TDictionary& dictionary, TNounCheck& check) {
-    const bool woman = noun.Code == 'P' || noun.Code == 'p';
+    const bool woman = GetRule(noun) == TRule::Woman;
     std::vector<std::string>& unknown = check.Problems.Unknown;
     const auto spell = [&](std::string_view word) {
         if (!dictionary.Knows(word) &&

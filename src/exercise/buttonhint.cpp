@@ -1,6 +1,8 @@
 #include "exercise/buttonhint.h"
 
-#include "exercise/exercise.h"
+#include "wordlists/ioerror.h"
+
+#include <cerrno>
 
 namespace varlenc {
 
@@ -28,24 +30,48 @@ std::string_view ButtonOffText(TButtonOff reason) {
     return "";
 }
 
-TButtonOff TExercise::QuestionButtonOff() const {
-    if (View_.btQuestionEnabled) {
-        return TButtonOff::No;
+namespace {
+
+constexpr std::string_view ThenReload = ", puis choisissez Exercice > Recharger les listes.";
+
+} // namespace
+
+std::string UnreadListText(const std::filesystem::path& file, int errorCode) {
+    const std::string name = file.filename().string();
+    switch (errorCode) {
+    case ENOENT:
+        return name + " est introuvable. Placez-le dans ce dossier, puis choisissez Exercice > " +
+               "Recharger les listes, ou Exercice > Ouvrir un dossier de listes….";
+    case EACCES:
+    case EPERM:
+        return "la lecture de " + name + " est refusée. Donnez le droit de le lire" +
+               std::string(ThenReload);
+    case EMFILE:
+    case ENFILE:
+        return "trop de fichiers sont ouverts pour lire " + name + ". Fermez d'autres programmes" +
+               std::string(ThenReload);
+    case EISDIR:
+    case EINVAL:
+        return name + " n'est pas un fichier ordinaire (un dossier, un tube ou un périphérique " +
+               "porte son nom). Mettez la liste elle-même à sa place" + std::string(ThenReload);
+    case EFBIG:
+        return name + " dépasse " + std::to_string(MaxFileBytes >> 20) +
+               " Mio, bien plus qu'une liste de mots. Vérifiez que c'est la bonne liste" +
+               std::string(ThenReload);
+    case ENOMEM:
+        return "la mémoire a manqué pour lire " + name + ". Fermez d'autres programmes" +
+               std::string(ThenReload);
+    default:
+        return "la lecture de " + name + " a échoué. Vérifiez le disque qui le porte" +
+               std::string(ThenReload);
     }
-    if (!ListsRead_) {
-        return TButtonOff::ListsNotRead;
-    }
-    if (NounCount == 0) {
-        return TButtonOff::EmptyList;
-    }
-    if (ExerciseQuestions == 0) {
-        return TButtonOff::NoEligibleNoun;
-    }
-    return Review_.HasMistakes() ? TButtonOff::FinishedWithMistakes : TButtonOff::Finished;
 }
 
-void TExercise::UpdateButtonHint() {
-    View_.btQuestionToolTip = ButtonOffText(QuestionButtonOff());
+std::string ListsNotReadText(const std::filesystem::path& file, int errorCode) {
+    if (errorCode == ENOENT) {
+        return std::string(ButtonOffText(TButtonOff::ListsNotRead));
+    }
+    return "Les listes de mots n'ont pas pu être lues : " + UnreadListText(file, errorCode);
 }
 
 } // namespace varlenc

@@ -1,10 +1,13 @@
 #include "exercise/exercise.h"
 
+#include "exercise/ruleline.h"
 #include "exercise/strtoint.h"
 #include "exercise/successrate.h"
 #include "feminine/feminine.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -20,8 +23,15 @@ void TExercise::StartUp(const std::filesystem::path& dir) {
     if (!Pick_) {
         Pick_ = ClockSeededPick();
     }
-    ReadNouns(dir / NounFileName, Nouns, NounCount, NonRegularCount);
-    ReadIrregulars(dir / IrregularFileName, Irregulars);
+    try {
+        ReadNouns(dir / NounFileName, Nouns_, NounCount_, NonRegularCount_);
+        ReadIrregulars(dir / IrregularFileName, Irregulars_);
+    } catch (const EInOutError& error) {
+        FailedFile_ = error.File();
+        FailedCode_ = error.ErrorCode();
+        UpdateButtonHint();
+        throw;
+    }
     FinishStartUp();
 }
 
@@ -29,29 +39,74 @@ void TExercise::StartUp(TNouns nouns, TIrregulars irregulars) {
     if (!Pick_) {
         Pick_ = ClockSeededPick();
     }
-    Nouns = std::move(nouns);
-    NounCount = static_cast<std::int32_t>(Nouns.size());
-    NonRegularCount = static_cast<std::int32_t>(std::count_if(
-        Nouns.begin(), Nouns.end(), [](const TNoun& noun) { return noun.Code != RegularCode; }));
-    Irregulars = std::move(irregulars);
+    Nouns_ = std::move(nouns);
+    NounCount_ = static_cast<std::int32_t>(Nouns_.size());
+    NonRegularCount_ = static_cast<std::int32_t>(std::count_if(
+        Nouns_.begin(), Nouns_.end(), [](const TNoun& noun) { return noun.Code != RegularCode; }));
+    Irregulars_ = std::move(irregulars);
     FinishStartUp();
 }
 
+void TExercise::ReloadLists(const std::filesystem::path& dir) {
+    if (!Pick_) {
+        Pick_ = ClockSeededPick();
+    }
+    // Into lists of their own: until both are read whole, nothing of the exercise changes.
+    TNouns nouns;
+    std::int32_t nounCount = 0;
+    std::int32_t nonRegularCount = 0;
+    ReadNouns(dir / NounFileName, nouns, nounCount, nonRegularCount);
+    TIrregulars irregulars;
+    ReadIrregulars(dir / IrregularFileName, irregulars);
+    // The lookup and the pools are built on the lists in their place; should that fail, the
+    // current lists go back to theirs, under their own lookup and pools.
+    Nouns_.swap(nouns);
+    Irregulars_.swap(irregulars);
+    try {
+        IndexLists(static_cast<std::size_t>(nonRegularCount));
+    } catch (const std::bad_alloc&) {
+        Nouns_.swap(nouns);
+        Irregulars_.swap(irregulars);
+        throw EInOutError(ENOMEM, OutOfMemoryMessage(dir / NounFileName), dir / NounFileName);
+    }
+    NounCount_ = nounCount;
+    NonRegularCount_ = nonRegularCount;
+    ListsRead_ = true;
+    // The review and the retry name nouns of the old list.
+    PoolDrawn_ = 0;
+    DrawnIndex_ = -1;
+    Review_.Clear();
+    RetryPool_.clear();
+    View_ = TView{};
+    Step_ = TStep::Ready;
+    if (QuestionsSetting_ <= 0) {
+        QuestionsSetting_ = DefaultQuestions;
+    }
+}
+
 void TExercise::FinishStartUp() {
-    Lookup_ = std::make_unique<TIrregularLookup>(Irregulars);
-    AllPool_.clear();
-    NonRegularPool_.clear();
-    AllPool_.reserve(Nouns.size());
-    NonRegularPool_.reserve(static_cast<std::size_t>(NonRegularCount));
-    for (std::size_t i = 0; i < Nouns.size(); ++i) {
-        AllPool_.push_back(static_cast<std::int32_t>(i));
-        if (Nouns[i].Code != RegularCode) {
-            NonRegularPool_.push_back(static_cast<std::int32_t>(i));
+    IndexLists(static_cast<std::size_t>(NonRegularCount_));
+    ListsRead_ = true;
+    QuestionsSetting_ = DefaultQuestions;
+    ExcludeRegularSetting_ = false;
+}
+
+// Built aside and then moved in, so that a failure leaves the current ones in place.
+void TExercise::IndexLists(std::size_t nonRegularCount) {
+    auto lookup = std::make_unique<TIrregularLookup>(Irregulars_);
+    std::vector<std::int32_t> all;
+    std::vector<std::int32_t> nonRegular;
+    all.reserve(Nouns_.size());
+    nonRegular.reserve(nonRegularCount);
+    for (std::size_t i = 0; i < Nouns_.size(); ++i) {
+        all.push_back(static_cast<std::int32_t>(i));
+        if (Nouns_[i].Code != RegularCode) {
+            nonRegular.push_back(static_cast<std::int32_t>(i));
         }
     }
-    ListsRead_ = true;
-    QuestionsSetting = DefaultQuestions;
-    ExcludeRegularSetting = false;
+    Lookup_ = std::move(lookup);
+    AllPool_ = std::move(all);
+    NonRegularPool_ = std::move(nonRegular);
 }
 
 void TExercise::NewExercise() {
@@ -70,20 +125,20 @@ void TExercise::NewExercise() {
     View_.mExerciseRetryEnabled = false;
     RetryPool_.clear();
 
-    ExerciseQuestions = QuestionsSetting;
-    ExcludeRegular = ExcludeRegularSetting;
+    ExerciseQuestions_ = QuestionsSetting_;
+    ExcludeRegular_ = ExcludeRegularSetting_;
     // The draw cannot end once the eligible nouns are used up, so the count never exceeds them.
-    const std::int32_t eligible = ExcludeRegular ? NonRegularCount : NounCount;
-    if (ExerciseQuestions > eligible) {
-        ExerciseQuestions = eligible;
+    const std::int32_t eligible = ExcludeRegular_ ? NonRegularCount_ : NounCount_;
+    if (ExerciseQuestions_ > eligible) {
+        ExerciseQuestions_ = eligible;
     }
 
-    QuestionNumber = 0;
-    CorrectCount = 0;
+    QuestionNumber_ = 0;
+    CorrectCount_ = 0;
     PoolDrawn_ = 0;
 
     SetStep(TStep::Ready);
-    View_.btQuestionEnabled = ListsRead_ && ExerciseQuestions > 0;
+    View_.btQuestionEnabled = ListsRead_ && ExerciseQuestions_ > 0;
     UpdateButtonHint();
 }
 
@@ -114,7 +169,7 @@ const std::vector<std::int32_t>& TExercise::PoolInUse() const {
     if (!RetryPool_.empty()) {
         return RetryPool_;
     }
-    return ExcludeRegular ? NonRegularPool_ : AllPool_;
+    return ExcludeRegular_ ? NonRegularPool_ : AllPool_;
 }
 
 std::vector<std::int32_t>& TExercise::DrawPool() {
@@ -123,7 +178,7 @@ std::vector<std::int32_t>& TExercise::DrawPool() {
 }
 
 TNounsDone TExercise::NounsDone() const {
-    TNounsDone done(Nouns.size(), false);
+    TNounsDone done(Nouns_.size(), false);
     const std::vector<std::int32_t>& pool = PoolInUse();
     for (std::size_t i = 0; i < PoolDrawn_; ++i) {
         done[static_cast<std::size_t>(pool[i])] = true;
@@ -146,9 +201,9 @@ std::int32_t TExercise::Draw() {
 }
 
 TQuestionResult TExercise::Ask() {
-    ++QuestionNumber;
-    View_.laQuestion = std::string(CaptionQuestion) + " " + std::to_string(QuestionNumber) + " / " +
-                       std::to_string(ExerciseQuestions);
+    ++QuestionNumber_;
+    View_.laQuestion = std::string(CaptionQuestion) + " " + std::to_string(QuestionNumber_) +
+                       " / " + std::to_string(ExerciseQuestions_);
     View_.edFem.clear();
     View_.edEval.clear();
     View_.edEvalColour = TColour::Default;
@@ -156,15 +211,15 @@ TQuestionResult TExercise::Ask() {
 
     const std::int32_t pos = Draw();
     DrawnIndex_ = pos;
-    const TNoun& noun = Nouns[static_cast<std::size_t>(pos)];
+    const TNoun& noun = Nouns_[static_cast<std::size_t>(pos)];
     View_.edMasc = std::string(ArticleMasculine) + noun.Masculine;
 
-    Answer1.clear();
-    Answer2.clear();
-    GetFeminine(noun, *Lookup_, Answer1, Answer2);
+    Answer1_.clear();
+    Answer2_.clear();
+    GetFeminine(noun, *Lookup_, Answer1_, Answer2_);
     // Empty replies come from an irregular noun that the irregular list lacks: no reply could
     // be judged right, so it stops the drill like an article alone.
-    if (Answer1.empty() || IsNoFeminine(Answer1)) {
+    if (Answer1_.empty() || IsNoFeminine(Answer1_)) {
         return TQuestionResult::ProgramError;
     }
     SetStep(TStep::AwaitingReply);
@@ -173,28 +228,28 @@ TQuestionResult TExercise::Ask() {
 
 TQuestionResult TExercise::Evaluate(std::string_view reply) {
     View_.edFem = reply;
-    const bool correct = reply == Answer1 || reply == Answer2;
+    const bool correct = reply == Answer1_ || reply == Answer2_;
     if (correct) {
-        ++CorrectCount;
+        ++CorrectCount_;
         View_.edEval = VerdictCorrect;
         View_.edEvalColour = TColour::Lime;
     } else {
-        View_.edEval = std::string(VerdictWrong) + Answer1;
+        View_.edEval = std::string(VerdictWrong) + Answer1_;
         View_.edEvalColour = TColour::Red;
-        if (Answer2 != Answer1) {
-            View_.edEval += " / " + Answer2;
+        if (Answer2_ != Answer1_) {
+            View_.edEval += " / " + Answer2_;
         }
     }
-    View_.edQuestions = std::to_string(QuestionNumber);
-    View_.edCorrect = std::to_string(CorrectCount);
-    View_.edFalse = std::to_string(QuestionNumber - CorrectCount);
+    View_.edQuestions = std::to_string(QuestionNumber_);
+    View_.edCorrect = std::to_string(CorrectCount_);
+    View_.edFalse = std::to_string(QuestionNumber_ - CorrectCount_);
 
-    const std::int32_t rate = SuccessRate(CorrectCount, QuestionNumber);
+    const std::int32_t rate = SuccessRate(CorrectCount_, QuestionNumber_);
     View_.edSuccess = std::to_string(rate) + "%";
     View_.edSuccessColour = SuccessColour(rate);
     RecordReply(reply, correct);
 
-    if (QuestionNumber == ExerciseQuestions) {
+    if (QuestionNumber_ == ExerciseQuestions_) {
         SetStep(TStep::Finished);
         return TQuestionResult::Finished;
     }
@@ -209,12 +264,12 @@ void TExercise::EndDialogClosed() {
 
 std::string TExercise::ProgramErrorText() const {
     const std::string& masculine =
-        DrawnIndex_ < 0 ? std::string() : Nouns[static_cast<std::size_t>(DrawnIndex_)].Masculine;
+        DrawnIndex_ < 0 ? std::string() : Nouns_[static_cast<std::size_t>(DrawnIndex_)].Masculine;
     return "Could not determine feminine of " + masculine + "!";
 }
 
 std::string TExercise::QuestionsDefaultText() const {
-    return std::to_string(ExerciseQuestions);
+    return std::to_string(ExerciseQuestions_);
 }
 
 void TExercise::SetQuestionsFromText(std::string_view text) {
@@ -224,15 +279,67 @@ void TExercise::SetQuestionsFromText(std::string_view text) {
     std::int32_t n = StrToInt(text);
     if (n < MinQuestions) {
         n = MinQuestions;
-    } else if (n > NounCount) {
-        n = NounCount;
+    } else if (n > NounCount_) {
+        n = NounCount_;
     }
-    QuestionsSetting = n;
+    QuestionsSetting_ = n;
 }
 
 bool TExercise::ToggleExcludeRegular() {
-    ExcludeRegularSetting = !ExcludeRegularSetting;
-    return ExcludeRegularSetting;
+    ExcludeRegularSetting_ = !ExcludeRegularSetting_;
+    return ExcludeRegularSetting_;
+}
+
+void TExercise::RecordReply(std::string_view reply, bool correct) {
+    const TNoun& noun = Nouns_[static_cast<std::size_t>(DrawnIndex_)];
+    View_.laRule = RuleLine(noun, Answer1_, Answer2_);
+    TReviewRow row;
+    row.Number = QuestionNumber_;
+    row.NounIndex = DrawnIndex_;
+    row.Masculine = View_.edMasc;
+    row.Reply = reply;
+    row.Accepted = Answer2_ == Answer1_ ? Answer1_ : Answer1_ + " / " + Answer2_;
+    row.Correct = correct;
+    row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
+    Review_.Add(std::move(row));
+    View_.mExerciseRetryEnabled = Review_.HasMistakes();
+}
+
+void TExercise::RetryMistakes() {
+    std::vector<std::int32_t> wrong = Review_.WrongNouns();
+    if (wrong.empty()) {
+        return;
+    }
+    NewExercise();
+    // Every one of them was drawn under the exclusion in force then, so the count is theirs
+    // whatever the settings say now; QuestionsSetting is kept for the next Nouveau.
+    ExerciseQuestions_ = static_cast<std::int32_t>(wrong.size());
+    RetryPool_ = std::move(wrong);
+    View_.btQuestionEnabled = true;
+    UpdateButtonHint();
+}
+
+TButtonOff TExercise::QuestionButtonOff() const {
+    if (View_.btQuestionEnabled) {
+        return TButtonOff::No;
+    }
+    if (!ListsRead_) {
+        return TButtonOff::ListsNotRead;
+    }
+    if (NounCount_ == 0) {
+        return TButtonOff::EmptyList;
+    }
+    if (ExerciseQuestions_ == 0) {
+        return TButtonOff::NoEligibleNoun;
+    }
+    return Review_.HasMistakes() ? TButtonOff::FinishedWithMistakes : TButtonOff::Finished;
+}
+
+void TExercise::UpdateButtonHint() {
+    const TButtonOff reason = QuestionButtonOff();
+    View_.btQuestionToolTip = reason == TButtonOff::ListsNotRead && FailedCode_ != 0
+                                  ? ListsNotReadText(FailedFile_, FailedCode_)
+                                  : std::string(ButtonOffText(reason));
 }
 
 } // namespace varlenc

@@ -47,11 +47,13 @@ public:
     void StartUp(const std::filesystem::path& dir = {});
     // The same with lists already in memory.
     void StartUp(TNouns nouns, TIrregulars irregulars);
-    // Reads both lists again from `dir` as start-up does, keeping the two settings (a count of
-    // 0, which only a list never read or an empty one leaves, becomes the default); the caller
-    // then starts a new exercise. Until the read succeeds the window shows its first layout and
-    // the question button is off.
+    // Reads both lists again from `dir`, keeping the two settings (a count of 0, which only a
+    // list never read or an empty one leaves, becomes the default); the caller then starts a new
+    // exercise. Both lists are read whole before anything changes: when either read fails it
+    // throws EInOutError, and the lists, the exercise, its review and its retry stay as they were.
     void ReloadLists(const std::filesystem::path& dir = {});
+    // False until a start-up or a reload has read both lists.
+    bool ListsRead() const { return ListsRead_; }
 
     void NewExercise();
     // The ask step, or the evaluation step while a question waits for its reply; `reply` is the
@@ -79,24 +81,25 @@ public:
     // (none before). They are read off the draw pool, which is what the draw itself uses.
     TNounsDone NounsDone() const;
 
-    std::int32_t NounCount = 0;
-    std::int32_t NonRegularCount = 0;
-    std::int32_t QuestionsSetting = 0;
-    std::int32_t ExerciseQuestions = 0;
-    std::int32_t QuestionNumber = 0;
-    std::int32_t CorrectCount = 0;
-    std::string Answer1;
-    std::string Answer2;
-    bool ExcludeRegular = false;
-    bool ExcludeRegularSetting = false;
-    TNouns Nouns;
-    TIrregulars Irregulars;
+    std::int32_t NounCount() const { return NounCount_; }
+    std::int32_t NonRegularCount() const { return NonRegularCount_; }
+    std::int32_t QuestionsSetting() const { return QuestionsSetting_; }
+    std::int32_t ExerciseQuestions() const { return ExerciseQuestions_; }
+    std::int32_t QuestionNumber() const { return QuestionNumber_; }
+    std::int32_t CorrectCount() const { return CorrectCount_; }
+    const std::string& Answer1() const { return Answer1_; }
+    const std::string& Answer2() const { return Answer2_; }
+    bool ExcludeRegular() const { return ExcludeRegular_; }
+    bool ExcludeRegularSetting() const { return ExcludeRegularSetting_; }
+    const TNouns& Nouns() const { return Nouns_; }
+    const TIrregulars& Irregulars() const { return Irregulars_; }
 
 private:
     // Where the cycle stands; the question button's caption is shown from it.
     enum class TStep { Ready, AwaitingReply, Evaluated, Finished };
 
     void FinishStartUp();
+    void IndexLists(std::size_t nonRegularCount);
     void SetStep(TStep step);
     TQuestionResult Ask();
     TQuestionResult Evaluate(std::string_view reply);
@@ -106,9 +109,24 @@ private:
     void RecordReply(std::string_view reply, bool correct);
     void UpdateButtonHint();
 
+    std::int32_t NounCount_ = 0;
+    std::int32_t NonRegularCount_ = 0;
+    std::int32_t QuestionsSetting_ = 0;
+    std::int32_t ExerciseQuestions_ = 0;
+    std::int32_t QuestionNumber_ = 0;
+    std::int32_t CorrectCount_ = 0;
+    std::string Answer1_;
+    std::string Answer2_;
+    bool ExcludeRegular_ = false;
+    bool ExcludeRegularSetting_ = false;
+    TNouns Nouns_;
+    TIrregulars Irregulars_;
     TRandomPick Pick_;
     std::unique_ptr<TIrregularLookup> Lookup_;
     bool ListsRead_ = false;
+    // The file and the error code of the failed start-up, for the tooltip; 0 after none.
+    std::filesystem::path FailedFile_;
+    int FailedCode_ = 0;
     TStep Step_ = TStep::Ready;
     // Draw pools: every noun, and the non-regular ones. The first PoolDrawn_ entries of the pool
     // in use were drawn in this exercise; drawing swaps the pick into that prefix, so a pool

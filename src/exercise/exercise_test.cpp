@@ -65,12 +65,12 @@ TEST(ExerciseStartUp, ReadsBothListsSetsTheDefaultsAndIsReady) {
     dir.Write("irreguliers.txt", "roi - reine\n");
     TExercise exercise(FirstPick());
     exercise.StartUp(dir.Path());
-    EXPECT_EQ(exercise.NounCount, 3);
-    EXPECT_EQ(exercise.NonRegularCount, 2);
+    EXPECT_EQ(exercise.NounCount(), 3);
+    EXPECT_EQ(exercise.NonRegularCount(), 2);
     EXPECT_EQ(exercise.NounsDone().size(), 3u);
-    EXPECT_EQ(exercise.Irregulars.size(), 1u);
-    EXPECT_EQ(exercise.QuestionsSetting, 20);
-    EXPECT_FALSE(exercise.ExcludeRegularSetting);
+    EXPECT_EQ(exercise.Irregulars().size(), 1u);
+    EXPECT_EQ(exercise.QuestionsSetting(), 20);
+    EXPECT_FALSE(exercise.ExcludeRegularSetting());
     // Nothing to click until the first new exercise is prepared.
     EXPECT_FALSE(exercise.View().btQuestionEnabled);
 
@@ -118,44 +118,44 @@ TEST(ExerciseStartUp, AFailedReadKeepsTheQuestionButtonOff) {
     }
 }
 
+// Each reply of the whole exercise, and what its evaluation shows.
+struct TWholeExerciseStep {
+    const char* reply;
+    const char* verdict;
+    TColour verdictColour;
+    const char* correct;
+    const char* success;
+    TColour successColour;
+};
+const TWholeExerciseStep WholeExerciseSteps[] = {
+    {"une amie", "Réponse correcte", TColour::Lime, "1", "100%", TColour::Lime},
+    {"une femme médecin", "Réponse correcte", TColour::Lime, "2", "100%", TColour::Lime},
+    {"une reine ", "Faux! Réponse correcte: une reine", TColour::Red, "2", "67%", TColour::Lime},
+    {"", "Faux! Réponse correcte: une élève", TColour::Red, "2", "50%", TColour::Yellow},
+    {"une Cousine", "Faux! Réponse correcte: une cousine", TColour::Red, "2", "40%", TColour::Red},
+    {"une chanteuse", "Réponse correcte", TColour::Lime, "3", "50%", TColour::Yellow},
+    {"une inventeur", "Faux! Réponse correcte: une inventrice / une inventeuse", TColour::Red, "3",
+     "43%", TColour::Red},
+    {"un témoin", "Réponse correcte", TColour::Lime, "4", "50%", TColour::Yellow},
+    {"une voisine", "Réponse correcte", TColour::Lime, "5", "56%", TColour::Yellow},
+    {"une profe", "Réponse correcte", TColour::Lime, "6", "60%", TColour::Lime},
+};
+
 // One whole exercise in list order: right, Answer2-only, wrong and empty replies, checking
 // every control after each ask and each evaluation.
 TEST(ExerciseCycle, AWholeExerciseThroughEveryState) {
-    struct TStep {
-        const char* reply;
-        const char* verdict;
-        TColour verdictColour;
-        const char* correct;
-        const char* success;
-        TColour successColour;
-    };
-    const TStep steps[] = {
-        {"une amie", "Réponse correcte", TColour::Lime, "1", "100%", TColour::Lime},
-        {"une femme médecin", "Réponse correcte", TColour::Lime, "2", "100%", TColour::Lime},
-        {"une reine ", "Faux! Réponse correcte: une reine", TColour::Red, "2", "67%",
-         TColour::Lime},
-        {"", "Faux! Réponse correcte: une élève", TColour::Red, "2", "50%", TColour::Yellow},
-        {"une Cousine", "Faux! Réponse correcte: une cousine", TColour::Red, "2", "40%",
-         TColour::Red},
-        {"une chanteuse", "Réponse correcte", TColour::Lime, "3", "50%", TColour::Yellow},
-        {"une inventeur", "Faux! Réponse correcte: une inventrice / une inventeuse", TColour::Red,
-         "3", "43%", TColour::Red},
-        {"un témoin", "Réponse correcte", TColour::Lime, "4", "50%", TColour::Yellow},
-        {"une voisine", "Réponse correcte", TColour::Lime, "5", "56%", TColour::Yellow},
-        {"une profe", "Réponse correcte", TColour::Lime, "6", "60%", TColour::Lime},
-    };
     const TNouns nouns = TenNouns();
     TExercise exercise(FirstPick());
     exercise.StartUp(nouns, RoiReine());
     exercise.NewExercise();
     // 20 questions asked for, but only 10 nouns to draw.
-    EXPECT_EQ(exercise.ExerciseQuestions, 10);
+    EXPECT_EQ(exercise.ExerciseQuestions(), 10);
     ExpectReady(exercise.View());
 
     TView before = exercise.View();
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i + 1);
-        const TStep& step = steps[i];
+        const TWholeExerciseStep& step = WholeExerciseSteps[i];
         ASSERT_EQ(exercise.QuestionClick("left over"), TQuestionResult::Asked);
         const TView& asked = exercise.View();
         EXPECT_EQ(asked.laQuestion, "Question " + std::to_string(i + 1) + " / 10");
@@ -198,8 +198,8 @@ TEST(ExerciseCycle, AWholeExerciseThroughEveryState) {
 
     exercise.NewExercise();
     ExpectReady(exercise.View());
-    EXPECT_EQ(exercise.QuestionNumber, 0);
-    EXPECT_EQ(exercise.CorrectCount, 0);
+    EXPECT_EQ(exercise.QuestionNumber(), 0);
+    EXPECT_EQ(exercise.CorrectCount(), 0);
     EXPECT_EQ(DoneCount(exercise), 0u);
 }
 
@@ -214,8 +214,8 @@ TEST(ExerciseCycle, NewExerciseWhileAReplyIsAwaitedDropsTheQuestion) {
 
     exercise.NewExercise();
     ExpectReady(exercise.View());
-    EXPECT_EQ(exercise.QuestionNumber, 0);
-    EXPECT_EQ(exercise.CorrectCount, 0);
+    EXPECT_EQ(exercise.QuestionNumber(), 0);
+    EXPECT_EQ(exercise.CorrectCount(), 0);
     EXPECT_EQ(DoneCount(exercise), 0u);
     // The dropped noun, and the one answered before, can come again.
     exercise.QuestionClick("");
@@ -245,10 +245,10 @@ TEST(ExerciseDraw, TheExclusionLeavesRegularNounsOutAndLowersTheCount) {
     const std::set<int> regular = {0, 1, 2, 5, 8, 9, 10, 13, 14, 15, 16, 18, 19};
     TExercise exercise(SeededPick(3));
     exercise.StartUp(MixedNouns(20, regular), {});
-    ASSERT_EQ(exercise.NonRegularCount, 7);
+    ASSERT_EQ(exercise.NonRegularCount(), 7);
     exercise.ToggleExcludeRegular();
     exercise.NewExercise();
-    EXPECT_EQ(exercise.ExerciseQuestions, 7);
+    EXPECT_EQ(exercise.ExerciseQuestions(), 7);
     std::set<std::string> asked;
     for (int i = 0; i < 7; ++i) {
         exercise.QuestionClick("");
@@ -319,7 +319,7 @@ TEST(ExerciseCount, NeverMoreQuestionsThanEligibleNouns) {
             exercise.ToggleExcludeRegular();
         }
         exercise.NewExercise();
-        EXPECT_EQ(exercise.ExerciseQuestions, c.questions);
+        EXPECT_EQ(exercise.ExerciseQuestions(), c.questions);
         EXPECT_EQ(exercise.View().btQuestionEnabled, c.enabled);
         if (c.enabled) {
             // The exercise runs to its end and then takes no further question.
@@ -327,7 +327,7 @@ TEST(ExerciseCount, NeverMoreQuestionsThanEligibleNouns) {
                 ASSERT_EQ(exercise.QuestionClick(""), TQuestionResult::Asked);
                 exercise.QuestionClick("");
             }
-            EXPECT_EQ(exercise.QuestionNumber, c.questions);
+            EXPECT_EQ(exercise.QuestionNumber(), c.questions);
         }
     }
 }
@@ -339,8 +339,8 @@ TEST(ExerciseSettings, ChangesWaitForTheNextNewExercise) {
     exercise.QuestionClick("");
     exercise.SetQuestionsFromText("15");
     exercise.ToggleExcludeRegular();
-    EXPECT_EQ(exercise.ExerciseQuestions, 20);
-    EXPECT_FALSE(exercise.ExcludeRegular);
+    EXPECT_EQ(exercise.ExerciseQuestions(), 20);
+    EXPECT_FALSE(exercise.ExcludeRegular());
     // The first nouns are regular; the running exercise still asks them.
     exercise.QuestionClick("");
     exercise.QuestionClick("");
@@ -348,7 +348,7 @@ TEST(ExerciseSettings, ChangesWaitForTheNextNewExercise) {
     EXPECT_EQ(exercise.View().edMasc, "un cousin1");
 
     exercise.NewExercise();
-    EXPECT_TRUE(exercise.ExcludeRegular);
+    EXPECT_TRUE(exercise.ExcludeRegular());
     exercise.QuestionClick("");
     EXPECT_EQ(exercise.View().laQuestion, "Question 1 / 15");
     EXPECT_EQ(exercise.View().edMasc, "un cousin4");

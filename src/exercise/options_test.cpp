@@ -70,7 +70,7 @@ TEST(QuestionsOption, BoundsTheTypedNumberToTenThenTheNounCount) {
         TExercise exercise;
         exercise.StartUp(Nouns(c.nouns), {});
         exercise.SetQuestionsFromText(c.typed);
-        EXPECT_EQ(exercise.QuestionsSetting, c.stored);
+        EXPECT_EQ(exercise.QuestionsSetting(), c.stored);
     }
 }
 
@@ -79,9 +79,9 @@ TEST(QuestionsOption, AnEmptyOrInvalidTextKeepsTheSetting) {
     exercise.StartUp(Nouns(30), {});
     exercise.SetQuestionsFromText("25");
     exercise.SetQuestionsFromText("");
-    EXPECT_EQ(exercise.QuestionsSetting, 25);
+    EXPECT_EQ(exercise.QuestionsSetting(), 25);
     EXPECT_THROW(exercise.SetQuestionsFromText("douze"), EConvertError);
-    EXPECT_EQ(exercise.QuestionsSetting, 25);
+    EXPECT_EQ(exercise.QuestionsSetting(), 25);
 }
 
 TEST(QuestionsOption, TheBoxOffersTheRunningExercisesCount) {
@@ -97,11 +97,11 @@ TEST(QuestionsOption, TheBoxOffersTheRunningExercisesCount) {
 TEST(ExclusionOption, TwoTogglesComeBackToOff) {
     TExercise exercise;
     exercise.StartUp(Nouns(3), {});
-    EXPECT_FALSE(exercise.ExcludeRegularSetting);
+    EXPECT_FALSE(exercise.ExcludeRegularSetting());
     EXPECT_TRUE(exercise.ToggleExcludeRegular());
-    EXPECT_TRUE(exercise.ExcludeRegularSetting);
+    EXPECT_TRUE(exercise.ExcludeRegularSetting());
     EXPECT_FALSE(exercise.ToggleExcludeRegular());
-    EXPECT_FALSE(exercise.ExcludeRegularSetting);
+    EXPECT_FALSE(exercise.ExcludeRegularSetting());
 }
 
 } // namespace

@@ -1,8 +1,5 @@
 #include "exercise/review.h"
 
-#include "exercise/exercise.h"
-#include "exercise/ruleline.h"
-
 #include <algorithm>
 
 namespace varlenc {
@@ -20,21 +17,6 @@ std::vector<std::int32_t> TReview::WrongNouns() const {
         }
     }
     return wrong;
-}
-
-void TExercise::RecordReply(std::string_view reply, bool correct) {
-    const TNoun& noun = Nouns[static_cast<std::size_t>(DrawnIndex_)];
-    View_.laRule = RuleLine(noun, Answer1, Answer2);
-    TReviewRow row;
-    row.Number = QuestionNumber;
-    row.NounIndex = DrawnIndex_;
-    row.Masculine = View_.edMasc;
-    row.Reply = reply;
-    row.Accepted = Answer2 == Answer1 ? Answer1 : Answer1 + " / " + Answer2;
-    row.Correct = correct;
-    row.Rule = RuleWording(GetRule(noun));
-    Review_.Add(std::move(row));
-    View_.mExerciseRetryEnabled = Review_.HasMistakes();
 }
 
 } // namespace varlenc

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace varlenc {
@@ -31,7 +33,7 @@ TRandomPick FirstPick() {
 std::string AskAndReply(TExercise& exercise, bool right) {
     EXPECT_EQ(exercise.QuestionClick(""), TQuestionResult::Asked);
     std::string shown = exercise.View().edMasc;
-    const TQuestionResult result = exercise.QuestionClick(right ? exercise.Answer1 : "une faute");
+    const TQuestionResult result = exercise.QuestionClick(right ? exercise.Answer1() : "une faute");
     EXPECT_NE(result, TQuestionResult::Asked);
     if (result == TQuestionResult::Finished) {
         exercise.EndDialogClosed();
@@ -90,6 +92,17 @@ TEST_F(Review, OneRowPerEvaluatedQuestionInOrder) {
     EXPECT_EQ(Exercise.Review().WrongNouns(), (std::vector<std::int32_t>{1, 3}));
 }
 
+// The Bilan names the rule as the rule line does, for an irregular pair that follows one too.
+TEST_F(Review, AnIrregularPairFollowingARuleNamesItAsTheRuleLineDoes) {
+    Exercise.StartUp({{"porteur", 'I'}}, {{"porteur", "porteuse", "porteuse"}});
+    Exercise.NewExercise();
+    AskAndReply(Exercise, false);
+    ASSERT_EQ(Exercise.Review().Rows().size(), 1u);
+    EXPECT_EQ(Exercise.Review().Rows()[0].Rule, "-teur → -teuse (liste des irréguliers)");
+    EXPECT_EQ(Exercise.View().laRule,
+              "Règle : -teur → -teuse (liste des irréguliers) (un porteur → une porteuse)");
+}
+
 TEST_F(Review, BothAcceptedRepliesAreListed) {
     Exercise.StartUp({{"inventeur", 'r'}}, {});
     Exercise.NewExercise();
@@ -133,10 +146,10 @@ TEST_F(Review, RetryDrawsOnlyTheWrongNounsEachOnceInAFreshDraw) {
     ASSERT_TRUE(Exercise.View().mExerciseRetryEnabled);
 
     Picks.clear();
-    const std::int32_t setting = Exercise.QuestionsSetting;
+    const std::int32_t setting = Exercise.QuestionsSetting();
     Exercise.RetryMistakes();
-    EXPECT_EQ(Exercise.ExerciseQuestions, 3);
-    EXPECT_EQ(Exercise.QuestionsSetting, setting);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 3);
+    EXPECT_EQ(Exercise.QuestionsSetting(), setting);
     EXPECT_EQ(Exercise.View().btQuestionCaption, "Commencer");
     EXPECT_TRUE(Exercise.View().btQuestionEnabled);
     EXPECT_FALSE(Exercise.View().mExerciseRetryEnabled);
@@ -148,7 +161,7 @@ TEST_F(Review, RetryDrawsOnlyTheWrongNounsEachOnceInAFreshDraw) {
         EXPECT_EQ(Exercise.QuestionClick(""), TQuestionResult::Asked);
         EXPECT_EQ(Exercise.View().laQuestion, "Question " + std::to_string(n) + " / 3");
         asked.insert(Exercise.View().edMasc);
-        EXPECT_EQ(Exercise.QuestionClick(Exercise.Answer1),
+        EXPECT_EQ(Exercise.QuestionClick(Exercise.Answer1()),
                   n == 3 ? TQuestionResult::Finished : TQuestionResult::Evaluated);
     }
     Exercise.EndDialogClosed();
@@ -162,10 +175,10 @@ TEST_F(Review, RetryDrawsOnlyTheWrongNounsEachOnceInAFreshDraw) {
     // Nothing to retry: nothing changes.
     Exercise.RetryMistakes();
     EXPECT_FALSE(Exercise.View().btQuestionEnabled);
-    EXPECT_EQ(Exercise.ExerciseQuestions, 3);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 3);
     // Nouveau goes back to the setting.
     Exercise.NewExercise();
-    EXPECT_EQ(Exercise.ExerciseQuestions, 6);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 6);
 }
 
 TEST_F(Review, RetryWorksMidExerciseAndAfterARetryAndIgnoresANewExclusion) {
@@ -177,15 +190,31 @@ TEST_F(Review, RetryWorksMidExerciseAndAfterARetryAndIgnoresANewExclusion) {
     // the retry asks what was missed.
     Exercise.ToggleExcludeRegular();
     Exercise.RetryMistakes();
-    EXPECT_EQ(Exercise.ExerciseQuestions, 2);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 2);
     EXPECT_EQ(AskAndReply(Exercise, true), "un ami");
     EXPECT_EQ(AskAndReply(Exercise, false), "un roi");
     EXPECT_EQ(Exercise.QuestionButtonOff(), TButtonOff::FinishedWithMistakes);
     Exercise.RetryMistakes();
-    EXPECT_EQ(Exercise.ExerciseQuestions, 1);
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 1);
     EXPECT_EQ(AskAndReply(Exercise, true), "un roi");
     const TNounsDone done = Exercise.NounsDone();
     EXPECT_EQ(std::count(done.begin(), done.end(), true), 1);
+}
+
+TEST_F(Review, ARetryOfRegularNounsUnderTheExclusionCanBeAsked) {
+    Exercise.StartUp({{"ami", '-'}, {"cousin", '-'}}, {});
+    Exercise.NewExercise();
+    AskAndReply(Exercise, false);
+    AskAndReply(Exercise, true);
+    // With only regular nouns, the exclusion leaves Nouveau nothing to ask, but not the retry.
+    Exercise.ToggleExcludeRegular();
+    Exercise.RetryMistakes();
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 1);
+    EXPECT_TRUE(Exercise.View().btQuestionEnabled);
+    EXPECT_EQ(Exercise.View().btQuestionToolTip, "");
+    EXPECT_EQ(AskAndReply(Exercise, true), "un ami");
+    Exercise.NewExercise();
+    EXPECT_FALSE(Exercise.View().btQuestionEnabled);
 }
 
 TEST_F(Review, TheRetryIsOffWhileThereIsNoMistake) {
@@ -193,11 +222,38 @@ TEST_F(Review, TheRetryIsOffWhileThereIsNoMistake) {
     AskAndReply(Exercise, true);
     EXPECT_FALSE(Exercise.View().mExerciseRetryEnabled);
     Exercise.RetryMistakes();
-    EXPECT_EQ(Exercise.QuestionNumber, 1);
+    EXPECT_EQ(Exercise.QuestionNumber(), 1);
     AskAndReply(Exercise, false);
     EXPECT_TRUE(Exercise.View().mExerciseRetryEnabled);
     AskAndReply(Exercise, true);
     EXPECT_TRUE(Exercise.View().mExerciseRetryEnabled);
+}
+
+constexpr std::string_view ListsNotReadHint =
+    "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et irreguliers.txt dans "
+    "le dossier de travail, puis choisissez Exercice > Recharger les listes, ou Exercice > Ouvrir "
+    "un dossier de listes….";
+constexpr std::string_view FinishedWithMistakesHint =
+    "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un autre, ou "
+    "Exercice > Reprendre les erreurs pour revoir les noms manqués.";
+
+TEST(QuestionButtonHint, EachReasonHasItsSentence) {
+    const std::pair<TButtonOff, std::string_view> cases[] = {
+        {TButtonOff::No, ""},
+        {TButtonOff::ListsNotRead, ListsNotReadHint},
+        {TButtonOff::EmptyList,
+         "La liste des substantifs est vide : ajoutez des noms à "
+         "substantifs.txt, puis choisissez Exercice > Recharger les listes."},
+        {TButtonOff::NoEligibleNoun,
+         "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
+         "substantifs réguliers, puis choisissez Exercice > Nouveau."},
+        {TButtonOff::Finished,
+         "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un autre."},
+        {TButtonOff::FinishedWithMistakes, FinishedWithMistakesHint},
+    };
+    for (const auto& [reason, text] : cases) {
+        EXPECT_EQ(ButtonOffText(reason), text);
+    }
 }
 
 // What the tooltip of a grey question button says, state by state.
@@ -207,14 +263,22 @@ TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
         TNouns Nouns;
         bool Exclude;
         TButtonOff Reason;
+        std::string_view ToolTip;
     };
     const TCase cases[] = {
-        {"on", SixNouns(), false, TButtonOff::No},
-        {"empty list", {}, false, TButtonOff::EmptyList},
+        {"on", SixNouns(), false, TButtonOff::No, ""},
+        {"empty list",
+         {},
+         false,
+         TButtonOff::EmptyList,
+         "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis "
+         "choisissez Exercice > Recharger les listes."},
         {"only regular nouns, excluded",
          {{"ami", '-'}, {"cousin", '-'}},
          true,
-         TButtonOff::NoEligibleNoun},
+         TButtonOff::NoEligibleNoun,
+         "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
+         "substantifs réguliers, puis choisissez Exercice > Nouveau."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -225,12 +289,12 @@ TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
         }
         exercise.NewExercise();
         EXPECT_EQ(exercise.QuestionButtonOff(), c.Reason);
-        EXPECT_EQ(exercise.View().btQuestionToolTip, ButtonOffText(c.Reason));
+        EXPECT_EQ(exercise.View().btQuestionToolTip, c.ToolTip);
         EXPECT_EQ(exercise.View().btQuestionEnabled, c.Reason == TButtonOff::No);
     }
     // Before the lists are read, and after a failed read.
     TExercise unread(FirstPick());
-    EXPECT_EQ(unread.View().btQuestionToolTip, ButtonOffText(TButtonOff::ListsNotRead));
+    EXPECT_EQ(unread.View().btQuestionToolTip, ListsNotReadHint);
     EXPECT_THROW(unread.StartUp("/nonexistent/varlenc"), std::exception);
     unread.NewExercise();
     EXPECT_EQ(unread.QuestionButtonOff(), TButtonOff::ListsNotRead);
@@ -256,7 +320,7 @@ TEST_F(Review, TheEndOfAnExerciseGivesItsReasonOnlyOnceTheDialogIsClosed) {
     EXPECT_EQ(Exercise.QuestionClick("une faute"), TQuestionResult::Finished);
     EXPECT_EQ(Exercise.View().btQuestionToolTip, "");
     Exercise.EndDialogClosed();
-    EXPECT_EQ(Exercise.View().btQuestionToolTip, ButtonOffText(TButtonOff::FinishedWithMistakes));
+    EXPECT_EQ(Exercise.View().btQuestionToolTip, FinishedWithMistakesHint);
     Exercise.NewExercise();
     EXPECT_EQ(Exercise.View().btQuestionToolTip, "");
 }

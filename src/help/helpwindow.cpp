@@ -1,10 +1,14 @@
 #include "help/helpwindow.h"
 
 #include "help/helptext.h"
+#include "help/sidewindow.h"
 #include "ui_helpwindow.h"
 
 #include <QFont>
 #include <QScreen>
+#include <QStringDecoder>
+
+#include <stdexcept>
 
 namespace varlenc {
 
@@ -12,14 +16,7 @@ TfHelp* fHelp = nullptr;
 
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfHelp>()) {
     ui->setupUi(this);
-    // Close box only; closing hides the window, and only the main window ends the program.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    // Sizes are pixels as laid out, whatever the screen's resolution.
-    QFont base = font();
-    base.setPixelSize(HelpBaseFontPixels);
-    setFont(base);
+    SetUpSideWindow(*this, TTitleBar::CloseBoxOnly);
     QFont text(QStringLiteral("Consolas"));
     text.setStyleHint(QFont::TypeWriter);
     text.setPixelSize(HelpBaseFontPixels);
@@ -40,7 +37,15 @@ void TfHelp::ShowHelp(const std::filesystem::path& file, int points) {
     QFont text = ui->edHelp->font();
     text.setPointSize(points);
     ui->edHelp->setFont(text);
-    ui->edHelp->setPlainText(QString::fromStdString(ReadHelpText(file)));
+    const std::string bytes = ReadHelpText(file);
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    const QString shown =
+        fromUtf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // Another encoding would fill the box with replacement marks.
+    if (fromUtf8.hasError()) {
+        throw std::runtime_error(HelpNotUtf8Message(file));
+    }
+    ui->edHelp->setPlainText(shown);
     show();
     raise();
     activateWindow();
