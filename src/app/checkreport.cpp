@@ -72,7 +72,7 @@ TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
         report.Summary += "\nOrthographe des féminins non vérifiée : " +
                           (result.SpellingFailure.empty()
                                ? std::string("ce programme est construit sans dictionnaire.")
-                               : result.SpellingFailure);
+                               : FindingText(result.SpellingFailureWhat, TLanguage::French) + ".");
     }
     report.Clean = result.Status == CheckClean && report.Rows.empty();
     return report;

@@ -461,8 +461,8 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
     ::close(socket);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Summary(), "26 substantifs (16 non réguliers) : 1 problème, 1 remarque.\n"
-                         "Orthographe des féminins non vérifiée : varlenc-check: cannot read " +
-                             Q(accepted) + " (the words to accept)");
+                         "Orthographe des féminins non vérifiée : la liste de mots acceptés " +
+                             Q(accepted) + " ne peut pas être lue.");
     // The unknown word is no longer found; the rest of the check still is.
     EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
                           {"substantifs.txt", "26", "étudiant",

@@ -240,7 +240,7 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
             sink.Failure(TCheckCause::Dictionary, error.what());
             return CheckFailed;
         }
-        sink.SpellingSkipped(error.what());
+        sink.SpellingSkipped(error.what(), error.Finding());
     }
 
     std::int64_t problems = ReportLineFindings(lists, names, sink);

@@ -66,9 +66,10 @@ struct TCheckResult {
     std::int32_t NonRegularCount = 0;
     std::int64_t ProblemCount = 0;
     bool SpellingChecked = false; // false when no dictionary was used
-    // With SpellingOptional, the message of a dictionary that could not be read; empty when the
-    // spelling was checked or not asked for.
+    // With SpellingOptional, the message of a dictionary that could not be read, and what it is
+    // about; empty when the spelling was checked or not asked for.
     std::string SpellingFailure;
+    TFinding SpellingFailureWhat;
     // In the order of the command's standard error: the lines that give no entry or bytes that
     // cannot be what the author typed, then each noun with a problem (one record, What = the
     // problem column), then unused irregular entries and nouns listed twice. Clean nouns give

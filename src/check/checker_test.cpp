@@ -743,6 +743,9 @@ TEST(CheckFolderTest, ADictionaryThatCannotBeReadIsToldApart) {
     EXPECT_EQ(unspelled.FailedOn, TCheckCause::None);
     EXPECT_FALSE(unspelled.SpellingChecked);
     EXPECT_EQ(unspelled.SpellingFailure, message);
+    EXPECT_EQ(FindingText(unspelled.SpellingFailureWhat, TLanguage::French),
+              "le dictionnaire /nulle/part/fr.aff ne peut pas être lu (paquet Debian "
+              "hunspell-fr-comprehensive)");
     EXPECT_EQ(unspelled.Summary, "2 nouns (1 not regular), 1 problem");
     ASSERT_EQ(unspelled.Records.size(), 1U);
     EXPECT_EQ(unspelled.Records[0].What, "missing irregular");

@@ -65,6 +65,10 @@ constexpr std::array<TWording, FindingKindCount> Wordings{{
      "entrée inutilisée : une ligne plus bas la remplace"},
     {ListedTwice, "is listed twice (first at line {})",
      "substantif déjà listé (première fois à la ligne {})"},
+    {DictionaryUnreadable, "the dictionary {} cannot be read",
+     "le dictionnaire {} ne peut pas être lu (paquet Debian hunspell-fr-comprehensive)"},
+    {AcceptedWordsUnreadable, "the words to accept {} cannot be read",
+     "la liste de mots acceptés {} ne peut pas être lue"},
 }};
 
 // The table is in the order of the kinds, so that a kind finds its row by its value.

@@ -32,9 +32,12 @@ enum class TFindingKind : std::uint8_t {
     UnusedIrregular,
     OverriddenIrregular,
     ListedTwice, // Detail: the first line's number
+    // What leaves the spelling unchecked. Detail: the file.
+    DictionaryUnreadable,
+    AcceptedWordsUnreadable,
 };
 
-inline constexpr int FindingKindCount = static_cast<int>(TFindingKind::ListedTwice) + 1;
+inline constexpr int FindingKindCount = static_cast<int>(TFindingKind::AcceptedWordsUnreadable) + 1;
 
 struct TFinding {
     TFinding() = default;

@@ -86,6 +86,13 @@ const TWordingCase WordingCases[] = {
     {{ListedTwice, "18"},
      "is listed twice (first at line 18)",
      "substantif déjà listé (première fois à la ligne 18)"},
+    {{DictionaryUnreadable, "/usr/share/hunspell/fr_FR.aff"},
+     "the dictionary /usr/share/hunspell/fr_FR.aff cannot be read",
+     "le dictionnaire /usr/share/hunspell/fr_FR.aff ne peut pas être lu (paquet Debian "
+     "hunspell-fr-comprehensive)"},
+    {{AcceptedWordsUnreadable, "mots-acceptes.txt"},
+     "the words to accept mots-acceptes.txt cannot be read",
+     "la liste de mots acceptés mots-acceptes.txt ne peut pas être lue"},
 };
 
 class FindingWordingTest : public ::testing::TestWithParam<TWordingCase> {};

@@ -17,9 +17,10 @@ std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dir,
         dictionary = std::make_unique<TDictionary>(base);
     } catch (const EDictionaryError& error) {
         throw EDictionaryError(std::string("varlenc-check: ") + error.what() +
-                               ": install the Debian package " + DictionaryPackage +
-                               ", name another dictionary with --dictionary PATH, or check "
-                               "without spelling with --no-dictionary");
+                                   ": install the Debian package " + DictionaryPackage +
+                                   ", name another dictionary with --dictionary PATH, or check "
+                                   "without spelling with --no-dictionary",
+                               error.Finding());
     }
     // The installed words always apply; the folder's own file, or the one named, adds to them.
     std::filesystem::path accept = options.Accept;
@@ -38,7 +39,8 @@ std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dir,
             dictionary->Accept(*file);
         } catch (const EDictionaryError& error) {
             throw EDictionaryError(std::string("varlenc-check: ") + error.what() +
-                                   " (the words to accept)");
+                                       " (the words to accept)",
+                                   error.Finding());
         }
     }
     return dictionary;

@@ -46,8 +46,9 @@ void TRecordSink::Failure(TCheckCause cause, std::string_view message) {
     Result_.Summary = message;
 }
 
-void TRecordSink::SpellingSkipped(std::string_view message) {
+void TRecordSink::SpellingSkipped(std::string_view message, const TFinding& what) {
     Result_.SpellingFailure = message;
+    Result_.SpellingFailureWhat = what;
 }
 
 } // namespace varlenc

@@ -23,7 +23,7 @@ public:
     void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
                  std::int64_t problems) override;
     void Failure(TCheckCause cause, std::string_view message) override;
-    void SpellingSkipped(std::string_view message) override;
+    void SpellingSkipped(std::string_view message, const TFinding& what) override;
 
 private:
     TCheckResult& Result_;

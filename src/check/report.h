@@ -40,7 +40,7 @@ public:
     // What could not be read, which ends the check.
     virtual void Failure(TCheckCause cause, std::string_view message) = 0;
     // The dictionary could not be read and the check goes on without spelling.
-    virtual void SpellingSkipped(std::string_view message) = 0;
+    virtual void SpellingSkipped(std::string_view message, const TFinding& what) = 0;
 };
 
 // Writes to a stream in large blocks: a list of a million nouns gives as many report lines, and
@@ -82,7 +82,7 @@ public:
     void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
                  std::int64_t problems) override;
     void Failure(TCheckCause cause, std::string_view message) override;
-    void SpellingSkipped(std::string_view /*message*/) override {}
+    void SpellingSkipped(std::string_view /*message*/, const TFinding& /*what*/) override {}
 
 private:
     struct TTails {
