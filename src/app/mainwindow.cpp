@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/dialogwidth.h"
+#include "app/gappicture.h"
 #include "app/guard.h"
 #include "app/helpfallback.h"
 #include "app/letterrow.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,8 +200,31 @@ void TfVarlenc::AddStatusArea() {
     // A long line is cut rather than widening the window.
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     rows->addWidget(laRule);
+    rows->addLayout(MakeGapLine(area));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(area, 1);
+}
+
+// What was wrong with the last reply, beside the rule line and with its life: the sentence, then
+// the reply with its difference marked. The sentence is plain text and spoken as it stands.
+QHBoxLayout* TfVarlenc::MakeGapLine(QWidget* area) {
+    laGap = new QLabel(area);
+    laGap->setObjectName(QStringLiteral("laGap"));
+    laGap->setTextFormat(Qt::PlainText);
+    laGap->setContentsMargins(8, 0, 0, 0);
+    // Cut rather than widening the window, as the rule line.
+    laGap->setMinimumWidth(1);
+    laGapReply = new QLabel(area);
+    laGapReply->setObjectName(QStringLiteral("laGapReply"));
+    laGapReply->setTextFormat(Qt::RichText);
+    laGapReply->setTextInteractionFlags(Qt::NoTextInteraction);
+    laGapReply->setMinimumWidth(1);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(24);
+    line->addWidget(laGap);
+    line->addWidget(laGapReply);
+    line->addStretch(1);
+    return line;
 }
 
 void TfVarlenc::Connect() {
@@ -229,6 +254,9 @@ void TfVarlenc::Render(const TView& view) {
     ui->btQuestion->setEnabled(view.btQuestionEnabled);
     ui->btQuestion->setToolTip(Q(view.btQuestionToolTip));
     laRule->setText(Q(view.laRule));
+    laGap->setText(Q(view.laGap));
+    laGapReply->setText(view.laGapDifference.empty() ? QString()
+                                                     : GapPicture(view.laGapDifference));
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
     if (Review_ != nullptr) {
         Review_->ShowReview(Exercise_.Review());

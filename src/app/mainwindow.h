@@ -13,6 +13,7 @@
 namespace Ui {
 class TfVarlenc;
 }
+class QHBoxLayout;
 class QLabel;
 
 namespace varlenc {
@@ -62,6 +63,7 @@ private:
 
     void ApplyFonts();
     void AddStatusArea();
+    QHBoxLayout* MakeGapLine(QWidget* area);
     void Connect();
     // Copies the view onto the controls; the only code that writes to them.
     void Render(const TView& view);
@@ -75,6 +77,8 @@ private:
     std::unique_ptr<Ui::TfVarlenc> ui;
     TExercise Exercise_;
     QLabel* laRule = nullptr;
+    QLabel* laGap = nullptr;
+    QLabel* laGapReply = nullptr;
     TSecondClickFilter* SecondClick_ = nullptr;
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;

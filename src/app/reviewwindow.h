@@ -30,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<Ui::TfReview> ui;
+    bool FollowNewest_ = true;
 };
 
 } // namespace varlenc
