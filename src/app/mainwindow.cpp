@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/dialogwidth.h"
+#include "app/gappicture.h"
 #include "app/guard.h"
 #include "app/helpfallback.h"
 #include "app/letterrow.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,6 +232,7 @@ void TfVarlenc::AddStatusArea() {
     lines->addWidget(laRule, 0, 0);
     rows->addLayout(lines);
     AddSoundLine(area, lines);
+    rows->addLayout(MakeGapLine(area));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(area, 1);
 }
@@ -255,6 +258,28 @@ void TfVarlenc::AddSoundLine(QWidget* area, QGridLayout* lines) {
     for (QLabel* line : {laRule, laSound}) {
         line->setMinimumHeight(line->fontMetrics().height());
     }
+}
+
+// What was wrong with the last reply, beside the rule line and with its life: the sentence, then
+// the reply with its difference marked. The sentence is plain text and spoken as it stands.
+QHBoxLayout* TfVarlenc::MakeGapLine(QWidget* area) {
+    laGap = new QLabel(area);
+    laGap->setObjectName(QStringLiteral("laGap"));
+    laGap->setTextFormat(Qt::PlainText);
+    laGap->setContentsMargins(8, 0, 0, 0);
+    // Cut rather than widening the window, as the rule line.
+    laGap->setMinimumWidth(1);
+    laGapReply = new QLabel(area);
+    laGapReply->setObjectName(QStringLiteral("laGapReply"));
+    laGapReply->setTextFormat(Qt::RichText);
+    laGapReply->setTextInteractionFlags(Qt::NoTextInteraction);
+    laGapReply->setMinimumWidth(1);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(24);
+    line->addWidget(laGap);
+    line->addWidget(laGapReply);
+    line->addStretch(1);
+    return line;
 }
 
 void TfVarlenc::Connect() {
@@ -285,6 +310,9 @@ void TfVarlenc::Render(const TView& view) {
     ui->btQuestion->setEnabled(view.btQuestionEnabled);
     ui->btQuestion->setToolTip(Q(view.btQuestionToolTip));
     laRule->setText(Q(view.laRule));
+    laGap->setText(Q(view.laGap));
+    laGapReply->setText(view.laGapDifference.empty() ? QString()
+                                                     : GapPicture(view.laGapDifference));
     RenderSound(view);
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
     RenderRuleMenu();

@@ -18,6 +18,7 @@ class TfVarlenc;
 }
 class QGridLayout;
 class QActionGroup;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -83,6 +84,7 @@ private:
     TSpeech& Speech();
     void StartSpeech();
     void RenderSound(const TView& view);
+    QHBoxLayout* MakeGapLine(QWidget* area);
     void Connect();
     // Copies the view onto the controls; the only code that writes to them.
     void Render(const TView& view);
@@ -106,6 +108,8 @@ private:
     std::string SoundNote_;
     QActionGroup* RuleItemGroup_ = nullptr;
     std::vector<TRuleItem> RuleItemsShown_;
+    QLabel* laGap = nullptr;
+    QLabel* laGapReply = nullptr;
     TSecondClickFilter* SecondClick_ = nullptr;
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;

@@ -243,6 +243,11 @@ TEST_F(MainWindow, EveryBoxAndButtonHasASpokenName) {
         "Réponse");
 }
 
+// Right and wrong replies in an order whose success rate passes through every colour, and the
+// rate after each reply, rounded half to even (5 of 8 is 62 %).
+constexpr std::string_view RightOrWrong = "RWWRRRWRWRRRRR";
+constexpr int Rates[] = {100, 50, 33, 50, 60, 67, 57, 62, 56, 60, 64, 67, 69, 71};
+
 // One whole exercise of 14 questions, the regular nouns left out, answered by clicks and typing.
 TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
     StartDrill();
@@ -254,10 +259,6 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
     QPushButton* btQuestion = Find<QPushButton>("btQuestion");
     std::set<QString> asked;
     int correct = 0;
-    // Right and wrong replies in an order whose success rate passes through every colour.
-    const std::string rightOrWrong = "RWWRRRWRWRRRRR";
-    // The success rate after each reply, rounded half to even (5 of 8 is 62 %).
-    const int rates[] = {100, 50, 33, 50, 60, 67, 57, 62, 56, 60, 64, 67, 69, 71};
     int yellows = 0;
     for (int n = 1; n <= 14; ++n) {
         SCOPED_TRACE(n);
@@ -275,7 +276,7 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
         asked.insert(masculine);
 
         // The right replies are typed as the second accepted reply.
-        const bool right = rightOrWrong[static_cast<std::size_t>(n - 1)] == 'R';
+        const bool right = RightOrWrong[static_cast<std::size_t>(n - 1)] == 'R';
         TypeText(edFem, right ? Q(Exercise().Answer2()) : QString("une erreur"));
         TShownMessage end;
         bool enabledDuringEnd = false;
@@ -302,7 +303,7 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
         EXPECT_EQ(Text("edQuestions"), QString::number(n));
         EXPECT_EQ(Text("edCorrect"), QString::number(correct));
         EXPECT_EQ(Text("edFalse"), QString::number(n - correct));
-        const int rate = rates[n - 1];
+        const int rate = Rates[n - 1];
         EXPECT_EQ(edSuccess->text(), QString("%1%").arg(rate));
         EXPECT_EQ(ShownBackground(edSuccess), rate >= 60   ? Lime
                                               : rate >= 50 ? Yellow

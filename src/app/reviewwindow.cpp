@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidgetItem>
 
 #include <optional>
@@ -26,6 +27,7 @@ enum TColumn {
     ColReply,
     ColAccepted,
     ColResult,
+    ColGap,
     ColRule,
     ColSound,
     ColCount
@@ -53,13 +55,25 @@ TfReview::TfReview(QWidget* parent, THeardSame heardSame)
     QHeaderView* header = ui->tbQuestions->horizontalHeader();
     // Headers otherwise take the platform's smaller header font.
     header->setFont(font());
-    for (int column = ColNumber; column < ColRule; ++column) {
+    for (int column = ColNumber; column < ColGap; ++column) {
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
-    // The rule takes the width the other columns leave, and a long one wraps in its row.
+    // What was wrong and the rule share the width the other columns leave, and a long text
+    // wraps in its row.
+    header->setSectionResizeMode(ColGap, QHeaderView::Stretch);
     header->setSectionResizeMode(ColRule, QHeaderView::Stretch);
-    header->setSectionResizeMode(ColSound, QHeaderView::ResizeToContents);
     ui->tbQuestions->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The rows' heights settle from the event loop, after they are added, as their texts wrap;
+    // the table keeps the newest row whole in view meanwhile, until the learner scrolls up.
+    QScrollBar* bar = ui->tbQuestions->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { FollowNewest_ = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (FollowNewest_) {
+            bar->setValue(maximum);
+        }
+    });
+    header->setSectionResizeMode(ColSound, QHeaderView::ResizeToContents);
 
     QHeaderView* rulesHeader = ui->tbRules->horizontalHeader();
     rulesHeader->setFont(font());
@@ -92,6 +106,7 @@ void TfReview::ShowReview(const TReview& review) {
             Q(row.Reply),
             Q(row.Accepted),
             Q(row.Correct ? ReviewRight : ReviewWrong),
+            Q(row.Gap),
             Q(row.Rule),
             Q(SoundColumn(HeardSame_ ? HeardSame_(row) : std::nullopt)),
         };
@@ -107,10 +122,8 @@ void TfReview::ShowReview(const TReview& review) {
         }
     }
     if (count > 0) {
-        // The scroll range takes in the new rows only from the event loop; scrolled before it
-        // does, the newest row would stay half hidden under the bottom edge.
-        table->doItemsLayout();
-        table->scrollToItem(table->item(count - 1, 0));
+        FollowNewest_ = true;
+        table->scrollToBottom();
     }
 }
 

@@ -47,6 +47,7 @@ private:
 
     std::unique_ptr<Ui::TfReview> ui;
     THeardSame HeardSame_;
+    bool FollowNewest_ = true;
 };
 
 } // namespace varlenc

@@ -3,11 +3,13 @@
 #include "exercise/ruleline.h"
 #include "exercise/strtoint.h"
 #include "exercise/successrate.h"
+#include "feminine/diagnosis.h"
 #include "feminine/feminine.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -129,7 +131,7 @@ void TExercise::NewExercise() {
     View_.edFalse.clear();
     View_.edSuccess.clear();
     View_.edSuccessColour = TColour::Default;
-    View_.laRule.clear();
+    ClearReplyLines();
     Review_.Clear();
     View_.mExerciseRetryEnabled = false;
     RetryPool_.clear();
@@ -225,7 +227,7 @@ TQuestionResult TExercise::Ask() {
     View_.edFem.clear();
     View_.edEval.clear();
     View_.edEvalColour = TColour::Default;
-    View_.laRule.clear();
+    ClearReplyLines();
 
     const std::int32_t pos = Draw();
     DrawnIndex_ = pos;
@@ -317,6 +319,13 @@ std::vector<TRuleItem> TExercise::RuleItems() const {
     return Groups_.Items(PractisedRuleSetting_, ExcludeRegularSetting_);
 }
 
+// The lines under the window speak of the last evaluated reply only.
+void TExercise::ClearReplyLines() {
+    View_.laRule.clear();
+    View_.laGap.clear();
+    View_.laGapDifference.clear();
+}
+
 void TExercise::RecordReply(std::string_view reply, bool correct) {
     const TNoun& noun = Nouns_[static_cast<std::size_t>(DrawnIndex_)];
     View_.laRule = RuleLine(noun, Answer1_, Answer2_);
@@ -329,6 +338,13 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.Correct = correct;
     row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
     row.Group = Groups_.GroupOf(DrawnIndex_);
+    if (!correct) {
+        if (std::optional<TDiagnosis> gap = Diagnose(noun, *Lookup_, reply)) {
+            View_.laGap = std::string(GapLinePrefix) + gap->Sentence;
+            View_.laGapDifference = std::move(gap->Difference);
+            row.Gap = std::move(gap->Sentence);
+        }
+    }
     Review_.Add(std::move(row));
     View_.mExerciseRetryEnabled = Review_.HasMistakes();
 }

@@ -115,6 +115,7 @@ private:
     std::int32_t Draw();
     std::vector<std::int32_t>& DrawPool();
     const std::vector<std::int32_t>& PoolInUse() const;
+    void ClearReplyLines();
     void RecordReply(std::string_view reply, bool correct);
     void UpdateButtonHint();
 
