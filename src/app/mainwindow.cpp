@@ -206,8 +206,8 @@ void TfVarlenc::ApplyFonts() {
 }
 
 // Under the laid-out client area: the letters that no accent button types, then the rule behind
-// the last reply. The rule line has no accessible name of its own, so that a screen reader reads
-// its text.
+// the last reply, what was wrong with it, and its sound. The rule line has no accessible name of
+// its own, so that a screen reader reads its text.
 void TfVarlenc::AddStatusArea() {
     auto* area = new QWidget(this);
     area->setFont(ui->centralwidget->font());
@@ -224,15 +224,15 @@ void TfVarlenc::AddStatusArea() {
     laRule->setContentsMargins(8, 0, 0, 0);
     // A long line is cut rather than widening the window.
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // The sound line goes under it, "Écouter" at the right of both.
+    // The Écart line and the sound line go under it, "Écouter" at the right of the three.
     auto* lines = new QGridLayout;
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setVerticalSpacing(0);
     lines->setColumnStretch(0, 1);
     lines->addWidget(laRule, 0, 0);
+    lines->addLayout(MakeGapLine(area), 1, 0);
     rows->addLayout(lines);
     AddSoundLine(area, lines);
-    rows->addLayout(MakeGapLine(area));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(area, 1);
 }
@@ -252,10 +252,10 @@ void TfVarlenc::AddSoundLine(QWidget* area, QGridLayout* lines) {
     btListen->setFocusPolicy(Qt::NoFocus);
     btListen->setAutoDefault(false);
     btListen->setEnabled(false);
-    lines->addWidget(laSound, 1, 0);
-    lines->addWidget(btListen, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
-    // Both lines keep their height while empty, so the client area keeps its size when they fill.
-    for (QLabel* line : {laRule, laSound}) {
+    lines->addWidget(laSound, 2, 0);
+    lines->addWidget(btListen, 0, 1, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
+    // The lines keep their height while empty, so the client area keeps its size when they fill.
+    for (QLabel* line : {laRule, laGap, laSound}) {
         line->setMinimumHeight(line->fontMetrics().height());
     }
 }

@@ -318,7 +318,7 @@ TEST_F(Teaching, BilanWrapsALongRuleWithinItsColumn) {
     // The gap and the rule share the width the other columns leave: narrower than the rule,
     // the columns keep to the window and the row grows to two lines.
     QHeaderView* header = table->horizontalHeader();
-    const int others = header->sectionPosition(5);
+    const int others = header->sectionPosition(5) + header->sectionSize(7);
     const int ruleWidth = table->fontMetrics().horizontalAdvance(rule->text());
     review->resize(review->width() - table->viewport()->width() + others + ruleWidth,
                    review->height());
