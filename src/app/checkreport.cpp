@@ -1,5 +1,7 @@
 #include "app/checkreport.h"
 
+#include "app/helpfallback.h"
+
 #include "check/checker.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
@@ -19,10 +21,7 @@ std::string Plural(std::int64_t count, const char* one, const char* many) {
 // The teacher reads the findings in French, each worded by the checker's own table.
 std::string FrenchProblem(const TCheckRecord& record) {
     std::string problem;
-    for (const TFinding& finding : record.Findings) {
-        problem.append(problem.empty() ? "" : " ; ");
-        AppendFinding(problem, finding, TLanguage::French);
-    }
+    AppendFindings(problem, record.Findings, TLanguage::French);
     return problem;
 }
 
@@ -56,6 +55,7 @@ TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
     // Only the dictionary's side failing leaves the lists themselves worth checking.
     TCheckOptions options;
     options.SpellingOptional = true;
+    options.BundledAccept = InstalledDataFile(AcceptFileName);
     const TCheckResult result = CheckFolder(dir, options);
 
     TCheckReport report;

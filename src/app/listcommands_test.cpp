@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -187,13 +188,20 @@ TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {
 // Without lists in use there is nothing to keep: the folder chosen becomes the working one, and
 // the grey button names the file and says what to do about it.
 TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
+    // A pipe with no writer: the start-up must not wait on it.
     std::filesystem::remove(Dir.Path() / "substantifs.txt");
+    ASSERT_EQ(::mkfifo((Dir.Path() / "substantifs.txt").c_str(), 0600), 0);
     {
         TShownMessage startUp;
         TModalAnswer modal(startUp);
         StartDrill();
-        EXPECT_EQ(startUp.Text, "File not found.");
+        EXPECT_EQ(startUp.Text, "File \"substantifs.txt\" is not a regular file.");
     }
+    EXPECT_FALSE(Button()->isEnabled());
+    EXPECT_EQ(Button()->toolTip(), "Les listes de mots n'ont pas pu être lues : substantifs.txt "
+                                   "n'est pas un fichier ordinaire (un dossier, un tube ou un "
+                                   "périphérique porte son nom). Mettez la liste elle-même à sa "
+                                   "place, puis choisissez Exercice > Recharger les listes.");
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
     std::filesystem::create_directory(Other.Path() / "irreguliers.txt");
     EXPECT_EQ(Open(Other.Path()).Text, "File \"irreguliers.txt\" is not a regular file.");

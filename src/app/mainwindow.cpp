@@ -9,19 +9,26 @@
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
 #include "exercise/texts.h"
+#include "feminine/feminine.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
+#include "speech/soundline.h"
+#include "speech/soundplayer.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -120,6 +127,19 @@ const TLetterButton LetterButtons[] = {
     {&Ui::TfVarlenc::btCcedil, &TfVarlenc::btCcedilClick, "ç"},
 };
 
+// A question's pair by ear: the masculine as the question shows it ("un demandeur (juridique)")
+// and an accepted reply, both without article, and the masculine without its note.
+std::optional<bool> HeardSameAsShown(TSpeech& speech, std::string_view masculineShown,
+                                     std::string_view feminineReply) {
+    return speech.HeardSame(WithoutArticle(BareNoun(masculineShown)),
+                            WithoutArticle(feminineReply));
+}
+
+// The first of the accepted replies a Bilan row joins with " / ".
+std::string_view FirstAccepted(std::string_view accepted) {
+    return accepted.substr(0, accepted.find(" / "));
+}
+
 std::string_view LetterOf(QPushButton* Ui::TfVarlenc::*button) {
     for (const TLetterButton& entry : LetterButtons) {
         if (entry.Button == button) {
@@ -153,6 +173,8 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     Connect();
     Render();
     RunGuarded(this, [this] { FormCreate(); });
+    // After a failed start-up the grey button says why: which file, and what to do.
+    Render();
     ui->btQuestion->setFocus();
 }
 
@@ -181,7 +203,8 @@ void TfVarlenc::ApplyFonts() {
 }
 
 // Under the laid-out client area: the letters that no accent button types, then the rule behind
-// the last reply. The rule line has no accessible name of its own, so that a screen reader reads
+// the last reply, what was wrong with it, and its sound. The rule line has no accessible name of
+// its own, so that a screen reader reads
 // its text.
 void TfVarlenc::AddStatusArea() {
     auto* area = new QWidget(this);
@@ -199,8 +222,15 @@ void TfVarlenc::AddStatusArea() {
     laRule->setContentsMargins(8, 0, 0, 0);
     // A long line is cut rather than widening the window.
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    rows->addWidget(laRule);
-    rows->addLayout(MakeGapLine(area));
+    // The Écart line and the sound line go under it, "Écouter" at the right of the three.
+    auto* lines = new QGridLayout;
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setVerticalSpacing(0);
+    lines->setColumnStretch(0, 1);
+    lines->addWidget(laRule, 0, 0);
+    lines->addLayout(MakeGapLine(area), 1, 0);
+    rows->addLayout(lines);
+    AddSoundLine(area, lines);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(area, 1);
 }
@@ -227,6 +257,29 @@ QHBoxLayout* TfVarlenc::MakeGapLine(QWidget* area) {
     return line;
 }
 
+// Like the rule line, read by its text; the button takes no focus, so that Tab still goes
+// between the question button and the reply only.
+void TfVarlenc::AddSoundLine(QWidget* area, QGridLayout* lines) {
+    laSound = new QLabel(area);
+    laSound->setObjectName(QStringLiteral("laSound"));
+    laSound->setFont(ui->centralwidget->font());
+    laSound->setTextFormat(Qt::PlainText);
+    laSound->setContentsMargins(8, 0, 0, 0);
+    laSound->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    btListen = new QPushButton(QStringLiteral("Écouter"), area);
+    btListen->setObjectName(QStringLiteral("btListen"));
+    btListen->setFont(ui->centralwidget->font());
+    btListen->setFocusPolicy(Qt::NoFocus);
+    btListen->setAutoDefault(false);
+    btListen->setEnabled(false);
+    lines->addWidget(laSound, 2, 0);
+    lines->addWidget(btListen, 0, 1, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
+    // The lines keep their height while empty, so the client area keeps its size when they fill.
+    for (QLabel* line : {laRule, laGap, laSound}) {
+        line->setMinimumHeight(line->fontMetrics().height());
+    }
+}
+
 void TfVarlenc::Connect() {
     for (const TMenuItem& item : MenuItems) {
         connect(ui.get()->*item.Action, &QAction::triggered, this, Guarded(this, item.Click));
@@ -236,6 +289,7 @@ void TfVarlenc::Connect() {
     for (const TLetterButton& button : LetterButtons) {
         connect(ui.get()->*button.Button, &QPushButton::clicked, this, Guarded(this, button.Click));
     }
+    connect(btListen, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btListenClick));
 }
 
 void TfVarlenc::Render(const TView& view) {
@@ -257,10 +311,67 @@ void TfVarlenc::Render(const TView& view) {
     laGap->setText(Q(view.laGap));
     laGapReply->setText(view.laGapDifference.empty() ? QString()
                                                      : GapPicture(view.laGapDifference));
+    RenderSound(view);
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
     if (Review_ != nullptr) {
         Review_->ShowReview(Exercise_.Review());
     }
+}
+
+// After a verdict only: while a reply is awaited, neither the button nor the line gives it away.
+void TfVarlenc::RenderSound(const TView& view) {
+    const bool verdict = !view.edEval.empty();
+    if (!verdict) {
+        btListen->setEnabled(false);
+        laSound->setText(Q(SoundNote_));
+        return;
+    }
+    TSpeech& speech = Speech();
+    const bool available = speech.Available();
+    btListen->setEnabled(available);
+    if (!available) {
+        btListen->setToolTip(Q(NoVoiceText));
+    }
+    laSound->setText(Q(SoundLine(HeardSameAsShown(speech, view.edMasc, Exercise_.Answer1()))));
+    SoundNote_.clear();
+}
+
+TSpeech& TfVarlenc::Speech() {
+    if (!Speech_) {
+        Speech_ = std::make_unique<TSpeech>(MakeSoundPlayer());
+    }
+    return *Speech_;
+}
+
+void TfVarlenc::SetSoundPlayer(std::unique_ptr<TPlayer> player) {
+    Speech_ = std::make_unique<TSpeech>(std::move(player));
+}
+
+void TfVarlenc::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!SpeechStarted_) {
+        SpeechStarted_ = true;
+        QTimer::singleShot(0, this, [this] { RunGuarded(this, [this] { StartSpeech(); }); });
+    }
+}
+
+// Once the window is up: the voice loads on a thread of its own, and a missing sound device is
+// said once, in the sound line until the first verdict, and for good in the button's tooltip.
+void TfVarlenc::StartSpeech() {
+    TSpeech& speech = Speech();
+    speech.Preload();
+    const std::string problem = speech.PlayerProblem();
+    if (!problem.empty()) {
+        btListen->setToolTip(Q(problem));
+        if (Exercise_.View().edEval.empty()) {
+            SoundNote_ = problem;
+            laSound->setText(Q(SoundNote_));
+        }
+    }
+}
+
+void TfVarlenc::btListenClick() {
+    Speech().SpeakPair(BareNoun(Exercise_.View().edMasc), Exercise_.Answer1());
 }
 
 void TfVarlenc::FormCreate() {
@@ -310,7 +421,9 @@ void TfVarlenc::StartNewExercise() {
 
 void TfVarlenc::mExerciseReviewClick() {
     if (Review_ == nullptr) {
-        Review_ = new TfReview(this);
+        Review_ = new TfReview(this, [this](const TReviewRow& row) {
+            return HeardSameAsShown(Speech(), row.Masculine, FirstAccepted(row.Accepted));
+        });
     }
     Review_->ShowReview(Exercise_.Review());
     Review_->show();

@@ -3,6 +3,8 @@
 
 #include "app/listcommands.h"
 #include "exercise/exercise.h"
+#include "speech/player.h"
+#include "speech/speech.h"
 
 #include <QMainWindow>
 
@@ -13,8 +15,10 @@
 namespace Ui {
 class TfVarlenc;
 }
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 
 namespace varlenc {
 
@@ -33,6 +37,8 @@ public:
     const TExercise& Exercise() const { return Exercise_; }
     // Replaces the folder dialog of "Ouvrir un dossier de listes…".
     void SetFolderChooser(TFolderChooser chooser);
+    // Replaces the sound output (a recorder in tests); call it before the window is shown.
+    void SetSoundPlayer(std::unique_ptr<TPlayer> player);
 
     void FormCreate();
     void mExerciseNewClick();
@@ -57,6 +63,10 @@ public:
     void btItremaClick();
     void btUcircClick();
     void btCcedilClick();
+    void btListenClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend void AddLetter(std::string_view letter);
@@ -64,6 +74,11 @@ private:
     void ApplyFonts();
     void AddStatusArea();
     QHBoxLayout* MakeGapLine(QWidget* area);
+    void AddSoundLine(QWidget* area, QGridLayout* lines);
+    // Made on first use, after the window is shown: the voice is loaded then, not at start-up.
+    TSpeech& Speech();
+    void StartSpeech();
+    void RenderSound(const TView& view);
     void Connect();
     // Copies the view onto the controls; the only code that writes to them.
     void Render(const TView& view);
@@ -79,6 +94,12 @@ private:
     QLabel* laRule = nullptr;
     QLabel* laGap = nullptr;
     QLabel* laGapReply = nullptr;
+    QLabel* laSound = nullptr;
+    QPushButton* btListen = nullptr;
+    std::unique_ptr<TSpeech> Speech_;
+    bool SpeechStarted_ = false;
+    // Why nothing can be heard (no sound device): in the sound line until the first verdict.
+    std::string SoundNote_;
     TSecondClickFilter* SecondClick_ = nullptr;
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;

@@ -313,12 +313,12 @@ TEST_F(Teaching, BilanWrapsALongRuleWithinItsColumn) {
     // The gap and the rule share the width the other columns leave: narrower than the rule,
     // the columns keep to the window and the row grows to two lines.
     QHeaderView* header = table->horizontalHeader();
-    const int others = header->sectionPosition(5);
+    const int others = header->sectionPosition(5) + header->sectionSize(7);
     const int ruleWidth = table->fontMetrics().horizontalAdvance(rule->text());
     review->resize(review->width() - table->viewport()->width() + others + ruleWidth,
                    review->height());
     EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(6) < ruleWidth; }));
-    EXPECT_EQ(header->sectionPosition(6) + header->sectionSize(6), table->viewport()->width());
+    EXPECT_EQ(header->sectionPosition(7) + header->sectionSize(7), table->viewport()->width());
     const int line = table->fontMetrics().lineSpacing();
     EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowHeight(row) >= 2 * line; }))
         << table->rowHeight(row) << " for a line of " << line;

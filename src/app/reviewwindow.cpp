@@ -2,6 +2,7 @@
 
 #include "app/qtext.h"
 #include "help/sidewindow.h"
+#include "speech/soundline.h"
 #include "ui_reviewwindow.h"
 
 #include <QBrush>
@@ -10,6 +11,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidgetItem>
+
+#include <utility>
 
 namespace varlenc {
 
@@ -23,6 +26,7 @@ enum TColumn {
     ColResult,
     ColGap,
     ColRule,
+    ColSound,
     ColCount
 };
 
@@ -37,7 +41,8 @@ void Mark(QTableWidgetItem* item, bool correct) {
 
 } // namespace
 
-TfReview::TfReview(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfReview>()) {
+TfReview::TfReview(QWidget* parent, THeardSame heardSame)
+    : QWidget(parent), ui(std::make_unique<Ui::TfReview>()), HeardSame_(std::move(heardSame)) {
     ui->setupUi(this);
     SetUpSideWindow(*this, TTitleBar::CloseBoxOnly);
     QHeaderView* header = ui->tbQuestions->horizontalHeader();
@@ -50,6 +55,7 @@ TfReview::TfReview(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
     // wraps in its row.
     header->setSectionResizeMode(ColGap, QHeaderView::Stretch);
     header->setSectionResizeMode(ColRule, QHeaderView::Stretch);
+    header->setSectionResizeMode(ColSound, QHeaderView::ResizeToContents);
     ui->tbQuestions->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The rows' heights settle from the event loop, after they are added, as their texts wrap;
     // the table keeps the newest row whole in view meanwhile, until the learner scrolls up.
@@ -83,6 +89,7 @@ void TfReview::ShowReview(const TReview& review) {
             Q(row.Correct ? ReviewRight : ReviewWrong),
             Q(row.Gap),
             Q(row.Rule),
+            Q(SoundColumn(HeardSame_ ? HeardSame_(row) : std::nullopt)),
         };
         for (int column = 0; column < ColCount; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);

@@ -6,7 +6,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfReview;
@@ -21,7 +23,11 @@ class TfReview : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TfReview(QWidget* parent = nullptr);
+    // Whether a row's masculine and feminine sound the same, for the column "À l'oral"; nothing
+    // (an empty cell) when it is not known.
+    using THeardSame = std::function<std::optional<bool>(const TReviewRow&)>;
+
+    explicit TfReview(QWidget* parent = nullptr, THeardSame heardSame = {});
     ~TfReview() override;
 
     // Brings the table in line with the review: new rows are appended, and a review that got
@@ -30,6 +36,7 @@ public:
 
 private:
     std::unique_ptr<Ui::TfReview> ui;
+    THeardSame HeardSame_;
     bool FollowNewest_ = true;
 };
 

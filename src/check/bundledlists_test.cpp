@@ -412,5 +412,6 @@ TEST_F(BundledListsTest, AnIrregularNounFollowingAnEndingRuleIsInThatRulesGroup)
     }
     EXPECT_EQ(grouped, IrregularsFollowingRules.size());
 }
+
 } // namespace
 } // namespace varlenc

@@ -25,6 +25,9 @@ struct TCheckOptions {
     bool Spell = true;                // false: --no-dictionary
     std::filesystem::path Dictionary; // .aff/.dic without extension; empty: DefaultDictionary
     std::filesystem::path Accept;     // empty: DIR/mots-acceptes.txt when it exists
+    // The accepted words installed with the programs, which apply beside Accept or the folder's
+    // own file; empty: none.
+    std::filesystem::path BundledAccept;
     // A dictionary or accepted words that cannot be read: false stops the check (the command),
     // true checks the lists without spelling and says why in TCheckResult::SpellingFailure.
     bool SpellingOptional = false;

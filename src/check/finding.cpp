@@ -94,6 +94,15 @@ void AppendFinding(std::string& out, const TFinding& finding, TLanguage language
     out.append(text.substr(0, slot)).append(finding.Detail).append(text.substr(slot + 2));
 }
 
+void AppendFindings(std::string& out, const std::vector<TFinding>& findings, TLanguage language) {
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        if (i > 0) {
+            out.append(language == TLanguage::French ? " ; " : "; ");
+        }
+        AppendFinding(out, findings[i], language);
+    }
+}
+
 std::string FindingText(const TFinding& finding, TLanguage language) {
     std::string text;
     AppendFinding(text, finding, language);

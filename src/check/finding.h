@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace varlenc {
 
@@ -53,5 +54,8 @@ enum class TLanguage { English, French };
 // Appends the finding as `language` words it.
 void AppendFinding(std::string& out, const TFinding& finding, TLanguage language);
 std::string FindingText(const TFinding& finding, TLanguage language);
+
+// Appends several findings about one entry, "; " between them (" ; " in French).
+void AppendFindings(std::string& out, const std::vector<TFinding>& findings, TLanguage language);
 
 } // namespace varlenc

@@ -68,7 +68,7 @@ void TNounProblems::Clear() {
 std::vector<TFinding> TNounProblems::Findings() const {
     std::vector<TFinding> findings;
     if (Derivation) {
-        findings.push_back({*Derivation});
+        findings.emplace_back(*Derivation);
     }
     if (Untypable) {
         findings.push_back(*Untypable);
@@ -141,23 +141,7 @@ void AppendUnknown(std::string& out, const std::vector<std::string>& words, TLan
 }
 
 void AppendProblems(std::string& out, const TNounProblems& problems, TLanguage language) {
-    const std::size_t start = out.size();
-    const auto separate = [&] {
-        if (out.size() > start) {
-            out.append("; ");
-        }
-    };
-    if (problems.Derivation) {
-        AppendFinding(out, {*problems.Derivation}, language);
-    }
-    if (problems.Untypable) {
-        separate();
-        AppendFinding(out, *problems.Untypable, language);
-    }
-    if (!problems.Unknown.empty()) {
-        separate();
-        AppendUnknown(out, problems.Unknown, language);
-    }
+    AppendFindings(out, problems.Findings(), language);
 }
 
 } // namespace varlenc

@@ -57,7 +57,7 @@ TUnreadableEntries UnreadableEntries(const TIrregulars& irregulars);
 // Appends the words as an UnknownWords finding words them.
 void AppendUnknown(std::string& out, const std::vector<std::string>& words, TLanguage language);
 
-// Appends the problem column: each problem, "; " between them.
+// Appends the problem column: each problem, "; " between them (" ; " in French).
 void AppendProblems(std::string& out, const TNounProblems& problems, TLanguage language);
 
 } // namespace varlenc

@@ -53,6 +53,7 @@ void TExercise::ReloadLists(const std::filesystem::path& dir) {
     if (!Pick_) {
         Pick_ = ClockSeededPick();
     }
+    // Into lists of their own: until both are read whole, nothing of the exercise changes.
     TNouns nouns;
     std::int32_t nounCount = 0;
     std::int32_t nonRegularCount = 0;
@@ -308,7 +309,7 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.Reply = reply;
     row.Accepted = Answer2_ == Answer1_ ? Answer1_ : Answer1_ + " / " + Answer2_;
     row.Correct = correct;
-    row.Rule = RuleWording(GetRule(noun));
+    row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
     if (!correct) {
         if (std::optional<TDiagnosis> gap = Diagnose(noun, *Lookup_, reply)) {
             View_.laGap = std::string(GapLinePrefix) + gap->Sentence;

@@ -92,6 +92,17 @@ TEST_F(Review, OneRowPerEvaluatedQuestionInOrder) {
     EXPECT_EQ(Exercise.Review().WrongNouns(), (std::vector<std::int32_t>{1, 3}));
 }
 
+// The Bilan names the rule as the rule line does, for an irregular pair that follows one too.
+TEST_F(Review, AnIrregularPairFollowingARuleNamesItAsTheRuleLineDoes) {
+    Exercise.StartUp({{"porteur", 'I'}}, {{"porteur", "porteuse", "porteuse"}});
+    Exercise.NewExercise();
+    AskAndReply(Exercise, false);
+    ASSERT_EQ(Exercise.Review().Rows().size(), 1u);
+    EXPECT_EQ(Exercise.Review().Rows()[0].Rule, "-teur → -teuse (liste des irréguliers)");
+    EXPECT_EQ(Exercise.View().laRule,
+              "Règle : -teur → -teuse (liste des irréguliers) (un porteur → une porteuse)");
+}
+
 TEST_F(Review, BothAcceptedRepliesAreListed) {
     Exercise.StartUp({{"inventeur", 'r'}}, {});
     Exercise.NewExercise();
