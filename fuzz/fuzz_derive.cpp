@@ -3,6 +3,7 @@
 
 #include "feminine/feminine.h"
 #include "feminine/irregularlookup.h"
+#include "feminine/rule.h"
 #include "feminine/suffixrules.h"
 #include "fuzzcheck.h"
 #include "text/utf8text.h"
@@ -45,6 +46,60 @@ void CheckSuffixLetters(std::string_view bare, std::string_view masculine) {
     } else if (row == 12) {
         FUZZ_CHECK(upper.empty());
     }
+}
+
+// The rule that GetRule names must be the one that the replies show.
+void CheckRuleAgreesWithReplies(const TNoun& noun, std::string_view bare,
+                                const std::string& answer1, const std::string& answer2) {
+    const TRule rule = GetRule(noun);
+    FUZZ_CHECK(rule == GetRule(noun, bare));
+    FUZZ_CHECK((rule == TRule::Irregular) == IsIrregularCode(noun.Code));
+    FUZZ_CHECK(!RuleText(rule).empty());
+    const std::string une = std::string(ArticleFeminine) + std::string(bare);
+    const std::string un = std::string(ArticleMasculine) + std::string(bare);
+    switch (rule) {
+    case TRule::Irregular:
+        return;
+    case TRule::NoFeminine:
+        FUZZ_CHECK(answer1 == un && answer2 == un);
+        return;
+    case TRule::SameForm:
+    case TRule::AlreadyE:
+        FUZZ_CHECK(answer1 == une && answer2 == une);
+        return;
+    case TRule::SameFormOrE:
+        FUZZ_CHECK(answer1 == une && answer2 == une + "e");
+        return;
+    case TRule::Woman:
+        FUZZ_CHECK(answer1 == un && answer2 == std::string(ArticleWoman) + std::string(bare));
+        return;
+    case TRule::PlusE:
+        FUZZ_CHECK(answer1 == une + "e" && answer2 == answer1);
+        return;
+    case TRule::TeurTriceOrTeuse:
+        FUZZ_CHECK(HasTeuseAlternative(bare));
+        FUZZ_CHECK(SuffixRule(bare, noun.Masculine) == TRule::TeurTrice);
+        FUZZ_CHECK(answer2 == std::string(ArticleFeminine) +
+                                  std::string(bare.substr(0, bare.size() - 4)) + "teuse");
+        return;
+    default:
+        break;
+    }
+    // A rule of the cascade: its row admits the noun, and the reply is the row's change.
+    FUZZ_CHECK(IsSuffixCode(noun.Code));
+    FUZZ_CHECK(rule == SuffixRule(bare, noun.Masculine));
+    const TSuffixRow* row = SuffixRowOf(rule);
+    FUZZ_CHECK(row != nullptr && row->Rule == rule && &FindSuffixRow(bare, noun.Masculine) == row);
+    FUZZ_CHECK(EndsInRowEnding(*row, bare) && row->DropBytes <= row->Ending.size());
+    FUZZ_CHECK(row->Only.empty() || InList(row->Only, noun.Masculine));
+    FUZZ_CHECK(row->Unless.empty() || !InList(row->Unless, noun.Masculine));
+    const std::string formed = row->Added.empty()
+                                   ? std::string(ArticleFeminine)
+                                   : std::string(ArticleFeminine) +
+                                         std::string(bare.substr(0, bare.size() - row->DropBytes)) +
+                                         std::string(row->Added);
+    FUZZ_CHECK(answer1 == formed && answer2 == answer1);
+    FUZZ_CHECK(IsNoFeminine(answer1) == row->Added.empty());
 }
 
 } // namespace
@@ -92,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(answer2 == (alternative.empty() ? answer1 : alternative));
         }
         CheckSuffixLetters(bare, noun.Masculine);
+        CheckRuleAgreesWithReplies(noun, bare, answer1, answer2);
         if (IsNoFeminine(answer1)) {
             FUZZ_CHECK(answer1 == ArticleMasculine || answer1 == ArticleFeminine);
         }

@@ -45,4 +45,5 @@ SCREENSHOT_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth imagemagick fonts-dejavu-
 # GoogleTest's sources (/usr/src/googletest) to build for Windows.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine googletest)
 
-JOBS=$(nproc 2>/dev/null || echo 2)
+# JOBS=N in the environment builds and tests with N jobs instead of one per core.
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}

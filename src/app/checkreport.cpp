@@ -1,5 +1,7 @@
 #include "app/checkreport.h"
 
+#include "app/helpfallback.h"
+
 #include "check/checker.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
@@ -7,7 +9,6 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
-#include <utility>
 
 namespace varlenc {
 
@@ -17,10 +18,17 @@ std::string Plural(std::int64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count > 1 ? many : one);
 }
 
+// The teacher reads the findings in French, each worded by the checker's own table.
+std::string FrenchProblem(const TCheckRecord& record) {
+    std::string problem;
+    AppendFindings(problem, record.Findings, TLanguage::French);
+    return problem;
+}
+
 // The folder stands above the table, so a row names the file alone.
 TCheckRow RowOf(const TCheckRecord& record) {
     return {std::filesystem::path(record.File).filename().string(), record.Line, record.Text,
-            record.What, record.Rule};
+            FrenchProblem(record), record.Rule};
 }
 
 // The noun list first, as the teacher reads it, each file by line.
@@ -44,18 +52,11 @@ std::string SummaryOf(const TCheckResult& result) {
 } // namespace
 
 TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
-    TCheckResult result = CheckFolder(dir);
-    std::string spellingFailure;
-    if (result.Status == CheckFailed) {
-        TCheckOptions noSpelling;
-        noSpelling.Spell = false;
-        TCheckResult unspelled = CheckFolder(dir, noSpelling);
-        // Only the dictionary's side failed: the lists themselves are still worth checking.
-        if (unspelled.Status != CheckFailed) {
-            spellingFailure = std::move(result.Summary);
-            result = std::move(unspelled);
-        }
-    }
+    // Only the dictionary's side failing leaves the lists themselves worth checking.
+    TCheckOptions options;
+    options.SpellingOptional = true;
+    options.BundledAccept = InstalledDataFile(AcceptFileName);
+    const TCheckResult result = CheckFolder(dir, options);
 
     TCheckReport report;
     if (result.Status == CheckFailed) {
@@ -68,10 +69,10 @@ TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
     std::stable_sort(report.Rows.begin(), report.Rows.end(), InReadingOrder);
     report.Summary = SummaryOf(result);
     if (!result.SpellingChecked) {
-        report.Summary +=
-            "\nOrthographe des féminins non vérifiée : " +
-            (spellingFailure.empty() ? std::string("ce programme est construit sans dictionnaire.")
-                                     : spellingFailure);
+        report.Summary += "\nOrthographe des féminins non vérifiée : " +
+                          (result.SpellingFailure.empty()
+                               ? std::string("ce programme est construit sans dictionnaire.")
+                               : result.SpellingFailure);
     }
     report.Clean = result.Status == CheckClean && report.Rows.empty();
     return report;

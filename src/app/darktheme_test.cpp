@@ -1,10 +1,13 @@
 // The verdict and the success rate stay readable under a dark theme's light text.
 
+#include "app/reviewwindow.h"
 #include "testing/windowtest.h"
 
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyle>
+#include <QTableWidget>
+#include <QTest>
 
 namespace varlenc::testing {
 namespace {
@@ -30,6 +33,19 @@ int DarkPixels(QLineEdit* edit) {
     int dark = 0;
     for (int y = 4; y < image.height() - 4; ++y) {
         for (int x = 4; x < image.width() - 4; ++x) {
+            dark += QColor(image.pixel(x, y)).lightness() < 60 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+// The same inside one cell of a table, as the table paints it.
+int DarkPixels(QTableWidget* table, int row, int column) {
+    const QRect cell = table->visualItemRect(table->item(row, column)).adjusted(2, 2, -2, -2);
+    const QImage image = table->viewport()->grab(cell).toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             dark += QColor(image.pixel(x, y)).lightness() < 60 ? 1 : 0;
         }
     }
@@ -82,6 +98,27 @@ TEST_F(DarkTheme, TextIsBlackOnLimeYellowAndRedAndTheThemesOwnElsewhere) {
         EXPECT_EQ(palette.color(QPalette::Text).name(), "#f0f0f0") << name;
         EXPECT_EQ(palette.color(QPalette::Base).name(), "#232323") << name;
     }
+}
+
+TEST_F(DarkTheme, BilanCellsOnLimeAndRedHaveBlackText) {
+    StartDrill();
+    Trigger("mExerciseReview");
+    auto* review = fVarlenc->findChild<TfReview*>();
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+    Answer(true);
+    Answer(false);
+    auto* table = review->findChild<QTableWidget*>();
+    ASSERT_EQ(table->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        for (int column : {0, 4}) {
+            SCOPED_TRACE(::testing::Message() << row << ", " << column);
+            EXPECT_EQ(table->item(row, column)->foreground().color().name(), "#000000");
+            EXPECT_GT(DarkPixels(table, row, column), 10);
+        }
+    }
+    // The cells without a verdict colour keep the theme's light text.
+    EXPECT_EQ(table->item(1, 1)->foreground().style(), Qt::NoBrush);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/dialogwidth.h"
 #include "app/guard.h"
 #include "app/helpfallback.h"
+#include "app/letterrow.h"
 #include "app/qtext.h"
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <limits>
 #include <string>
@@ -161,7 +163,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
         edit->setMaxLength(std::numeric_limits<int>::max());
     }
     ApplyFonts();
-    AddRuleLine();
+    AddStatusArea();
     SecondClick_ = new TSecondClickFilter(ui->btQuestion);
     move(301, 77);
     // The client area between the menu bar and the status bar is 867 x 300.
@@ -169,6 +171,8 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     Connect();
     Render();
     RunGuarded(this, [this] { FormCreate(); });
+    // After a failed start-up the grey button says why: which file, and what to do.
+    Render();
     ui->btQuestion->setFocus();
 }
 
@@ -196,32 +200,40 @@ void TfVarlenc::ApplyFonts() {
     }
 }
 
-// The rule behind the last reply, under the laid-out client area. A label with no accessible
-// name of its own, so that a screen reader reads its text.
-void TfVarlenc::AddRuleLine() {
-    laRule = new QLabel(this);
+// Under the laid-out client area: the letters that no accent button types, then the rule behind
+// the last reply. The rule line has no accessible name of its own, so that a screen reader reads
+// its text.
+void TfVarlenc::AddStatusArea() {
+    auto* area = new QWidget(this);
+    area->setFont(ui->centralwidget->font());
+    auto* rows = new QVBoxLayout(area);
+    rows->setContentsMargins(0, 2, 0, 2);
+    rows->setSpacing(4);
+    rows->addWidget(MakeLetterRow(area, [this](std::string_view letter) {
+        RunGuarded(this, [letter] { AddLetter(letter); });
+    }));
+    laRule = new QLabel(area);
     laRule->setObjectName(QStringLiteral("laRule"));
-    laRule->setFont(ui->centralwidget->font());
     laRule->setTextFormat(Qt::PlainText);
     // Its text starts in line with the controls above it.
     laRule->setContentsMargins(8, 0, 0, 0);
     // A long line is cut rather than widening the window.
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusBar()->setSizeGripEnabled(false);
     // The sound line goes under it, "Écouter" at the right of both.
-    auto* area = new QWidget(this);
-    auto* layout = new QGridLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setVerticalSpacing(0);
-    layout->setColumnStretch(0, 1);
-    layout->addWidget(laRule, 0, 0);
-    AddSoundLine(area);
+    auto* lines = new QGridLayout;
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setVerticalSpacing(0);
+    lines->setColumnStretch(0, 1);
+    lines->addWidget(laRule, 0, 0);
+    rows->addLayout(lines);
+    AddSoundLine(area, lines);
+    statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(area, 1);
 }
 
 // Like the rule line, read by its text; the button takes no focus, so that Tab still goes
 // between the question button and the reply only.
-void TfVarlenc::AddSoundLine(QWidget* area) {
+void TfVarlenc::AddSoundLine(QWidget* area, QGridLayout* lines) {
     laSound = new QLabel(area);
     laSound->setObjectName(QStringLiteral("laSound"));
     laSound->setFont(ui->centralwidget->font());
@@ -234,9 +246,8 @@ void TfVarlenc::AddSoundLine(QWidget* area) {
     btListen->setFocusPolicy(Qt::NoFocus);
     btListen->setAutoDefault(false);
     btListen->setEnabled(false);
-    auto* layout = static_cast<QGridLayout*>(area->layout());
-    layout->addWidget(laSound, 1, 0);
-    layout->addWidget(btListen, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    lines->addWidget(laSound, 1, 0);
+    lines->addWidget(btListen, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
     // Both lines keep their height while empty, so the client area keeps its size when they fill.
     for (QLabel* line : {laRule, laSound}) {
         line->setMinimumHeight(line->fontMetrics().height());
@@ -366,6 +377,10 @@ void TfVarlenc::mExerciseCheckClick() {
 
 void TfVarlenc::ReadLists() {
     Exercise_.ReloadLists();
+}
+
+bool TfVarlenc::ListsInUse() const {
+    return Exercise_.ListsRead();
 }
 
 // The window shows its first layout with nothing to ask, as after a failed start-up.

@@ -15,6 +15,7 @@
 namespace Ui {
 class TfVarlenc;
 }
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -70,8 +71,8 @@ private:
     friend void AddLetter(std::string_view letter);
 
     void ApplyFonts();
-    void AddRuleLine();
-    void AddSoundLine(QWidget* area);
+    void AddStatusArea();
+    void AddSoundLine(QWidget* area, QGridLayout* lines);
     // Made on first use, once the window is painted: the speech module and the voice load then,
     // not at start-up.
     TSpeech& Speech();
@@ -83,6 +84,7 @@ private:
     void Render() { Render(Exercise_.View()); }
 
     void ReadLists() override;
+    bool ListsInUse() const override;
     void ShowListsUnread(const std::string& reason) override;
     void StartNewExercise() override;
 

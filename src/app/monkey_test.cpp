@@ -217,14 +217,14 @@ protected:
         const auto* button = fVarlenc->findChild<QPushButton*>("btQuestion");
         const std::string caption = button->text().toStdString();
         const bool enabled = button->isEnabled();
-        const bool ready = caption == CaptionStart && enabled && e.QuestionNumber() == 0;
-        const bool waiting = caption == CaptionReply && enabled && e.QuestionNumber() >= 1;
-        const bool evaluated = caption == CaptionQuestion && enabled && e.QuestionNumber() >= 1 &&
+        const bool ready = caption == "Commencer" && enabled && e.QuestionNumber() == 0;
+        const bool waiting = caption == "Réponse" && enabled && e.QuestionNumber() >= 1;
+        const bool evaluated = caption == "Question" && enabled && e.QuestionNumber() >= 1 &&
                                e.QuestionNumber() < e.ExerciseQuestions();
         const bool finished =
-            caption == CaptionQuestion && !enabled && e.QuestionNumber() == e.ExerciseQuestions();
+            caption == "Question" && !enabled && e.QuestionNumber() == e.ExerciseQuestions();
         // An exercise with no noun to draw is refused: it never leaves Ready, button off.
-        const bool refused = caption == CaptionStart && !enabled && e.ExerciseQuestions() == 0;
+        const bool refused = caption == "Commencer" && !enabled && e.ExerciseQuestions() == 0;
         if (!(ready || waiting || evaluated || finished || refused)) {
             return ::testing::AssertionFailure()
                    << "button \"" << caption << "\" " << (enabled ? "on" : "off") << " at question "
@@ -244,7 +244,7 @@ protected:
         }
         // The review has one row per evaluated question, and the Bilan shows them all.
         const std::size_t replied =
-            static_cast<std::size_t>(e.QuestionNumber()) - (caption == CaptionReply ? 1 : 0);
+            static_cast<std::size_t>(e.QuestionNumber()) - (caption == "Réponse" ? 1 : 0);
         if (e.Review().Rows().size() != replied) {
             return ::testing::AssertionFailure() << e.Review().Rows().size() << " review rows for "
                                                  << replied << " replied questions";

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,8 +15,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTest>
 
+#include <map>
 #include <set>
+#include <utility>
 
 namespace varlenc::testing {
 namespace {
@@ -94,6 +99,7 @@ TEST_F(Teaching, TheRuleLineFollowsEachReplyBelowAnUnchangedClientArea) {
 }
 
 TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
+    UseNouns({{"acteur", "R"}, {"roi", "I"}, {"élève", "C"}});
     StartDrill();
     Trigger("mExerciseReview");
     auto* review = fVarlenc->findChild<TfReview*>();
@@ -128,10 +134,17 @@ TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
     EXPECT_EQ(cell(1, 1), second);
     EXPECT_EQ(cell(1, 2), "une faute");
     EXPECT_EQ(cell(1, 4), "✗ faux");
+    // The accepted replies and the rule of each noun, whichever came first.
+    const std::map<QString, std::pair<QString, QString>> accepted = {
+        {"un acteur", {"une actrice", "-teur → -trice"}},
+        {"un roi", {"une reine", "forme irrégulière"}},
+        {"un élève", {"une élève", "même forme, seul l'article change"}},
+    };
     for (int row = 0; row < 2; ++row) {
-        const TReviewRow& expected = Exercise().Review().Rows()[static_cast<std::size_t>(row)];
-        EXPECT_EQ(cell(row, 3), QString::fromStdString(expected.Accepted));
-        EXPECT_EQ(cell(row, 5), QString::fromStdString(expected.Rule));
+        SCOPED_TRACE(row);
+        const auto& [replies, rule] = accepted.at(cell(row, 1));
+        EXPECT_EQ(cell(row, 3), replies);
+        EXPECT_EQ(cell(row, 5), rule);
     }
     // A wrong row is marked by a word and a mark and by the verdict's colour.
     EXPECT_EQ(table->item(0, 4)->background().color(), QColor(0, 255, 0));
@@ -147,6 +160,60 @@ TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
     AskAndReply(false);
     EXPECT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, 0)->text(), "1");
+}
+
+TEST_F(Teaching, BilanMarksWrongRowsInBoldAndKeepsTheNewestInView) {
+    StartDrill();
+    Trigger("mExerciseReview");
+    auto* table = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table->window()));
+    for (int n = 1; n <= 20; ++n) {
+        const bool right = n % 3 != 0;
+        n == 20 ? AskAndReplyLast(right) : AskAndReply(right);
+        ASSERT_EQ(table->rowCount(), n);
+        // The row just answered is in view, even once the table is longer than its window.
+        QApplication::processEvents();
+        const QRect newest = table->visualItemRect(table->item(n - 1, 0));
+        EXPECT_TRUE(table->viewport()->rect().contains(newest)) << n;
+    }
+    EXPECT_FALSE(table->viewport()->rect().intersects(table->visualItemRect(table->item(0, 0))));
+    for (int row = 0; row < 20; ++row) {
+        const bool wrong = (row + 1) % 3 == 0;
+        for (int column : {0, 4}) {
+            EXPECT_EQ(table->item(row, column)->font().bold(), wrong) << row << ", " << column;
+        }
+    }
+}
+
+TEST_F(Teaching, BilanWrapsALongRuleWithinItsColumn) {
+    UseNouns({{"élève", "C"}, {"ami", "-"}, {"veuf", "R"}});
+    StartDrill();
+    Trigger("mExerciseReview");
+    auto* review = fVarlenc->findChild<TfReview*>();
+    auto* table = review->findChild<QTableWidget*>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+    AskAndReply(false);
+    AskAndReply(false);
+    AskAndReplyLast(false);
+    int row = 0;
+    while (row < table->rowCount() && table->item(row, 1)->text() != "un élève") {
+        ++row;
+    }
+    ASSERT_LT(row, table->rowCount());
+    QTableWidgetItem* rule = table->item(row, 5);
+    EXPECT_EQ(rule->text(), "même forme, seul l'article change");
+    // Narrower than its rule, the column keeps to the window (with "À l'oral" after it, at the
+    // right edge) and the row grows to two lines.
+    QHeaderView* header = table->horizontalHeader();
+    const int others = header->sectionPosition(5) + header->sectionSize(6);
+    const int ruleWidth = table->fontMetrics().horizontalAdvance(rule->text());
+    review->resize(review->width() - table->viewport()->width() + others + ruleWidth / 2,
+                   review->height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(5) < ruleWidth; }));
+    EXPECT_EQ(header->sectionPosition(6) + header->sectionSize(6), table->viewport()->width());
+    const int line = table->fontMetrics().lineSpacing();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowHeight(row) >= 2 * line; }))
+        << table->rowHeight(row) << " for a line of " << line;
 }
 
 TEST_F(Teaching, RetryAsksTheMistakesOnlyAndEndsAsAnyExercise) {

@@ -88,6 +88,9 @@ void TfReview::ShowReview(const TReview& review) {
         }
     }
     if (count > 0) {
+        // The scroll range takes in the new rows only from the event loop; scrolled before it
+        // does, the newest row would stay half hidden under the bottom edge.
+        table->doItemsLayout();
         table->scrollToItem(table->item(count - 1, 0));
     }
 }

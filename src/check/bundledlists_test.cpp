@@ -4,6 +4,7 @@
 #include "check/listlines.h"
 #include "feminine/exceptionlists.h"
 #include "feminine/feminine.h"
+#include "feminine/rule.h"
 #include "feminine/suffixrules.h"
 #include "testing/walkfeminine.h"
 #include "text/utf8text.h"
@@ -85,10 +86,12 @@ TEST_F(BundledListsTest, EveryLineIsReadAsWritten) {
     ASSERT_FALSE(Data().Irregulars.empty());
     for (const TListLines* lines : {&Data().NounLines, &Data().IrregularLines}) {
         for (const TSkippedLine& skipped : lines->Skipped) {
-            ADD_FAILURE() << "line " << skipped.LineNumber << " skipped: " << skipped.Reason;
+            ADD_FAILURE() << "line " << skipped.LineNumber
+                          << " skipped: " << FindingText(skipped.Reason, TLanguage::English);
         }
         for (const TSkippedLine& malformed : lines->Malformed) {
-            ADD_FAILURE() << "line " << malformed.LineNumber << ": " << malformed.Reason;
+            ADD_FAILURE() << "line " << malformed.LineNumber << ": "
+                          << FindingText(malformed.Reason, TLanguage::English);
         }
     }
 }
@@ -293,6 +296,122 @@ TEST_P(BundledCascadeRowTest, RowIsDrilledByASuffixRuleNoun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows1To11, BundledCascadeRowTest, ::testing::Range(1, 12));
+
+// The bundled irregular nouns whose pair follows ending rules, with the rule column's words; every
+// other irregular noun of the list follows none.
+const std::map<std::string_view, std::string_view> IrregularsFollowingRules = {
+    {"enquêteur", "-teur → -trice ou -teuse (liste des irréguliers)"},
+    {"auteur", "-teur → -trice ou -eur → -eure (liste des irréguliers)"},
+    {"chercheur", "-eur → -euse ou -eure (liste des irréguliers)"},
+    {"entrepreneur", "-eur → -euse ou -eure (liste des irréguliers)"},
+    {"sculpteur", "-teur → -trice ou -eur → -eure (liste des irréguliers)"},
+    {"rapporteur", "-teur → -teuse ou -eur → -eure (liste des irréguliers)"},
+    {"pompier", "-er → -ère (liste des irréguliers)"},
+    {"plombier", "-er → -ère (liste des irréguliers)"},
+    {"maçon", "-n → -nne (liste des irréguliers)"},
+    {"forgeron", "-n → -nne (liste des irréguliers)"},
+    {"couvreur", "-eur → -euse (liste des irréguliers)"},
+    {"porteur", "-teur → -teuse (liste des irréguliers)"},
+    {"colporteur", "-teur → -teuse (liste des irréguliers)"},
+    {"flatteur", "-teur → -teuse (liste des irréguliers)"},
+    {"dompteur", "-teur → -teuse (liste des irréguliers)"},
+    {"guetteur", "-teur → -teuse (liste des irréguliers)"},
+    {"prêteur", "-teur → -teuse (liste des irréguliers)"},
+    {"chahuteur", "-teur → -teuse (liste des irréguliers)"},
+    {"rouspéteur", "-teur → -teuse (liste des irréguliers)"},
+    {"comploteur", "-teur → -teuse (liste des irréguliers)"},
+    {"fureteur", "-teur → -teuse (liste des irréguliers)"},
+    {"tricoteur", "-teur → -teuse (liste des irréguliers)"},
+    {"exploiteur", "-teur → -teuse (liste des irréguliers)"},
+    {"profiteur", "-teur → -teuse (liste des irréguliers)"},
+    {"brocanteur", "-teur → -teuse (liste des irréguliers)"},
+    {"monteur", "-teur → -teuse (liste des irréguliers)"},
+    {"sauteur", "-teur → -teuse (liste des irréguliers)"},
+    {"sprinteur", "-teur → -teuse (liste des irréguliers)"},
+    {"buteur", "-teur → -teuse (liste des irréguliers)"},
+    {"hôte", "-e → -esse (liste des irréguliers)"},
+    {"ogre", "-e → -esse (liste des irréguliers)"},
+    {"diable", "-e → -esse (liste des irréguliers)"},
+    {"traître", "-e → -esse (liste des irréguliers)"},
+    {"pauvre", "-e → -esse (liste des irréguliers)"},
+    {"ivrogne", "-e → -esse (liste des irréguliers)"},
+    {"pape", "-e → -esse (liste des irréguliers)"},
+    {"chanoine", "-e → -esse (liste des irréguliers)"},
+    {"druide", "-e → -esse (liste des irréguliers)"},
+    {"Lapon (ou Sami)", "-n → -ne ou -nne (liste des irréguliers)"},
+    {"Letton", "-n → -ne ou -nne (liste des irréguliers)"},
+    {"Suisse", "-e → -esse (liste des irréguliers)"},
+    {"tigre", "-e → -esse (liste des irréguliers)"},
+    {"âne", "-e → -esse (liste des irréguliers)"},
+    {"prêtre", "-e → -esse (liste des irréguliers)"},
+    {"buffle", "-e → -esse (liste des irréguliers)"},
+    {"amateur", "-teur → -trice (liste des irréguliers)"},
+    {"batteur (musicien)", "-teur → -teuse (liste des irréguliers)"},
+    {"maître-nageur", "-eur → -euse (liste des irréguliers)"},
+    {"entraîneur", "-eur → -euse ou -eure (liste des irréguliers)"},
+    {"cantonnier", "-er → -ère (liste des irréguliers)"},
+};
+
+TEST_F(BundledListsTest, AnIrregularNounNamesTheEndingRulesItsPairFollows) {
+    std::set<std::string_view> met;
+    for (const TNoun& noun : Data().Nouns) {
+        if (!IsIrregularCode(noun.Code)) {
+            continue;
+        }
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(noun, Data().Irregulars, answer1, answer2);
+        const auto following = IrregularsFollowingRules.find(noun.Masculine);
+        const std::string_view expected =
+            following == IrregularsFollowingRules.end() ? "irrégulier" : following->second;
+        EXPECT_EQ(NounRuleText(noun, answer1, answer2), expected)
+            << noun.Masculine << ": " << answer1 << " / " << answer2;
+        met.insert(noun.Masculine);
+    }
+    for (const auto& [masculine, text] : IrregularsFollowingRules) {
+        EXPECT_TRUE(met.count(masculine)) << masculine << " is no irregular noun of the list";
+    }
+}
+
+// The groups of the bundled irregular nouns whose pair follows an ending rule; every other
+// irregular noun of the list is in "forme irrégulière".
+const std::map<std::string_view, std::set<std::string_view>> IrregularGroups = {
+    {"-teur → -teuse (liste)",
+     {"rapporteur", "porteur",   "colporteur", "flatteur",   "dompteur",
+      "guetteur",   "prêteur",   "chahuteur",  "rouspéteur", "comploteur",
+      "fureteur",   "tricoteur", "exploiteur", "profiteur",  "brocanteur",
+      "monteur",    "sauteur",   "sprinteur",  "buteur",     "batteur (musicien)"}},
+    {"-teur → -trice", {"enquêteur", "auteur", "sculpteur", "amateur"}},
+    {"-eur → -euse", {"chercheur", "entrepreneur", "couvreur", "maître-nageur", "entraîneur"}},
+    {"-er → -ère", {"pompier", "plombier", "cantonnier"}},
+    {"-n → -nne", {"maçon", "forgeron"}},
+    {"-n → -ne (liste)", {"Lapon (ou Sami)", "Letton"}},
+    {"-e → -esse (liste)",
+     {"hôte", "ogre", "diable", "traître", "pauvre", "ivrogne", "pape", "chanoine", "druide",
+      "Suisse", "tigre", "âne", "prêtre", "buffle"}},
+};
+
+TEST_F(BundledListsTest, AnIrregularNounFollowingAnEndingRuleIsInThatRulesGroup) {
+    std::size_t grouped = 0;
+    for (const TNoun& noun : Data().Nouns) {
+        if (!IsIrregularCode(noun.Code)) {
+            continue;
+        }
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(noun, Data().Irregulars, answer1, answer2);
+        std::string_view expected = "forme irrégulière";
+        for (const auto& [group, nouns] : IrregularGroups) {
+            if (nouns.count(noun.Masculine)) {
+                expected = group;
+                ++grouped;
+            }
+        }
+        EXPECT_EQ(RuleWording(RuleGroup(noun, answer1, answer2)), expected)
+            << noun.Masculine << ": " << answer1 << " / " << answer2;
+    }
+    EXPECT_EQ(grouped, IrregularsFollowingRules.size());
+}
 
 } // namespace
 } // namespace varlenc

@@ -2,6 +2,8 @@
 // varlenc-check: tells a list author which noun would stop the drill, be judged wrongly, or teach
 // a word that is not French, and why each reply is what it is.
 
+#include "check/finding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -23,7 +25,16 @@ struct TCheckOptions {
     bool Spell = true;                // false: --no-dictionary
     std::filesystem::path Dictionary; // .aff/.dic without extension; empty: DefaultDictionary
     std::filesystem::path Accept;     // empty: DIR/mots-acceptes.txt when it exists
+    // The accepted words installed with the programs, which apply beside Accept or the folder's
+    // own file; empty: none.
+    std::filesystem::path BundledAccept;
+    // A dictionary or accepted words that cannot be read: false stops the check (the command),
+    // true checks the lists without spelling and says why in TCheckResult::SpellingFailure.
+    bool SpellingOptional = false;
 };
+
+// What a failed check could not read.
+enum class TCheckCause { None, Lists, Dictionary };
 
 // Checks DIR/substantifs.txt against DIR/irreguliers.txt. Writes one tab-separated line per noun
 // to `out` (line, Masculine, Code, Answer1, Answer2, problem, rule) and the findings and a
@@ -41,10 +52,12 @@ struct TCheckRecord {
                            // gives no entry (a skipped line, a byte-order mark)
     std::string What;      // what is wrong: the problem column, or the finding's message
     std::string Rule;      // the rule behind the noun's replies (RuleText); empty but for nouns
+    std::vector<TFinding> Findings; // What as kinds and details, for a window in its language
 };
 
 struct TCheckResult {
     int Status = CheckFailed;
+    TCheckCause FailedOn = TCheckCause::None; // set when Status is CheckFailed
     // "N nouns (M not regular), K problems"; when Status is CheckFailed, the message that says
     // which file or dictionary cannot be read.
     std::string Summary;
@@ -53,6 +66,9 @@ struct TCheckResult {
     std::int32_t NonRegularCount = 0;
     std::int64_t ProblemCount = 0;
     bool SpellingChecked = false; // false when no dictionary was used
+    // With SpellingOptional, the message of a dictionary that could not be read; empty when the
+    // spelling was checked or not asked for.
+    std::string SpellingFailure;
     // In the order of the command's standard error: the lines that give no entry or bytes that
     // cannot be what the author typed, then each noun with a problem (one record, What = the
     // problem column), then unused irregular entries and nouns listed twice. Clean nouns give
@@ -65,9 +81,5 @@ struct TCheckResult {
 // what is wrong, so they stay small even for a long list that is mostly clean.
 TCheckResult CheckFolder(const std::filesystem::path& dir);
 TCheckResult CheckFolder(const std::filesystem::path& dir, const TCheckOptions& options);
-
-// The command line: `varlenc-check [--dictionary PATH | --no-dictionary] [--accept FILE] [DIR]`,
-// `--help`.
-int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace varlenc

@@ -1,11 +1,15 @@
 #include "check/dictionary.h"
 
+#include "wordlists/filebytes.h"
+#include "wordlists/ioerror.h"
+
 #include <hunspell.hxx>
 
 #include <cstdint>
 #include <fstream>
 #include <iconv.h>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,10 +88,14 @@ TDictionary::TDictionary(const std::filesystem::path& base) {
 TDictionary::~TDictionary() = default;
 
 void TDictionary::Accept(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Read as the lists are, so that a pipe or a device in the folder cannot make the check wait.
+    std::string bytes;
+    try {
+        ReadFileBytes(file, bytes);
+    } catch (const EInOutError&) {
         throw EDictionaryError("cannot read " + file.string());
     }
+    std::istringstream in(bytes);
     std::string line;
     std::string converted;
     while (std::getline(in, line)) {
@@ -108,10 +116,10 @@ void TDictionary::Accept(const std::filesystem::path& file) {
         if (!Impl_->ToDictionary(line, converted)) {
             continue;
         }
-        if (model.empty()) {
+        // Hunspell adds nothing when the model is no stem of its own with endings (a derived
+        // form such as "chatte"): the word is then accepted as it stands.
+        if (model.empty() || Impl_->Spell.add_with_affix(converted, model) != 0) {
             Impl_->Spell.add(converted);
-        } else {
-            Impl_->Spell.add_with_affix(converted, model);
         }
     }
     Known_.clear();

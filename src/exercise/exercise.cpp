@@ -6,6 +6,8 @@
 #include "feminine/feminine.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -21,8 +23,15 @@ void TExercise::StartUp(const std::filesystem::path& dir) {
     if (!Pick_) {
         Pick_ = ClockSeededPick();
     }
-    ReadNouns(dir / NounFileName, Nouns_, NounCount_, NonRegularCount_);
-    ReadIrregulars(dir / IrregularFileName, Irregulars_);
+    try {
+        ReadNouns(dir / NounFileName, Nouns_, NounCount_, NonRegularCount_);
+        ReadIrregulars(dir / IrregularFileName, Irregulars_);
+    } catch (const EInOutError& error) {
+        FailedFile_ = error.File();
+        FailedCode_ = error.ErrorCode();
+        UpdateButtonHint();
+        throw;
+    }
     FinishStartUp();
 }
 
@@ -39,41 +48,65 @@ void TExercise::StartUp(TNouns nouns, TIrregulars irregulars) {
 }
 
 void TExercise::ReloadLists(const std::filesystem::path& dir) {
-    const std::int32_t questions = QuestionsSetting_;
-    const bool excludeRegular = ExcludeRegularSetting_;
-    // The lookup keeps views into the irregular list and the pools index the noun list, and the
-    // readers are about to replace both. With the pools empty nothing counts as asked.
-    ListsRead_ = false;
-    Lookup_.reset();
-    AllPool_.clear();
-    NonRegularPool_.clear();
+    if (!Pick_) {
+        Pick_ = ClockSeededPick();
+    }
+    // Into lists of their own: until both are read whole, nothing of the exercise changes.
+    TNouns nouns;
+    std::int32_t nounCount = 0;
+    std::int32_t nonRegularCount = 0;
+    ReadNouns(dir / NounFileName, nouns, nounCount, nonRegularCount);
+    TIrregulars irregulars;
+    ReadIrregulars(dir / IrregularFileName, irregulars);
+    // The lookup and the pools are built on the lists in their place; should that fail, the
+    // current lists go back to theirs, under their own lookup and pools.
+    Nouns_.swap(nouns);
+    Irregulars_.swap(irregulars);
+    try {
+        IndexLists(static_cast<std::size_t>(nonRegularCount));
+    } catch (const std::bad_alloc&) {
+        Nouns_.swap(nouns);
+        Irregulars_.swap(irregulars);
+        throw EInOutError(ENOMEM, OutOfMemoryMessage(dir / NounFileName), dir / NounFileName);
+    }
+    NounCount_ = nounCount;
+    NonRegularCount_ = nonRegularCount;
+    ListsRead_ = true;
+    // The review and the retry name nouns of the old list.
     PoolDrawn_ = 0;
     DrawnIndex_ = -1;
-    // The review and the retry name nouns of the old list as well.
     Review_.Clear();
     RetryPool_.clear();
     View_ = TView{};
     Step_ = TStep::Ready;
-    StartUp(dir);
-    QuestionsSetting_ = questions > 0 ? questions : DefaultQuestions;
-    ExcludeRegularSetting_ = excludeRegular;
+    if (QuestionsSetting_ <= 0) {
+        QuestionsSetting_ = DefaultQuestions;
+    }
 }
 
 void TExercise::FinishStartUp() {
-    Lookup_ = std::make_unique<TIrregularLookup>(Irregulars_);
-    AllPool_.clear();
-    NonRegularPool_.clear();
-    AllPool_.reserve(Nouns_.size());
-    NonRegularPool_.reserve(static_cast<std::size_t>(NonRegularCount_));
-    for (std::size_t i = 0; i < Nouns_.size(); ++i) {
-        AllPool_.push_back(static_cast<std::int32_t>(i));
-        if (Nouns_[i].Code != RegularCode) {
-            NonRegularPool_.push_back(static_cast<std::int32_t>(i));
-        }
-    }
+    IndexLists(static_cast<std::size_t>(NonRegularCount_));
     ListsRead_ = true;
     QuestionsSetting_ = DefaultQuestions;
     ExcludeRegularSetting_ = false;
+}
+
+// Built aside and then moved in, so that a failure leaves the current ones in place.
+void TExercise::IndexLists(std::size_t nonRegularCount) {
+    auto lookup = std::make_unique<TIrregularLookup>(Irregulars_);
+    std::vector<std::int32_t> all;
+    std::vector<std::int32_t> nonRegular;
+    all.reserve(Nouns_.size());
+    nonRegular.reserve(nonRegularCount);
+    for (std::size_t i = 0; i < Nouns_.size(); ++i) {
+        all.push_back(static_cast<std::int32_t>(i));
+        if (Nouns_[i].Code != RegularCode) {
+            nonRegular.push_back(static_cast<std::int32_t>(i));
+        }
+    }
+    Lookup_ = std::move(lookup);
+    AllPool_ = std::move(all);
+    NonRegularPool_ = std::move(nonRegular);
 }
 
 void TExercise::NewExercise() {
@@ -267,7 +300,7 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.Reply = reply;
     row.Accepted = Answer2_ == Answer1_ ? Answer1_ : Answer1_ + " / " + Answer2_;
     row.Correct = correct;
-    row.Rule = RuleWording(GetRule(noun));
+    row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
     Review_.Add(std::move(row));
     View_.mExerciseRetryEnabled = Review_.HasMistakes();
 }
@@ -303,7 +336,10 @@ TButtonOff TExercise::QuestionButtonOff() const {
 }
 
 void TExercise::UpdateButtonHint() {
-    View_.btQuestionToolTip = ButtonOffText(QuestionButtonOff());
+    const TButtonOff reason = QuestionButtonOff();
+    View_.btQuestionToolTip = reason == TButtonOff::ListsNotRead && FailedCode_ != 0
+                                  ? ListsNotReadText(FailedFile_, FailedCode_)
+                                  : std::string(ButtonOffText(reason));
 }
 
 } // namespace varlenc

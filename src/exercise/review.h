@@ -15,7 +15,8 @@ struct TReviewRow {
     std::string Reply;           // as typed
     std::string Accepted;        // "une chanteuse", or both replies joined by " / "
     bool Correct = false;
-    std::string Rule; // RuleWording of the noun
+    std::string Rule; // NounRuleWording of the noun and its replies
+    bool operator==(const TReviewRow&) const = default;
 };
 
 class TReview {

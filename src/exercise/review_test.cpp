@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace varlenc {
@@ -88,6 +90,17 @@ TEST_F(Review, OneRowPerEvaluatedQuestionInOrder) {
         EXPECT_EQ(rows[i].Rule, expected[i].Rule);
     }
     EXPECT_EQ(Exercise.Review().WrongNouns(), (std::vector<std::int32_t>{1, 3}));
+}
+
+// The Bilan names the rule as the rule line does, for an irregular pair that follows one too.
+TEST_F(Review, AnIrregularPairFollowingARuleNamesItAsTheRuleLineDoes) {
+    Exercise.StartUp({{"porteur", 'I'}}, {{"porteur", "porteuse", "porteuse"}});
+    Exercise.NewExercise();
+    AskAndReply(Exercise, false);
+    ASSERT_EQ(Exercise.Review().Rows().size(), 1u);
+    EXPECT_EQ(Exercise.Review().Rows()[0].Rule, "-teur → -teuse (liste des irréguliers)");
+    EXPECT_EQ(Exercise.View().laRule,
+              "Règle : -teur → -teuse (liste des irréguliers) (un porteur → une porteuse)");
 }
 
 TEST_F(Review, BothAcceptedRepliesAreListed) {
@@ -188,6 +201,22 @@ TEST_F(Review, RetryWorksMidExerciseAndAfterARetryAndIgnoresANewExclusion) {
     EXPECT_EQ(std::count(done.begin(), done.end(), true), 1);
 }
 
+TEST_F(Review, ARetryOfRegularNounsUnderTheExclusionCanBeAsked) {
+    Exercise.StartUp({{"ami", '-'}, {"cousin", '-'}}, {});
+    Exercise.NewExercise();
+    AskAndReply(Exercise, false);
+    AskAndReply(Exercise, true);
+    // With only regular nouns, the exclusion leaves Nouveau nothing to ask, but not the retry.
+    Exercise.ToggleExcludeRegular();
+    Exercise.RetryMistakes();
+    EXPECT_EQ(Exercise.ExerciseQuestions(), 1);
+    EXPECT_TRUE(Exercise.View().btQuestionEnabled);
+    EXPECT_EQ(Exercise.View().btQuestionToolTip, "");
+    EXPECT_EQ(AskAndReply(Exercise, true), "un ami");
+    Exercise.NewExercise();
+    EXPECT_FALSE(Exercise.View().btQuestionEnabled);
+}
+
 TEST_F(Review, TheRetryIsOffWhileThereIsNoMistake) {
     EXPECT_FALSE(Exercise.View().mExerciseRetryEnabled);
     AskAndReply(Exercise, true);
@@ -200,6 +229,33 @@ TEST_F(Review, TheRetryIsOffWhileThereIsNoMistake) {
     EXPECT_TRUE(Exercise.View().mExerciseRetryEnabled);
 }
 
+constexpr std::string_view ListsNotReadHint =
+    "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et irreguliers.txt dans "
+    "le dossier de travail, puis choisissez Exercice > Recharger les listes, ou Exercice > Ouvrir "
+    "un dossier de listes….";
+constexpr std::string_view FinishedWithMistakesHint =
+    "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un autre, ou "
+    "Exercice > Reprendre les erreurs pour revoir les noms manqués.";
+
+TEST(QuestionButtonHint, EachReasonHasItsSentence) {
+    const std::pair<TButtonOff, std::string_view> cases[] = {
+        {TButtonOff::No, ""},
+        {TButtonOff::ListsNotRead, ListsNotReadHint},
+        {TButtonOff::EmptyList,
+         "La liste des substantifs est vide : ajoutez des noms à "
+         "substantifs.txt, puis choisissez Exercice > Recharger les listes."},
+        {TButtonOff::NoEligibleNoun,
+         "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
+         "substantifs réguliers, puis choisissez Exercice > Nouveau."},
+        {TButtonOff::Finished,
+         "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un autre."},
+        {TButtonOff::FinishedWithMistakes, FinishedWithMistakesHint},
+    };
+    for (const auto& [reason, text] : cases) {
+        EXPECT_EQ(ButtonOffText(reason), text);
+    }
+}
+
 // What the tooltip of a grey question button says, state by state.
 TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
     struct TCase {
@@ -207,14 +263,22 @@ TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
         TNouns Nouns;
         bool Exclude;
         TButtonOff Reason;
+        std::string_view ToolTip;
     };
     const TCase cases[] = {
-        {"on", SixNouns(), false, TButtonOff::No},
-        {"empty list", {}, false, TButtonOff::EmptyList},
+        {"on", SixNouns(), false, TButtonOff::No, ""},
+        {"empty list",
+         {},
+         false,
+         TButtonOff::EmptyList,
+         "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis "
+         "choisissez Exercice > Recharger les listes."},
         {"only regular nouns, excluded",
          {{"ami", '-'}, {"cousin", '-'}},
          true,
-         TButtonOff::NoEligibleNoun},
+         TButtonOff::NoEligibleNoun,
+         "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
+         "substantifs réguliers, puis choisissez Exercice > Nouveau."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -225,12 +289,12 @@ TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
         }
         exercise.NewExercise();
         EXPECT_EQ(exercise.QuestionButtonOff(), c.Reason);
-        EXPECT_EQ(exercise.View().btQuestionToolTip, ButtonOffText(c.Reason));
+        EXPECT_EQ(exercise.View().btQuestionToolTip, c.ToolTip);
         EXPECT_EQ(exercise.View().btQuestionEnabled, c.Reason == TButtonOff::No);
     }
     // Before the lists are read, and after a failed read.
     TExercise unread(FirstPick());
-    EXPECT_EQ(unread.View().btQuestionToolTip, ButtonOffText(TButtonOff::ListsNotRead));
+    EXPECT_EQ(unread.View().btQuestionToolTip, ListsNotReadHint);
     EXPECT_THROW(unread.StartUp("/nonexistent/varlenc"), std::exception);
     unread.NewExercise();
     EXPECT_EQ(unread.QuestionButtonOff(), TButtonOff::ListsNotRead);
@@ -256,7 +320,7 @@ TEST_F(Review, TheEndOfAnExerciseGivesItsReasonOnlyOnceTheDialogIsClosed) {
     EXPECT_EQ(Exercise.QuestionClick("une faute"), TQuestionResult::Finished);
     EXPECT_EQ(Exercise.View().btQuestionToolTip, "");
     Exercise.EndDialogClosed();
-    EXPECT_EQ(Exercise.View().btQuestionToolTip, ButtonOffText(TButtonOff::FinishedWithMistakes));
+    EXPECT_EQ(Exercise.View().btQuestionToolTip, FinishedWithMistakesHint);
     Exercise.NewExercise();
     EXPECT_EQ(Exercise.View().btQuestionToolTip, "");
 }

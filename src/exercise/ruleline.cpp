@@ -4,22 +4,11 @@
 
 namespace varlenc {
 
-std::string_view RuleWording(TRule rule) {
-    switch (rule) {
-    case TRule::Irregular:
-        return RuleIrregularWording;
-    case TRule::SameForm:
-        return RuleSameFormWording;
-    default:
-        return RuleText(rule);
-    }
-}
-
 std::string RuleLine(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
-    const TRule rule = GetRule(noun);
+    const std::string wording = NounRuleWording(noun, answer1, answer2);
     std::string line(RuleLinePrefix);
-    line += RuleWording(rule);
-    if (rule == TRule::Irregular || rule == TRule::SameForm) {
+    line += wording;
+    if (wording == RuleIrregularWording || wording == RuleSameFormWording) {
         return line;
     }
     line += " (";

@@ -11,15 +11,10 @@
 namespace varlenc {
 
 inline constexpr std::string_view RuleLinePrefix = "Règle : ";
-inline constexpr std::string_view RuleIrregularWording = "forme irrégulière";
-inline constexpr std::string_view RuleSameFormWording = "même forme, seul l'article change";
-
-// RuleText, but whole sentences for the two rules whose short wording means little to a learner.
-std::string_view RuleWording(TRule rule);
-
-// "Règle : -teur → -trice (un acteur → une actrice)". The example names the bare noun and its
-// accepted replies (both, joined as in the verdict, when they differ); an irregular noun and a
-// noun that only changes its article get the wording alone.
+// "Règle : -teur → -trice (un acteur → une actrice)", in the words of NounRuleWording. The
+// example names the bare noun and its accepted replies (both, joined as in the verdict, when they
+// differ); an irregular noun that follows no ending rule and a noun that only changes its article
+// get the wording alone.
 std::string RuleLine(const TNoun& noun, std::string_view answer1, std::string_view answer2);
 
 } // namespace varlenc

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace varlenc {
 namespace {
@@ -32,13 +34,23 @@ const TRuleLineCase Cases[] = {
     {"pompier", 'P', "Règle : « femme » + nom (un pompier → un pompier / une femme pompier)"},
     {"témoin", 'N', "Règle : pas de féminin (un témoin → un témoin)"},
     {"roi", 'I', "Règle : forme irrégulière"},
+    {"porteur", 'I', "Règle : -teur → -teuse (liste des irréguliers) (un porteur → une porteuse)"},
+    {"pompier (métier)", 'I',
+     "Règle : -er → -ère (liste des irréguliers) (un pompier → une pompière / une femme "
+     "pompier)"},
+    {"auteur", 'I',
+     "Règle : -teur → -trice ou -eur → -eure (liste des irréguliers) (un auteur → une autrice / "
+     "une auteure)"},
     {"roi (vieilli)", 'i', "Règle : forme irrégulière"},
     {"élève", 'C', "Règle : même forme, seul l'article change"},
     {"médecin", 'm', "Règle : même forme, seul l'article change"},
 };
 
 TEST(RuleLine, NamesTheRuleWithTheNounAsExample) {
-    const TIrregulars irregulars = {{"roi", "reine", "reine"}};
+    const TIrregulars irregulars = {{"roi", "reine", "reine"},
+                                    {"porteur", "porteuse", "porteuse"},
+                                    {"pompier (métier)", "pompière", "femme pompier"},
+                                    {"auteur", "autrice", "auteure"}};
     const TIrregularLookup lookup(irregulars);
     for (const TRuleLineCase& c : Cases) {
         SCOPED_TRACE(c.Masculine);
@@ -53,8 +65,15 @@ TEST(RuleLine, NamesTheRuleWithTheNounAsExample) {
 TEST(RuleLine, TheReviewWordingIsTheCheckersExceptForTheTwoSentences) {
     EXPECT_EQ(RuleWording(TRule::Irregular), "forme irrégulière");
     EXPECT_EQ(RuleWording(TRule::SameForm), "même forme, seul l'article change");
-    for (TRule rule : {TRule::TeurTrice, TRule::PlusE, TRule::EurEresse, TRule::None}) {
-        EXPECT_EQ(RuleWording(rule), RuleText(rule));
+    const std::pair<TRule, std::string_view> shared[] = {
+        {TRule::TeurTrice, "-teur → -trice"},
+        {TRule::PlusE, "+e"},
+        {TRule::EurEresse, "-eur → -eresse (liste)"},
+        {TRule::None, "aucune règle"},
+    };
+    for (const auto& [rule, wording] : shared) {
+        EXPECT_EQ(RuleWording(rule), wording);
+        EXPECT_EQ(RuleText(rule), wording);
     }
 }
 

@@ -31,6 +31,7 @@ struct TView {
     // The rule behind the last evaluated reply, for the status bar; empty while a question waits.
     std::string laRule;
     bool mExerciseRetryEnabled = false;
+    bool operator==(const TView&) const = default;
 };
 
 } // namespace varlenc

@@ -6,67 +6,73 @@ namespace varlenc {
 
 namespace {
 
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 void Compose(std::string_view article, std::string_view noun, std::string& out) {
     out.reserve(article.size() + noun.size() + 1);
     out.assign(article);
     out.append(noun);
 }
 
+void ComposeRow(TRule rule, std::string_view bareNoun, std::string& out) {
+    out.assign(ArticleFeminine);
+    AppendRowFeminine(*SuffixRowOf(rule), bareNoun, out);
+}
+
 } // namespace
+
+void FormReplies(TRule rule, std::string_view bareNoun, std::string& answer1,
+                 std::string& answer2) {
+    switch (rule) {
+    case TRule::Irregular:
+        answer1.clear();
+        answer2.clear();
+        return;
+    case TRule::NoFeminine:
+        Compose(ArticleMasculine, bareNoun, answer1);
+        answer2 = answer1;
+        return;
+    case TRule::SameForm:
+    case TRule::AlreadyE:
+        Compose(ArticleFeminine, bareNoun, answer1);
+        answer2 = answer1;
+        return;
+    case TRule::SameFormOrE:
+        Compose(ArticleFeminine, bareNoun, answer1);
+        Compose(ArticleFeminine, bareNoun, answer2);
+        answer2 += 'e';
+        return;
+    case TRule::Woman:
+        Compose(ArticleMasculine, bareNoun, answer1);
+        Compose(ArticleWoman, bareNoun, answer2);
+        return;
+    case TRule::PlusE:
+        Compose(ArticleFeminine, bareNoun, answer1);
+        answer1 += 'e';
+        answer2 = answer1;
+        return;
+    case TRule::TeurTriceOrTeuse:
+        ComposeRow(TRule::TeurTrice, bareNoun, answer1);
+        ComposeRow(TRule::TeurTeuse, bareNoun, answer2);
+        return;
+    default:
+        ComposeRow(rule, bareNoun, answer1);
+        answer2 = answer1;
+        return;
+    }
+}
 
 void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::string& answer1,
                  std::string& answer2) {
-    answer1.clear();
-    answer2.clear();
     const std::string_view bare = BareNoun(noun.Masculine);
-    switch (UpperAscii(noun.Code)) {
-    case 'I':
-        if (const TIrregular* entry = irregulars.Find(noun.Masculine)) {
-            Compose(ArticleFeminine, entry->Feminine1, answer1);
-            Compose(ArticleFeminine, entry->Feminine2, answer2);
-        }
-        return;
-    case 'N':
-        Compose(ArticleMasculine, bare, answer1);
-        answer2 = answer1;
-        return;
-    case 'C':
-        Compose(ArticleFeminine, bare, answer1);
-        answer2 = answer1;
-        return;
-    case 'P':
-        Compose(ArticleMasculine, bare, answer1);
-        Compose(ArticleWoman, bare, answer2);
-        return;
-    case 'M':
-        Compose(ArticleFeminine, bare, answer1);
-        answer2 = answer1;
-        // Only the capital accepts the form with a final "e" as well.
-        if (noun.Code == 'M' && answer1.back() != 'e') {
-            answer2 += 'e';
-        }
-        return;
-    case 'R':
-    case 'L': {
-        std::string bareFeminine;
-        SuffixFeminine(bare, noun.Masculine, noun.Code, bareFeminine, answer2);
-        Compose(ArticleFeminine, bareFeminine, answer1);
-        if (answer2.empty()) {
-            answer2 = answer1;
-        }
+    const TRule rule = GetRule(noun, bare);
+    if (rule != TRule::Irregular) {
+        FormReplies(rule, bare, answer1, answer2);
         return;
     }
-    default:
-        Compose(ArticleFeminine, bare, answer1);
-        if (bare.empty() || bare.back() != 'e') {
-            answer1 += 'e';
-        }
-        answer2 = answer1;
-        return;
+    answer1.clear();
+    answer2.clear();
+    if (const TIrregular* entry = irregulars.Find(noun.Masculine)) {
+        Compose(ArticleFeminine, entry->Feminine1, answer1);
+        Compose(ArticleFeminine, entry->Feminine2, answer2);
     }
 }
 

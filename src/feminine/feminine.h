@@ -2,6 +2,7 @@
 // The accepted replies of one noun, by its code letter.
 
 #include "feminine/irregularlookup.h"
+#include "feminine/rule.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
@@ -22,8 +23,12 @@ bool IsSuffixCode(char code);
 // True for the irregular letters I and i.
 bool IsIrregularCode(char code);
 
-// Both replies are replaced whole. An article alone (or both empty, for an irregular noun
-// missing from the list) means that no feminine could be formed.
+// The two replies that a rule forms from a bare noun, both replaced whole. An irregular noun's
+// come from its list: Irregular gives two empty replies here.
+void FormReplies(TRule rule, std::string_view bareNoun, std::string& answer1, std::string& answer2);
+
+// The replies of the noun's rule (GetRule). Both replies are replaced whole. An article alone (or
+// both empty, for an irregular noun missing from the list) means that no feminine could be formed.
 void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::string& answer1,
                  std::string& answer2);
 

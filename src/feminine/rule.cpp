@@ -6,7 +6,10 @@
 namespace varlenc {
 
 TRule GetRule(const TNoun& noun) {
-    const std::string_view bare = BareNoun(noun.Masculine);
+    return GetRule(noun, BareNoun(noun.Masculine));
+}
+
+TRule GetRule(const TNoun& noun, std::string_view bare) {
     const bool endsInE = !bare.empty() && bare.back() == 'e';
     switch (noun.Code) {
     case 'I':
@@ -27,13 +30,8 @@ TRule GetRule(const TNoun& noun) {
     case 'R':
     case 'L':
     case 'r':
-    case 'l': {
-        const TRule rule = SuffixRule(bare, noun.Masculine);
-        const bool lower = noun.Code == 'r' || noun.Code == 'l';
-        return lower && rule == TRule::TeurTrice && HasTeuseAlternative(bare)
-                   ? TRule::TeurTriceOrTeuse
-                   : rule;
-    }
+    case 'l':
+        return SuffixLetterRule(bare, noun.Masculine, noun.Code);
     default:
         return endsInE ? TRule::AlreadyE : TRule::PlusE;
     }
@@ -55,54 +53,117 @@ std::string_view RuleText(TRule rule) {
         return "+e";
     case TRule::AlreadyE:
         return "déjà en -e : même forme";
-    case TRule::FVe:
-        return "-f → -ve";
-    case TRule::PVe:
-        return "-p → -ve";
-    case TRule::ElElle:
-        return "-el → -elle";
-    case TRule::XSe:
-        return "-x → -se";
-    case TRule::ErEre:
-        return "-er → -ère";
-    case TRule::EauElle:
-        return "-eau → -elle";
-    case TRule::TeurTrice:
-        return "-teur → -trice";
     case TRule::TeurTriceOrTeuse:
         return "-teur → -trice ou -teuse";
-    case TRule::TeurTeuse:
-        return "-teur → -teuse (liste)";
-    case TRule::DeurDrice:
-        return "-deur → -drice (liste)";
-    case TRule::EurEresse:
-        return "-eur → -eresse (liste)";
-    case TRule::EurEure:
-        return "-eur → -eure (liste)";
-    case TRule::EurEuse:
-        return "-eur → -euse";
-    case TRule::TTe:
-        return "-t → -te (liste)";
-    case TRule::TTte:
-        return "-t → -tte";
-    case TRule::InIne:
-        return "-in → -ine";
-    case TRule::NNe:
-        return "-n → -ne (liste)";
-    case TRule::NNne:
-        return "-n → -nne";
-    case TRule::EEsse:
-        return "-e → -esse (liste)";
-    case TRule::EAccentEsse:
-        return "-é → -esse (liste)";
-    case TRule::ENone:
-        return "aucune règle pour -e";
-    case TRule::EAccentNone:
-        return "aucune règle pour -é";
-    case TRule::None:
-        return "aucune règle";
+    default:
+        return SuffixRowOf(rule)->Text;
     }
-    return "";
+}
+
+std::string_view RuleWording(TRule rule) {
+    switch (rule) {
+    case TRule::Irregular:
+        return RuleIrregularWording;
+    case TRule::SameForm:
+        return RuleSameFormWording;
+    default:
+        return RuleText(rule);
+    }
+}
+
+std::string_view EndingChange(TRule rule) {
+    constexpr std::string_view listed = " (liste)";
+    std::string_view text = RuleText(rule);
+    if (text.ends_with(listed)) {
+        text.remove_suffix(listed.size());
+    }
+    return text;
+}
+
+TFollowedRules FollowedRules(std::string_view bareNoun, std::string_view answer1,
+                             std::string_view answer2) {
+    TFollowedRules followed;
+    std::string formed;
+    for (const std::string_view reply : {answer1, answer2}) {
+        for (const TSuffixRow& row : SuffixRows()) {
+            if (row.Added.empty() || !EndsInRowEnding(row, bareNoun)) {
+                continue;
+            }
+            formed.assign(ArticleFeminine);
+            AppendRowFeminine(row, bareNoun, formed);
+            if (formed == reply) {
+                if (followed.Count == 0 || followed.Rules[0] != row.Rule) {
+                    followed.Rules[followed.Count++] = row.Rule;
+                }
+                break;
+            }
+        }
+    }
+    return followed;
+}
+
+namespace {
+
+// "-teur → -trice" and "-teur → -teuse" share their start: "-teur → -trice ou -teuse".
+std::string JoinChanges(std::string_view first, std::string_view second) {
+    constexpr std::string_view arrow = " → ";
+    std::string text(first);
+    text += " ou ";
+    const std::size_t cut = second.find(arrow);
+    if (cut != std::string_view::npos &&
+        first.substr(0, cut + arrow.size()) == second.substr(0, cut + arrow.size())) {
+        second.remove_prefix(cut + arrow.size());
+    }
+    text += second;
+    return text;
+}
+
+std::string FollowedRulesText(const TFollowedRules& followed) {
+    std::string text = followed.Count == 2 ? JoinChanges(EndingChange(followed.Rules[0]),
+                                                         EndingChange(followed.Rules[1]))
+                                           : std::string(EndingChange(followed.Rules[0]));
+    text += FromIrregularListWording;
+    return text;
+}
+
+} // namespace
+
+namespace {
+
+std::string NounWording(const TNoun& noun, std::string_view answer1, std::string_view answer2,
+                        std::string_view (*wording)(TRule)) {
+    const std::string_view bare = BareNoun(noun.Masculine);
+    const TRule rule = GetRule(noun, bare);
+    if (rule == TRule::Irregular) {
+        const TFollowedRules followed = FollowedRules(bare, answer1, answer2);
+        if (followed.Count > 0) {
+            return FollowedRulesText(followed);
+        }
+    }
+    return std::string(wording(rule));
+}
+
+} // namespace
+
+std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
+    return NounWording(noun, answer1, answer2, RuleText);
+}
+
+std::string NounRuleWording(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
+    return NounWording(noun, answer1, answer2, RuleWording);
+}
+
+TRule RuleGroup(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
+    const std::string_view bare = BareNoun(noun.Masculine);
+    const TRule rule = GetRule(noun, bare);
+    if (rule == TRule::TeurTriceOrTeuse) {
+        return TRule::TeurTrice;
+    }
+    if (rule == TRule::Irregular) {
+        const TFollowedRules followed = FollowedRules(bare, answer1, answer2);
+        return followed.Count > 0 ? followed.Rules[0] : rule;
+    }
+    return rule;
 }
 
 } // namespace varlenc

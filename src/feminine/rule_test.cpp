@@ -25,6 +25,7 @@ const TRuleTextCase Cases[] = {
     {"professeur", 'M', "une X / une Xe"},
     {"juge", 'M', "même forme"},
     {"pompier", 'P', "« femme » + nom"},
+    {"pompier", 'p', "« femme » + nom"},
     {"ami", '-', "+e"},
     {"employé", '-', "+e"},
     {"ami (d'enfance)", '-', "+e"},
@@ -88,6 +89,93 @@ TEST(Rule, SuffixWordingAgreesWithTheDerivation) {
         EXPECT_EQ(bare.substr(bare.size() - from.size()), from) << c.Masculine;
         EXPECT_EQ(answer1, "une " + bare.substr(0, bare.size() - from.size()) + to)
             << c.Masculine << ": " << text;
+    }
+}
+
+struct TIrregularRuleCase {
+    std::string Masculine;
+    std::string Feminine1;
+    std::string Feminine2;
+    std::string_view Text;
+};
+
+// The pair is what the irregular list gives; the ending rules are tried whatever the exception
+// lists say, and a form that no rule gives names none.
+const TIrregularRuleCase IrregularCases[] = {
+    {"roi", "reine", "reine", "irrégulier"},
+    {"gendre", "belle-fille", "bru", "irrégulier"},
+    {"porteur", "porteuse", "porteuse", "-teur → -teuse (liste des irréguliers)"},
+    {"sculpteur", "sculptrice", "sculptrice", "-teur → -trice (liste des irréguliers)"},
+    {"couvreur", "couvreuse", "couvreuse", "-eur → -euse (liste des irréguliers)"},
+    {"pompier", "pompière", "femme pompier", "-er → -ère (liste des irréguliers)"},
+    {"hôte", "hôtesse", "hôte", "-e → -esse (liste des irréguliers)"},
+    {"pauvre", "pauvre", "pauvresse", "-e → -esse (liste des irréguliers)"},
+    {"abbé (x)", "abbesse", "abbesse", "-é → -esse (liste des irréguliers)"},
+    // Two rules: both named, the start they share written once.
+    {"auteur", "autrice", "auteure", "-teur → -trice ou -eur → -eure (liste des irréguliers)"},
+    {"enquêteur", "enquêtrice", "enquêteuse", "-teur → -trice ou -teuse (liste des irréguliers)"},
+    {"Lapon", "Lapone", "Laponne", "-n → -ne ou -nne (liste des irréguliers)"},
+    {"chercheur", "chercheure", "chercheuse", "-eur → -eure ou -euse (liste des irréguliers)"},
+    // The ending is looked for on the bare noun; a form must be the whole reply.
+    {"veuf (rare)", "veuve", "veuve", "-f → -ve (liste des irréguliers)"},
+    {"prêteur", "prêteuses", "prêteuses", "irrégulier"},
+    {"cab", "cave", "cave", "irrégulier"},
+    {"é", "esse", "esse", "-é → -esse (liste des irréguliers)"},
+    {"", "e", "e", "irrégulier"},
+};
+
+TEST(Rule, AnIrregularPairNamesTheEndingRulesItFollows) {
+    for (const TIrregularRuleCase& c : IrregularCases) {
+        SCOPED_TRACE(c.Masculine);
+        const std::string answer1 = "une " + c.Feminine1;
+        const std::string answer2 = "une " + c.Feminine2;
+        EXPECT_EQ(NounRuleText(TNoun{c.Masculine, 'I'}, answer1, answer2), c.Text);
+        const std::string wording = NounRuleWording(TNoun{c.Masculine, 'i'}, answer1, answer2);
+        EXPECT_EQ(wording, c.Text == "irrégulier" ? "forme irrégulière" : c.Text);
+    }
+    // An irregular noun missing from the list has no replies, and so no rule.
+    EXPECT_EQ(NounRuleText(TNoun{"porteur", 'I'}, "", ""), "irrégulier");
+}
+
+// Other letters keep their rule, whatever their replies look like.
+TEST(Rule, OnlyIrregularNounsNameTheRulesOfTheirPair) {
+    EXPECT_EQ(NounRuleText(TNoun{"élève", 'C'}, "une élève", "une élève"), "même forme");
+    EXPECT_EQ(NounRuleWording(TNoun{"élève", 'C'}, "une élève", "une élève"),
+              "même forme, seul l'article change");
+    EXPECT_EQ(NounRuleText(TNoun{"porteur", 'R'}, "une portrice", "une portrice"),
+              "-teur → -trice");
+    EXPECT_EQ(NounRuleText(TNoun{"inventeur", 'r'}, "une inventrice", "une inventeuse"),
+              "-teur → -trice ou -teuse");
+}
+
+struct TGroupCase {
+    std::string Masculine;
+    char Code;
+    std::string Answer1;
+    std::string Answer2;
+    std::string_view Group;
+};
+
+const TGroupCase GroupCases[] = {
+    {"acteur", 'R', "une actrice", "une actrice", "-teur → -trice"},
+    {"chanteur", 'L', "une chanteuse", "une chanteuse", "-teur → -teuse (liste)"},
+    {"ami", '-', "une amie", "une amie", "+e"},
+    {"élève", 'C', "une élève", "une élève", "même forme, seul l'article change"},
+    {"professeur", 'M', "une professeur", "une professeure", "une X / une Xe"},
+    {"roi", 'I', "une reine", "une reine", "forme irrégulière"},
+    // An irregular pair that follows an ending rule is in that rule's group.
+    {"porteur", 'I', "une porteuse", "une porteuse", "-teur → -teuse (liste)"},
+    {"pompier", 'I', "une pompière", "une femme pompier", "-er → -ère"},
+    // Two rules: the first.
+    {"auteur", 'i', "une autrice", "une auteure", "-teur → -trice"},
+    {"chercheur", 'I', "une chercheure", "une chercheuse", "-eur → -eure (liste)"},
+    {"inventeur", 'r', "une inventrice", "une inventeuse", "-teur → -trice"},
+};
+
+TEST(Rule, GroupIsTheWordingOfTheFirstRuleTheRepliesFollow) {
+    for (const TGroupCase& c : GroupCases) {
+        EXPECT_EQ(RuleWording(RuleGroup(TNoun{c.Masculine, c.Code}, c.Answer1, c.Answer2)), c.Group)
+            << c.Masculine << " " << c.Code;
     }
 }
 

@@ -1,175 +1,137 @@
 #include "feminine/suffixrules.h"
 
-#include "feminine/exceptionlists.h"
+#include <algorithm>
+#include <array>
 
 namespace varlenc {
 
 namespace {
 
+constexpr TExceptionList Any{};
+constexpr std::uint8_t AccentBytes = std::string_view("é").size();
+
+// The rows of one step come the more particular first. A list row's ending holds for every noun
+// of its list (the tests derive each entry), so "deur" for the one noun of ExceptDeur is exact.
+constexpr auto Rows = std::to_array<TSuffixRow>({
+    {1, "f", Any, Any, TRule::FVe, 1, "ve", "-f → -ve", "veuf → veuve"},
+    {2, "p", Any, Any, TRule::PVe, 1, "ve", "-p → -ve", "loup → louve"},
+    {3, "el", Any, Any, TRule::ElElle, 0, "le", "-el → -elle", "criminel → criminelle"},
+    {4, "x", Any, Any, TRule::XSe, 1, "se", "-x → -se", "époux → épouse"},
+    {5, "er", Any, Any, TRule::ErEre, 2, "ère", "-er → -ère", "boulanger → boulangère"},
+    {6, "eau", Any, Any, TRule::EauElle, 3, "elle", "-eau → -elle", "chameau → chamelle"},
+    // The nouns in -eresse pass the -teur rows by, for step 8 ("enchanteur").
+    {7, "teur", ExceptTeur, ExceptEresse, TRule::TeurTeuse, 4, "teuse", "-teur → -teuse (liste)",
+     "chanteur → chanteuse"},
+    {7, "teur", Any, ExceptEresse, TRule::TeurTrice, 4, "trice", "-teur → -trice",
+     "acteur → actrice"},
+    // The "e" of "eur" goes, "rice" follows the "d".
+    {8, "deur", ExceptDeur, Any, TRule::DeurDrice, 3, "rice", "-deur → -drice (liste)",
+     "ambassadeur → ambassadrice"},
+    {8, "eur", ExceptEresse, Any, TRule::EurEresse, 3, "eresse", "-eur → -eresse (liste)",
+     "pécheur → pécheresse"},
+    {8, "eur", ExceptEure, Any, TRule::EurEure, 0, "e", "-eur → -eure (liste)",
+     "supérieur → supérieure"},
+    {8, "eur", Any, Any, TRule::EurEuse, 3, "euse", "-eur → -euse", "vendeur → vendeuse"},
+    {9, "t", ExceptT, Any, TRule::TTe, 0, "e", "-t → -te (liste)", "avocat → avocate"},
+    {9, "t", Any, Any, TRule::TTte, 0, "te", "-t → -tte", "chat → chatte"},
+    {10, "in", Any, Any, TRule::InIne, 0, "e", "-in → -ine", "cousin → cousine"},
+    {10, "n", ExceptN, Any, TRule::NNe, 0, "e", "-n → -ne (liste)", "Persan → Persane"},
+    {10, "n", Any, Any, TRule::NNne, 0, "ne", "-n → -nne", "lion → lionne"},
+    {11, "e", ExceptEsse, Any, TRule::EEsse, 1, "esse", "-e → -esse (liste)", "maître → maîtresse"},
+    {11, "é", ExceptEsse, Any, TRule::EAccentEsse, AccentBytes, "esse", "-é → -esse (liste)",
+     "abbé → abbesse"},
+    {11, "e", Any, Any, TRule::ENone, 0, "", "aucune règle pour -e", "élève"},
+    {11, "é", Any, Any, TRule::EAccentNone, 0, "", "aucune règle pour -é", "employé"},
+    {12, "", Any, Any, TRule::None, 0, "", "aucune règle", "héros"},
+});
+
+constexpr std::size_t NoRow = Rows.size();
+
+constexpr std::array<std::size_t, static_cast<std::size_t>(TRule::None) + 1> RowOfRule = [] {
+    std::array<std::size_t, static_cast<std::size_t>(TRule::None) + 1> rowOf{};
+    rowOf.fill(NoRow);
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        rowOf[static_cast<std::size_t>(Rows[i].Rule)] = i;
+    }
+    return rowOf;
+}();
+
 // Every ending is valid UTF-8, and a valid sequence at the end of a text is always its last
 // characters by the lists' character rule, so comparing bytes is comparing characters here.
+// From the last byte back: most rows fail on the first byte compared.
 bool EndsWith(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() &&
-           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+           std::equal(ending.rbegin(), ending.rend(), text.rbegin());
 }
 
-void Replace(std::string_view bareNoun, std::size_t dropBytes, std::string_view ending,
-             std::string& out) {
-    out.reserve(bareNoun.size() - dropBytes + ending.size());
-    out.assign(bareNoun.substr(0, bareNoun.size() - dropBytes));
-    out.append(ending);
+bool Admits(const TSuffixRow& row, std::string_view bareNoun, std::string_view masculine) {
+    return EndsWith(bareNoun, row.Ending) && (row.Only.empty() || InList(row.Only, masculine)) &&
+           (row.Unless.empty() || !InList(row.Unless, masculine));
 }
 
 } // namespace
 
+std::span<const TSuffixRow> SuffixRows() {
+    return Rows;
+}
+
+const TSuffixRow& FindSuffixRow(std::string_view bareNoun, std::string_view masculine) {
+    for (const TSuffixRow& row : Rows) {
+        if (Admits(row, bareNoun, masculine)) {
+            return row;
+        }
+    }
+    return Rows.back();
+}
+
+const TSuffixRow* SuffixRowOf(TRule rule) {
+    const std::size_t i = RowOfRule[static_cast<std::size_t>(rule)];
+    return i == NoRow ? nullptr : &Rows[i];
+}
+
+bool EndsInRowEnding(const TSuffixRow& row, std::string_view bareNoun) {
+    return EndsWith(bareNoun, row.Ending);
+}
+
+void AppendRowFeminine(const TSuffixRow& row, std::string_view bareNoun, std::string& out) {
+    if (row.Added.empty()) {
+        return;
+    }
+    out.append(bareNoun.substr(0, bareNoun.size() - row.DropBytes));
+    out.append(row.Added);
+}
+
 int SuffixRow(std::string_view bareNoun, std::string_view masculine) {
-    if (EndsWith(bareNoun, "f")) {
-        return 1;
-    }
-    if (EndsWith(bareNoun, "p")) {
-        return 2;
-    }
-    if (EndsWith(bareNoun, "el")) {
-        return 3;
-    }
-    if (EndsWith(bareNoun, "x")) {
-        return 4;
-    }
-    if (EndsWith(bareNoun, "er")) {
-        return 5;
-    }
-    if (EndsWith(bareNoun, "eau")) {
-        return 6;
-    }
-    if (EndsWith(bareNoun, "teur") && !InList(ExceptEresse, masculine)) {
-        return 7;
-    }
-    if (EndsWith(bareNoun, "eur")) {
-        return 8;
-    }
-    if (EndsWith(bareNoun, "t")) {
-        return 9;
-    }
-    if (EndsWith(bareNoun, "n")) {
-        return 10;
-    }
-    if (EndsWith(bareNoun, "e") || EndsWith(bareNoun, "é")) {
-        return 11;
-    }
-    return 12;
+    return FindSuffixRow(bareNoun, masculine).Step;
 }
 
 TRule SuffixRule(std::string_view bareNoun, std::string_view masculine) {
-    switch (SuffixRow(bareNoun, masculine)) {
-    case 1:
-        return TRule::FVe;
-    case 2:
-        return TRule::PVe;
-    case 3:
-        return TRule::ElElle;
-    case 4:
-        return TRule::XSe;
-    case 5:
-        return TRule::ErEre;
-    case 6:
-        return TRule::EauElle;
-    case 7:
-        return InList(ExceptTeur, masculine) ? TRule::TeurTeuse : TRule::TeurTrice;
-    case 8:
-        if (InList(ExceptDeur, masculine)) {
-            return TRule::DeurDrice;
-        }
-        if (InList(ExceptEresse, masculine)) {
-            return TRule::EurEresse;
-        }
-        return InList(ExceptEure, masculine) ? TRule::EurEure : TRule::EurEuse;
-    case 9:
-        return InList(ExceptT, masculine) ? TRule::TTe : TRule::TTte;
-    case 10:
-        if (EndsWith(bareNoun, "in")) {
-            return TRule::InIne;
-        }
-        return InList(ExceptN, masculine) ? TRule::NNe : TRule::NNne;
-    case 11: {
-        const bool accent = EndsWith(bareNoun, "é");
-        if (InList(ExceptEsse, masculine)) {
-            return accent ? TRule::EAccentEsse : TRule::EEsse;
-        }
-        return accent ? TRule::EAccentNone : TRule::ENone;
-    }
-    default:
-        return TRule::None;
-    }
+    return FindSuffixRow(bareNoun, masculine).Rule;
 }
 
 bool HasTeuseAlternative(std::string_view bareNoun) {
     return bareNoun == "inventeur" || bareNoun == "reporteur";
 }
 
+TRule SuffixLetterRule(std::string_view bareNoun, std::string_view masculine, char code) {
+    const TRule rule = SuffixRule(bareNoun, masculine);
+    const bool lower = code == 'r' || code == 'l';
+    return lower && rule == TRule::TeurTrice && HasTeuseAlternative(bareNoun)
+               ? TRule::TeurTriceOrTeuse
+               : rule;
+}
+
 void SuffixFeminine(std::string_view bareNoun, std::string_view masculine, char code,
                     std::string& bareFeminine, std::string& alternative) {
     bareFeminine.clear();
     alternative.clear();
-    switch (SuffixRule(bareNoun, masculine)) {
-    case TRule::FVe: // veuf -> veuve
-    case TRule::PVe: // loup -> louve
-        Replace(bareNoun, 1, "ve", bareFeminine);
-        break;
-    case TRule::ElElle: // criminel -> criminelle
-        Replace(bareNoun, 0, "le", bareFeminine);
-        break;
-    case TRule::XSe: // époux -> épouse
-        Replace(bareNoun, 1, "se", bareFeminine);
-        break;
-    case TRule::ErEre: // boulanger -> boulangère
-        Replace(bareNoun, 2, "ère", bareFeminine);
-        break;
-    case TRule::EauElle: // chameau -> chamelle
-        Replace(bareNoun, 3, "elle", bareFeminine);
-        break;
-    case TRule::TeurTrice: // acteur -> actrice
-        Replace(bareNoun, 4, "trice", bareFeminine);
-        break;
-    case TRule::TeurTeuse: // chanteur -> chanteuse
-        Replace(bareNoun, 4, "teuse", bareFeminine);
-        break;
-    case TRule::DeurDrice:
-        // ambassadeur -> ambassadrice: the "e" of "eur" goes, "rice" follows the "d".
-        Replace(bareNoun, 3, "rice", bareFeminine);
-        break;
-    case TRule::EurEresse: // pécheur -> pécheresse
-        Replace(bareNoun, 3, "eresse", bareFeminine);
-        break;
-    case TRule::EurEure: // supérieur -> supérieure
-        Replace(bareNoun, 0, "e", bareFeminine);
-        break;
-    case TRule::EurEuse: // vendeur -> vendeuse
-        Replace(bareNoun, 3, "euse", bareFeminine);
-        break;
-    case TRule::TTe:   // avocat -> avocate
-    case TRule::InIne: // cousin -> cousine
-    case TRule::NNe:   // Persan -> Persane
-        Replace(bareNoun, 0, "e", bareFeminine);
-        break;
-    case TRule::TTte: // chat -> chatte
-        Replace(bareNoun, 0, "te", bareFeminine);
-        break;
-    case TRule::NNne: // lion -> lionne
-        Replace(bareNoun, 0, "ne", bareFeminine);
-        break;
-    case TRule::EEsse: // maître -> maîtresse
-        Replace(bareNoun, 1, "esse", bareFeminine);
-        break;
-    case TRule::EAccentEsse: // abbé -> abbesse
-        Replace(bareNoun, std::string_view("é").size(), "esse", bareFeminine);
-        break;
-    default: // any other noun in -e or -é, and the endings no row knows, have no rule
-        break;
-    }
-    if ((code == 'l' || code == 'r') && HasTeuseAlternative(bareNoun)) {
+    const TRule rule = SuffixLetterRule(bareNoun, masculine, code);
+    if (rule == TRule::TeurTriceOrTeuse) {
+        AppendRowFeminine(*SuffixRowOf(TRule::TeurTrice), bareNoun, bareFeminine);
         alternative = "une ";
-        alternative.append(bareNoun.substr(0, bareNoun.size() - 4));
-        alternative.append("teuse");
+        AppendRowFeminine(*SuffixRowOf(TRule::TeurTeuse), bareNoun, alternative);
+    } else {
+        AppendRowFeminine(*SuffixRowOf(rule), bareNoun, bareFeminine);
     }
 }
 

@@ -150,6 +150,26 @@ TEST(ExceptionListsTest, TheTableAboveCoversEveryEntry) {
     }
 }
 
+// Each row's example is a noun that the row decides, with the feminine that the row forms.
+TEST(SuffixRowsTest, EachRowFormsItsExample) {
+    for (const TSuffixRow& row : SuffixRows()) {
+        SCOPED_TRACE(row.Text);
+        const std::string_view example = row.Example;
+        const std::size_t arrow = example.find(" → ");
+        const std::string_view masculine = example.substr(0, arrow);
+        EXPECT_EQ(&FindSuffixRow(masculine, masculine), &row);
+        EXPECT_EQ(SuffixRowOf(row.Rule), &row);
+        EXPECT_EQ(RuleText(row.Rule), row.Text);
+        std::string feminine;
+        AppendRowFeminine(row, masculine, feminine);
+        EXPECT_EQ(feminine, arrow == std::string_view::npos
+                                ? ""
+                                : example.substr(arrow + std::string_view(" → ").size()));
+    }
+    EXPECT_EQ(SuffixRowOf(TRule::TeurTriceOrTeuse), nullptr);
+    EXPECT_EQ(SuffixRowOf(TRule::PlusE), nullptr);
+}
+
 TEST(InListTest, ComparesBytesExactly) {
     EXPECT_TRUE(InList(ExceptN, "Persan"));
     EXPECT_FALSE(InList(ExceptN, "persan"));

@@ -1,10 +1,10 @@
 #include "help/helptext.h"
 
+#include "wordlists/filebytes.h"
+#include "wordlists/ioerror.h"
 #include "wordlists/lines.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace varlenc {
@@ -21,11 +21,15 @@ int PointsFromPixels(int pixels, double dotsPerInch) {
 }
 
 std::string ReadHelpText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // What is no help file has its own message, given before anything is opened; every other
+    // failure is the one of a file that cannot be opened.
+    CheckFileToRead(file);
+    std::string bytes;
+    try {
+        ReadFileBytes(file, bytes);
+    } catch (const EInOutError&) {
         throw std::runtime_error("Unable to open file \"" + file.filename().string() + "\"");
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     // The box shows the file line by line, whichever line ends it uses.
     std::string text;
     text.reserve(bytes.size());
@@ -38,6 +42,10 @@ std::string ReadHelpText(const std::filesystem::path& file) {
         text += line;
     });
     return text;
+}
+
+std::string HelpNotUtf8Message(const std::filesystem::path& file) {
+    return "File \"" + file.filename().string() + "\" is not UTF-8 text";
 }
 
 } // namespace varlenc

@@ -19,7 +19,11 @@ std::string AboutText();
 int PointsFromPixels(int pixels, double dotsPerInch);
 
 // The lines of a help file joined by LF, bytes unchanged. A file that cannot be opened throws
-// std::runtime_error naming it: Unable to open file "help1.txt".
+// std::runtime_error naming it: Unable to open file "help1.txt". What is not a regular file, or
+// is larger than MaxFileBytes, throws EInOutError naming it, before it is opened.
 std::string ReadHelpText(const std::filesystem::path& file);
+
+// For a help file that the window cannot show as text.
+std::string HelpNotUtf8Message(const std::filesystem::path& file);
 
 } // namespace varlenc

@@ -6,6 +6,9 @@
 
 #include <QFont>
 #include <QScreen>
+#include <QStringDecoder>
+
+#include <stdexcept>
 
 namespace varlenc {
 
@@ -34,7 +37,15 @@ void TfHelp::ShowHelp(const std::filesystem::path& file, int points) {
     QFont text = ui->edHelp->font();
     text.setPointSize(points);
     ui->edHelp->setFont(text);
-    ui->edHelp->setPlainText(QString::fromStdString(ReadHelpText(file)));
+    const std::string bytes = ReadHelpText(file);
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    const QString shown =
+        fromUtf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // Another encoding would fill the box with replacement marks.
+    if (fromUtf8.hasError()) {
+        throw std::runtime_error(HelpNotUtf8Message(file));
+    }
+    ui->edHelp->setPlainText(shown);
     show();
     raise();
     activateWindow();

@@ -1,5 +1,6 @@
 #include "help/helptext.h"
 #include "testing/windowtest.h"
+#include "wordlists/ioerror.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -11,6 +12,15 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace varlenc::testing {
 namespace {
@@ -136,6 +146,42 @@ TEST_F(HelpWindow, AMissingFileIsReportedAndLeavesTheWindowAsItWas) {
     EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Réponse");
 }
 
+TEST_F(HelpWindow, WhatIsNoHelpTextGetsAMessageNamingTheFile) {
+    struct TCase {
+        const char* Name;
+        std::function<void(const std::filesystem::path& file)> Place;
+        std::string Message;
+    };
+    const std::filesystem::path file = Dir.Path() / "help1.txt";
+    const std::vector<TCase> cases{
+        // No writer ever opens the pipe: a blocking read would freeze the window.
+        {"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         NotRegularFileMessage(file)},
+        {"Directory", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+         NotRegularFileMessage(file)},
+        {"OverTheCap",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f, std::ios::binary).close();
+             std::filesystem::resize_file(f, MaxFileBytes + 1);
+         },
+         FileTooLargeMessage(file)},
+        {"Latin1",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f, std::ios::binary) << "Le f\xE9minin : \xE9l\xE8ve.\n";
+         },
+         HelpNotUtf8Message(file)},
+    };
+    StartDrill();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(file);
+        c.Place(file);
+        EXPECT_EQ(Choose("mHelpGrammar"), QString::fromStdString(c.Message + "."));
+        EXPECT_FALSE(fHelp->isVisible());
+        EXPECT_EQ(edHelp()->toPlainText(), "");
+    }
+}
+
 TEST_F(HelpWindow, ShowsTheFileAsPlainTextWrappedAtTheWidth) {
     const std::string markup = "<b>gras</b> &amp; <i>italique</i>";
     const std::string longLine(3000, 'x');
@@ -166,6 +212,24 @@ TEST_F(HelpWindow, TheDrillGoesOnWhileHelpIsShown) {
     Click("btQuestion");
     EXPECT_EQ(Text("edEval"), "Réponse correcte");
     EXPECT_TRUE(fHelp->isVisible());
+}
+
+// The learner sees the file's name only, wherever the drill looked for it.
+TEST(HelpText, AFileThatCannotBeOpenedIsNamedByItsFileName) {
+    TTempDir dir;
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir.Path() / "help2.txt", "Unable to open file \"help2.txt\""},
+        {dir.Path() / "absent" / "help1.txt", "Unable to open file \"help1.txt\""},
+    };
+    for (const auto& [file, message] : cases) {
+        SCOPED_TRACE(file.string());
+        try {
+            ReadHelpText(file);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
 }
 
 TEST(HelpText, AboutTextHasFourLinesSeparatedByCrLf) {

@@ -7,10 +7,6 @@ namespace varlenc {
 
 namespace {
 
-bool IsContinuation(unsigned char byte) {
-    return byte >= 0x80 && byte <= 0xBF;
-}
-
 bool IsTrimCodePoint(std::uint32_t cp) {
     return cp <= 0x20 || (cp >= 0x7F && cp <= 0xA0) || cp == 0x2007 || cp == 0x200E ||
            cp == 0x200F || cp == 0xFEFF;

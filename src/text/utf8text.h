@@ -8,6 +8,11 @@
 
 namespace varlenc {
 
+// A byte 0x80-0xBF, which continues a multi-byte character.
+constexpr bool IsContinuation(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0xBF;
+}
+
 // Bytes taken by the character that starts at byte `at` (1 to 4); 0 when `at` is past the end.
 std::size_t CharBytes(std::string_view text, std::size_t at);
 

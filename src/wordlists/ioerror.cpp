@@ -2,11 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace varlenc {
 
-EInOutError::EInOutError(int errorCode, const std::string& message)
-    : std::runtime_error(message), ErrorCode_(errorCode) {}
+EInOutError::EInOutError(int errorCode, const std::string& message, std::filesystem::path file)
+    : std::runtime_error(message), ErrorCode_(errorCode), File_(std::move(file)) {}
 
 std::string IoErrorMessage(int errorCode) {
     switch (errorCode) {
@@ -21,6 +22,19 @@ std::string IoErrorMessage(int errorCode) {
     default:
         return std::strerror(errorCode);
     }
+}
+
+std::string NotRegularFileMessage(const std::filesystem::path& file) {
+    return "File \"" + file.filename().string() + "\" is not a regular file";
+}
+
+std::string FileTooLargeMessage(const std::filesystem::path& file) {
+    return "File \"" + file.filename().string() + "\" is larger than " +
+           std::to_string(MaxFileBytes >> 20) + " MiB";
+}
+
+std::string OutOfMemoryMessage(const std::filesystem::path& file) {
+    return "Not enough memory to read \"" + file.filename().string() + "\"";
 }
 
 } // namespace varlenc
