@@ -13,11 +13,12 @@
 #include "help/helptext.h"
 #include "help/helpwindow.h"
 #include "speech/soundline.h"
-#include "speech/soundplayer.h"
+#include "speech/speechmodule.h"
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,7 +28,6 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -341,25 +341,29 @@ void TfVarlenc::RenderSound(const TView& view) {
 
 TSpeech& TfVarlenc::Speech() {
     if (!Speech_) {
-        Speech_ = std::make_unique<TSpeech>(MakeSoundPlayer());
+        std::unique_ptr<TPlayer> player = Player_ ? std::move(Player_) : MakeModulePlayer();
+        Speech_ = std::make_unique<TSpeech>(std::move(player), ModuleVoice());
     }
     return *Speech_;
 }
 
 void TfVarlenc::SetSoundPlayer(std::unique_ptr<TPlayer> player) {
-    Speech_ = std::make_unique<TSpeech>(std::move(player));
+    Player_ = std::move(player);
 }
 
-void TfVarlenc::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!SpeechStarted_) {
+// Speech starts once the window is painted: the module and its libraries load after the learner
+// sees the window, not before.
+bool TfVarlenc::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && !SpeechStarted_) {
         SpeechStarted_ = true;
         QTimer::singleShot(0, this, [this] { RunGuarded(this, [this] { StartSpeech(); }); });
     }
+    return handled;
 }
 
-// Once the window is up: the voice loads on a thread of its own, and a missing sound device is
-// said once, in the sound line until the first verdict, and for good in the button's tooltip.
+// The voice loads on a thread of its own, and a missing sound device is said once, in the sound
+// line until the first verdict, and for good in the button's tooltip.
 void TfVarlenc::StartSpeech() {
     TSpeech& speech = Speech();
     speech.Preload();

@@ -39,7 +39,7 @@ public:
     const TExercise& Exercise() const { return Exercise_; }
     // Replaces the folder dialog of "Ouvrir un dossier de listes…".
     void SetFolderChooser(TFolderChooser chooser);
-    // Replaces the sound output (a recorder in tests); call it before the window is shown.
+    // Replaces the sound output (a recorder in tests); call it before the window is painted.
     void SetSoundPlayer(std::unique_ptr<TPlayer> player);
 
     void FormCreate();
@@ -72,7 +72,7 @@ public:
     void btListenClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     friend void AddLetter(std::string_view letter);
@@ -80,7 +80,8 @@ private:
     void ApplyFonts();
     void AddStatusArea();
     void AddSoundLine(QWidget* area, QGridLayout* lines);
-    // Made on first use, after the window is shown: the voice is loaded then, not at start-up.
+    // Made on first use, once the window is painted: the speech module and the voice load then,
+    // not at start-up.
     TSpeech& Speech();
     void StartSpeech();
     void RenderSound(const TView& view);
@@ -102,6 +103,7 @@ private:
     QLabel* laRule = nullptr;
     QLabel* laSound = nullptr;
     QPushButton* btListen = nullptr;
+    std::unique_ptr<TPlayer> Player_; // the test's, until the speech is made
     std::unique_ptr<TSpeech> Speech_;
     bool SpeechStarted_ = false;
     // Why nothing can be heard (no sound device): in the sound line until the first verdict.
