@@ -49,6 +49,8 @@ TfReview::TfReview(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
 
     QHeaderView* rulesHeader = ui->tbRules->horizontalHeader();
     rulesHeader->setFont(font());
+    // A selected row would bold the headers, and the narrow columns would run together.
+    rulesHeader->setHighlightSections(false);
     for (int column = ColRuleWording; column < ColRuleSuccess; ++column) {
         rulesHeader->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
