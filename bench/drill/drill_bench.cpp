@@ -1,6 +1,6 @@
 // The drill's start-up to its first painted window, against an empty Qt window started the same
 // way (and one with a single label, which pays for the font database as any text does), and the
-// ask step when few of many nouns are eligible.
+// ask step when few of many nouns are eligible, or those of one rule.
 
 #include "exercise/exercise.h"
 #include "listgen.h"
@@ -129,6 +129,50 @@ void BM_AskStepAllOfAMillionEligible(benchmark::State& state) {
 
 BENCHMARK(BM_AskStepTenEligibleOfAMillion)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AskStepAllOfAMillionEligible)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One rule practised: the 1,000 "même forme" nouns of the million, 1,000 questions. The new
+// exercise, which makes the group's pool by a walk of the million, is timed apart from the ask
+// step, and a fixed number of ask steps keeps the untimed new exercises between them few.
+TExercise& OneRuleOfAMillion() {
+    static TExercise exercise(SeededPick(1));
+    static const bool ready = [] {
+        exercise.StartUp(ManyNouns(1'000), {});
+        exercise.SetQuestionsFromText("1000");
+        exercise.ChooseRule(TRule::SameForm);
+        return true;
+    }();
+    benchmark::DoNotOptimize(ready);
+    return exercise;
+}
+
+void BM_AskStepOneRuleOfAMillion(benchmark::State& state) {
+    TExercise& exercise = OneRuleOfAMillion();
+    exercise.NewExercise();
+    for (auto _ : state) {
+        if (exercise.QuestionNumber() == exercise.ExerciseQuestions()) {
+            exercise.NewExercise();
+        }
+        const auto start = Clock::now();
+        const TQuestionResult result = exercise.QuestionClick("");
+        const auto end = Clock::now();
+        benchmark::DoNotOptimize(result);
+        exercise.QuestionClick("une");
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+void BM_NewExerciseOneRuleOfAMillion(benchmark::State& state) {
+    TExercise& exercise = OneRuleOfAMillion();
+    for (auto _ : state) {
+        exercise.NewExercise();
+    }
+}
+
+BENCHMARK(BM_AskStepOneRuleOfAMillion)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200'000);
+BENCHMARK(BM_NewExerciseOneRuleOfAMillion)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -77,6 +77,8 @@ TfReview::TfReview(QWidget* parent, THeardSame heardSame)
 
     QHeaderView* rulesHeader = ui->tbRules->horizontalHeader();
     rulesHeader->setFont(font());
+    // A selected row would bold the headers, and the narrow columns would run together.
+    rulesHeader->setHighlightSections(false);
     for (int column = ColRuleWording; column < ColRuleSuccess; ++column) {
         rulesHeader->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
