@@ -1,12 +1,18 @@
 // The lists shipped in data/ are what learners meet first: read them with the drill's own
 // readers and prove them well formed, so that a slip in an edit fails the build, not a lesson.
 
+#include "check/finding.h"
 #include "check/listlines.h"
+#include "exercise/rulegroups.h"
+#include "exercise/ruleline.h"
+#include "exercise/texts.h"
+#include "feminine/diagnosis.h"
 #include "feminine/exceptionlists.h"
 #include "feminine/feminine.h"
 #include "feminine/rule.h"
 #include "feminine/suffixrules.h"
 #include "testing/walkfeminine.h"
+#include "text/utf8checks.h"
 #include "text/utf8text.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
@@ -411,6 +417,126 @@ TEST_F(BundledListsTest, AnIrregularNounFollowingAnEndingRuleIsInThatRulesGroup)
             << noun.Masculine << ": " << answer1 << " / " << answer2;
     }
     EXPECT_EQ(grouped, IrregularsFollowingRules.size());
+}
+
+// The help texts are shown as they are read: a slip of an editor (another encoding, letters
+// saved as letter and accent, a tab that breaks the aligned columns) would reach the learner.
+TEST(BundledHelpTexts, AreStrictUtf8WithPrecomposedLettersAndNoTab) {
+    for (const char* name : {"help1.txt", "help2.txt"}) {
+        SCOPED_TRACE(name);
+        std::string bytes;
+        ReadFileBytes(DataDir / name, bytes);
+        EXPECT_TRUE(IsUtf8(bytes));
+        EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF")) << "byte-order mark";
+        std::size_t at = 0;
+        EXPECT_EQ(FindCombiningMark(bytes, 0, at), 0u) << "combining mark at byte " << at;
+        EXPECT_EQ(bytes.find('\t'), std::string::npos) << "tab";
+    }
+}
+
+enum class THelpQuote {
+    RuleLine,     // the line under the window after a reply: "Règle : …"
+    RuleWording,  // the rule's words alone, between « »
+    GroupWording, // the noun's group in the Bilan's table per rule, between « »
+    GroupItem,    // an item of Options > "Règle à travailler" with its count, between « »
+    GapLine,      // the Écart line after the reply
+};
+
+struct THelpQuoteCase {
+    const char* File;
+    THelpQuote Quote;
+    const char* Masculine;
+    const char* Reply = ""; // for GapLine
+};
+
+// Lines the help texts show as the drill's for nouns of the bundled lists.
+const THelpQuoteCase HelpQuoteCases[] = {
+    {"help1.txt", THelpQuote::RuleLine, "acteur"},
+    {"help1.txt", THelpQuote::RuleLine, "chanteur"},
+    {"help1.txt", THelpQuote::RuleLine, "porteur"},
+    {"help1.txt", THelpQuote::RuleLine, "inventeur"},
+    {"help1.txt", THelpQuote::RuleWording, "auteur"},
+    {"help1.txt", THelpQuote::RuleWording, "pompier"},
+    {"help1.txt", THelpQuote::RuleWording, "hôte"},
+    {"help1.txt", THelpQuote::RuleWording, "roi"},
+    {"help1.txt", THelpQuote::RuleWording, "élève"},
+    {"help1.txt", THelpQuote::RuleWording, "témoin"},
+    {"help2.txt", THelpQuote::RuleLine, "acteur"},
+    {"help2.txt", THelpQuote::RuleLine, "chanteur"},
+    {"help2.txt", THelpQuote::RuleLine, "porteur"},
+    {"help2.txt", THelpQuote::RuleLine, "roi"},
+    {"help2.txt", THelpQuote::RuleLine, "élève"},
+    {"help2.txt", THelpQuote::RuleWording, "porteur"},
+    {"help2.txt", THelpQuote::GroupWording, "porteur"},
+    {"help2.txt", THelpQuote::GroupWording, "auteur"},
+    {"help2.txt", THelpQuote::GroupItem, "acteur"},
+    {"help2.txt", THelpQuote::GroupItem, "époux"},
+    {"help2.txt", THelpQuote::GapLine, "ami", "un amie"},
+    {"help2.txt", THelpQuote::GapLine, "élève", "une Élève"},
+    {"help2.txt", THelpQuote::GapLine, "acteur", "une actrice "},
+    {"help2.txt", THelpQuote::GapLine, "étudiant", "une etudiante"},
+    {"help2.txt", THelpQuote::GapLine, "acteur", "une acteuse"},
+    {"help2.txt", THelpQuote::GapLine, "boulanger", "une boulangèr"},
+};
+
+// What the drill shows for the case's noun; its rule's words as the rule line and the Bilan's
+// question table give them.
+std::string DrillText(const THelpQuoteCase& c, const TNoun& noun, const TIrregularLookup& lookup,
+                      const TRuleGroups& groups, std::int32_t index) {
+    std::string answer1;
+    std::string answer2;
+    GetFeminine(noun, lookup, answer1, answer2);
+    switch (c.Quote) {
+    case THelpQuote::RuleLine:
+        return RuleLine(noun, answer1, answer2);
+    case THelpQuote::RuleWording:
+        return "« " + NounRuleWording(noun, answer1, answer2) + " »";
+    case THelpQuote::GroupWording:
+        return "« " + std::string(RuleWording(groups.GroupOf(index))) + " »";
+    case THelpQuote::GroupItem:
+        for (const TRuleItem& item : groups.Items(std::nullopt, false)) {
+            if (item.Group == groups.GroupOf(index)) {
+                return "« " + item.Caption + " »";
+            }
+        }
+        return "no item";
+    case THelpQuote::GapLine: {
+        const std::optional<TDiagnosis> gap = Diagnose(noun, lookup, c.Reply);
+        return gap ? std::string(GapLinePrefix) + gap->Sentence : "right reply";
+    }
+    }
+    return {};
+}
+
+// A reworded rule or diagnosis, or a noun recoded or recounted, must not leave the help quoting
+// lines the learner never sees.
+TEST_F(BundledListsTest, TheHelpTextsQuoteWhatTheDrillShows) {
+    const TIrregularLookup lookup(Data().Irregulars);
+    TRuleGroups groups;
+    groups.Build(Data().Nouns, lookup);
+    std::map<std::string, std::string> texts;
+    for (const char* name : {"help1.txt", "help2.txt"}) {
+        ReadFileBytes(DataDir / name, texts[name]);
+    }
+    for (const THelpQuoteCase& c : HelpQuoteCases) {
+        SCOPED_TRACE(std::string(c.File) + ": " + c.Masculine + " " + c.Reply);
+        const auto noun =
+            std::ranges::find(Data().Nouns, std::string_view(c.Masculine),
+                              [](const TNoun& n) { return std::string_view(n.Masculine); });
+        ASSERT_NE(noun, Data().Nouns.end()) << "no such noun in the bundled list";
+        const auto index = static_cast<std::int32_t>(noun - Data().Nouns.begin());
+        const std::string shown = DrillText(c, *noun, lookup, groups, index);
+        EXPECT_TRUE(texts[c.File].find(shown) != std::string::npos) << "not quoted: " << shown;
+    }
+    // Words of the menus and windows that come from the core.
+    const std::string quoted[] = {
+        "« " + std::string(AllRulesCaption) + " »",
+        "« " + FindingText(TFindingKind::MissingIrregular, TLanguage::French) + " »",
+        "(« " + FindingText(TFindingKind::NoFeminine, TLanguage::French) + " »)",
+    };
+    for (const std::string& words : quoted) {
+        EXPECT_TRUE(texts["help2.txt"].find(words) != std::string::npos) << "not quoted: " << words;
+    }
 }
 
 } // namespace
