@@ -1,5 +1,7 @@
 #include "app/checkreport.h"
 
+#include "app/helpfallback.h"
+
 #include "check/checker.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
@@ -16,10 +18,17 @@ std::string Plural(std::int64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count > 1 ? many : one);
 }
 
+// The teacher reads the findings in French, each worded by the checker's own table.
+std::string FrenchProblem(const TCheckRecord& record) {
+    std::string problem;
+    AppendFindings(problem, record.Findings, TLanguage::French);
+    return problem;
+}
+
 // The folder stands above the table, so a row names the file alone.
 TCheckRow RowOf(const TCheckRecord& record) {
     return {std::filesystem::path(record.File).filename().string(), record.Line, record.Text,
-            record.What, record.Rule};
+            FrenchProblem(record), record.Rule};
 }
 
 // The noun list first, as the teacher reads it, each file by line.
@@ -46,6 +55,7 @@ TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
     // Only the dictionary's side failing leaves the lists themselves worth checking.
     TCheckOptions options;
     options.SpellingOptional = true;
+    options.BundledAccept = InstalledDataFile(AcceptFileName);
     const TCheckResult result = CheckFolder(dir, options);
 
     TCheckReport report;
@@ -62,7 +72,7 @@ TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
         report.Summary += "\nOrthographe des féminins non vérifiée : " +
                           (result.SpellingFailure.empty()
                                ? std::string("ce programme est construit sans dictionnaire.")
-                               : result.SpellingFailure);
+                               : FindingText(result.SpellingFailureWhat, TLanguage::French) + ".");
     }
     report.Clean = result.Status == CheckClean && report.Rows.empty();
     return report;

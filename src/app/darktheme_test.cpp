@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTest>
 
 namespace varlenc::testing {
 namespace {
@@ -41,6 +42,19 @@ template <typename TTest> int PixelsIn(const QImage& image, const QRect& area, T
 int DarkPixels(QLineEdit* edit) {
     const QImage image = edit->grab().toImage();
     return PixelsIn(image, image.rect(), [](int lightness) { return lightness < 60; });
+}
+
+// The same inside one cell of a table, as the table paints it.
+int DarkPixels(QTableWidget* table, int row, int column) {
+    const QRect cell = table->visualItemRect(table->item(row, column)).adjusted(2, 2, -2, -2);
+    const QImage image = table->viewport()->grab(cell).toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += QColor(image.pixel(x, y)).lightness() < 60 ? 1 : 0;
+        }
+    }
+    return dark;
 }
 
 class DarkTheme : public TWindowTest {
@@ -89,6 +103,27 @@ TEST_F(DarkTheme, TextIsBlackOnLimeYellowAndRedAndTheThemesOwnElsewhere) {
         EXPECT_EQ(palette.color(QPalette::Text).name(), "#f0f0f0") << name;
         EXPECT_EQ(palette.color(QPalette::Base).name(), "#232323") << name;
     }
+}
+
+TEST_F(DarkTheme, BilanCellsOnLimeAndRedHaveBlackText) {
+    StartDrill();
+    Trigger("mExerciseReview");
+    auto* review = fVarlenc->findChild<TfReview*>();
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+    Answer(true);
+    Answer(false);
+    auto* table = review->findChild<QTableWidget*>();
+    ASSERT_EQ(table->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        for (int column : {0, 4}) {
+            SCOPED_TRACE(::testing::Message() << row << ", " << column);
+            EXPECT_EQ(table->item(row, column)->foreground().color().name(), "#000000");
+            EXPECT_GT(DarkPixels(table, row, column), 10);
+        }
+    }
+    // The cells without a verdict colour keep the theme's light text.
+    EXPECT_EQ(table->item(1, 1)->foreground().style(), Qt::NoBrush);
 }
 
 // The success bars of "Par règle": black text on the colour, the theme's light text on the

@@ -6,12 +6,17 @@
 #include <QFile>
 
 #include <optional>
+#include <system_error>
 
 namespace varlenc {
 
 namespace {
 
 std::optional<std::filesystem::path> SourceDataDir;
+
+std::filesystem::path ExecutableDir() {
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
 
 } // namespace
 
@@ -27,9 +32,20 @@ std::filesystem::path HelpFile(const char* name) {
     if (!SourceDataDir) {
         return name;
     }
-    const std::filesystem::path executableDir =
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    return FindHelpFile(name, InstalledDataDirs(executableDir, *SourceDataDir));
+    return FindHelpFile(name, InstalledDataDirs(ExecutableDir(), *SourceDataDir));
+}
+
+std::filesystem::path InstalledDataFile(const char* name) {
+    if (!SourceDataDir) {
+        return {};
+    }
+    std::error_code ignored;
+    for (const std::filesystem::path& dir : InstalledDataDirs(ExecutableDir(), *SourceDataDir)) {
+        if (std::filesystem::is_regular_file(dir / name, ignored)) {
+            return dir / name;
+        }
+    }
+    return {};
 }
 
 } // namespace varlenc

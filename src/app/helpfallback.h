@@ -14,4 +14,9 @@ void UseOnlyWorkingDirectoryHelp();
 // The file that a help item loads.
 std::filesystem::path HelpFile(const char* name);
 
+// The copy of `name` installed with the drill (or the source tree's, from the build), whatever
+// the working directory holds; empty when there is none, or while only the working directory
+// counts.
+std::filesystem::path InstalledDataFile(const char* name);
+
 } // namespace varlenc

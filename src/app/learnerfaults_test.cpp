@@ -1,7 +1,7 @@
 // Faults a learner met in the window: long texts, double clicks, cut captions and a grey
 // button that said nothing.
 
-#include "exercise/buttonhint.h"
+#include "app/dialogwidth.h"
 #include "testing/windowtest.h"
 
 #include <QAction>
@@ -15,6 +15,8 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QToolTip>
+
+#include <optional>
 
 namespace varlenc::testing {
 namespace {
@@ -86,6 +88,11 @@ public:
         Send(type, after, Qt::LeftButton);
     }
     void Release(quint64 after) { Send(QEvent::MouseButtonRelease, after, Qt::NoButton); }
+    // The pointer left the button before the release: no click.
+    void ReleaseOutside(quint64 after) {
+        Send(QEvent::MouseButtonRelease, after, Qt::NoButton,
+             QPointF(Target_->width() + 20, Target_->height() + 20));
+    }
     // Press, release, press and double click, release, the presses `gap` milliseconds apart.
     void DoubleClick(quint64 after, quint64 gap) {
         Press(after);
@@ -96,9 +103,10 @@ public:
     }
 
 private:
-    void Send(QEvent::Type type, quint64 after, Qt::MouseButtons buttons) {
+    void Send(QEvent::Type type, quint64 after, Qt::MouseButtons buttons,
+              std::optional<QPointF> where = {}) {
         Time_ += after;
-        const QPointF at = QRectF(Target_->rect()).center();
+        const QPointF at = where.value_or(QRectF(Target_->rect()).center());
         QMouseEvent event(type, at, Target_->mapToGlobal(at), Qt::LeftButton, buttons,
                           Qt::NoModifier);
         event.setTimestamp(Time_);
@@ -147,6 +155,18 @@ TEST_F(LearnerFaults, ADoubleClickOnReponseLeavesTheCorrectionInView) {
     mouse.Press(10);
     mouse.Release(10);
     EXPECT_EQ(Exercise().QuestionNumber(), 4);
+
+    // So does one made after a press that gave no click, the pointer having left the button.
+    TypeText(Find<QLineEdit>("edFem"), "une faute");
+    mouse.Press(interval);
+    mouse.ReleaseOutside(10);
+    ASSERT_EQ(button->text(), "Réponse");
+    QTest::keyClick(button, Qt::Key_Space);
+    ASSERT_EQ(button->text(), "Question");
+    mouse.Press(10);
+    mouse.Release(10);
+    EXPECT_EQ(button->text(), "Réponse");
+    EXPECT_EQ(Exercise().QuestionNumber(), 5);
 }
 
 TEST_F(LearnerFaults, DialogsAreWideEnoughForTheirCaption) {
@@ -181,6 +201,23 @@ TEST_F(LearnerFaults, DialogsAreWideEnoughForTheirCaption) {
         Click("btQuestion");
     }
     EXPECT_TRUE(seen);
+}
+
+// The title bar writes the caption in bold, which is wider: a long caption shows the difference,
+// which is more than the room left for the icon and the buttons.
+TEST_F(LearnerFaults, ACaptionIsMeasuredInTheBoldTitleFont) {
+    const QString caption = "Substantifs français : nombre de questions de l'exercice suivant, "
+                            "entre dix et le nombre de substantifs de la liste";
+    const QMessageBox box;
+    const QInputDialog dialog;
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(&box), static_cast<const QWidget*>(&dialog)}) {
+        SCOPED_TRACE(window->metaObject()->className());
+        QFont title = window->font();
+        title.setBold(true);
+        EXPECT_GE(CaptionWidth(*window, caption),
+                  QFontMetrics(title).horizontalAdvance(caption) + 120);
+    }
 }
 
 TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {

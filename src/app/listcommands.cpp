@@ -3,6 +3,7 @@
 #include "app/checkreport.h"
 #include "app/checkwindow.h"
 #include "app/qtext.h"
+#include "exercise/buttonhint.h"
 #include "wordlists/nounlist.h"
 
 #include <QDir>
@@ -32,9 +33,9 @@ std::string MissingNounListText(std::string_view folder) {
            ". Les listes en cours restent en place.";
 }
 
-std::string UnreadListsReason(std::string_view folder, std::string_view message) {
+std::string UnreadListsReason(std::string_view folder, std::string_view reason) {
     return "Les listes du dossier « " + std::string(folder) +
-           " » n'ont pas pu être lues : " + std::string(message);
+           " » n'ont pas pu être lues : " + std::string(reason);
 }
 
 TListCommands::TListCommands(QWidget* window, TListsUser& user) : Window_(window), User_(user) {}
@@ -58,8 +59,17 @@ void TListCommands::Open() {
         box.exec();
         return;
     }
+    const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    ReadListsAgain();
+    try {
+        ReadListsAgain();
+    } catch (const std::exception&) {
+        // Lists kept in use keep their folder, which the reload, the check and the help read.
+        if (User_.ListsInUse()) {
+            std::filesystem::current_path(previous, error);
+        }
+        throw;
+    }
 }
 
 void TListCommands::Reload() {
@@ -78,9 +88,13 @@ void TListCommands::ReadListsAgain() {
     const std::filesystem::path folder = std::filesystem::current_path();
     try {
         User_.ReadLists();
-    } catch (const std::exception& error) {
-        // The guard shows the error once the window says why nothing can be asked.
-        User_.ShowListsUnread(UnreadListsReason(Shown(folder), error.what()));
+    } catch (const EInOutError& error) {
+        // The lists in use and their exercise stay as they were; without any, the window says
+        // what went wrong with which file. The guard then shows the error.
+        if (!User_.ListsInUse()) {
+            User_.ShowListsUnread(
+                UnreadListsReason(Shown(folder), UnreadListText(error.File(), error.ErrorCode())));
+        }
         throw;
     }
     User_.StartNewExercise();

@@ -24,15 +24,20 @@ QString ChooseFolderWithDialog(QWidget* parent, const QString& caption, const QS
 // For a chosen folder that has no noun list: nothing was changed.
 std::string MissingNounListText(std::string_view folder);
 
-// The question button's tooltip after the lists of `folder` could not be read.
-std::string UnreadListsReason(std::string_view folder, std::string_view message);
+// The question button's tooltip after the lists of `folder` could not be read and none are in
+// use; `reason` (UnreadListText) names the file and says what to do.
+std::string UnreadListsReason(std::string_view folder, std::string_view reason);
 
 // What the list commands ask of the window whose exercise uses the lists.
 class TListsUser {
 public:
-    // Rereads both lists from the working directory; throws when one cannot be read.
+    // Rereads both lists from the working directory; throws EInOutError when one cannot be
+    // read, and then changes nothing.
     virtual void ReadLists() = 0;
-    // After a failed read: the window shows that nothing can be asked, and why.
+    // True once lists have been read; a failed read leaves those in use.
+    virtual bool ListsInUse() const = 0;
+    // After a failed read with no lists in use: the window shows that nothing can be asked, and
+    // why.
     virtual void ShowListsUnread(const std::string& reason) = 0;
     // After a read: a new exercise of the new lists.
     virtual void StartNewExercise() = 0;

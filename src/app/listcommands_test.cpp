@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -136,23 +137,92 @@ TEST_F(ListCommands, CancelAndAFolderWithoutANounListChangeNothing) {
     }
 }
 
-TEST_F(ListCommands, AFailedReadShowsTheErrorAndTurnsTheButtonOffUntilAReload) {
+TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {
     StartDrill();
+    Trigger("mExerciseReview");
+    auto* bilan = fVarlenc->findChild<QTableWidget*>("tbQuestions");
+    ASSERT_NE(bilan, nullptr);
+    // A mistake, a right reply, and a question waiting for its reply.
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), "une faute");
+    Click("btQuestion");
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), QString::fromStdString(Exercise().Answer1()));
+    Click("btQuestion");
     AskOne();
+    const QString asked = Text("edMasc");
+    const std::vector<QString> score{Text("edQuestions"), Text("edCorrect"), Text("edFalse"),
+                                     Text("edSuccess")};
+    ASSERT_EQ(bilan->rowCount(), 2);
+    const QString firstRow = bilan->item(0, 1)->text();
+
+    // The new folder's noun list reads well; its irregular list is a folder.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
+    std::filesystem::create_directory(Other.Path() / "irreguliers.txt");
     const TShownMessage error = Open(Other.Path());
     EXPECT_EQ(error.Caption, "window_tests");
-    EXPECT_EQ(error.Text, "File not found.");
+    EXPECT_EQ(error.Text, "File \"irreguliers.txt\" is not a regular file.");
     EXPECT_EQ(error.Icon, QMessageBox::Critical);
-    EXPECT_EQ(std::filesystem::current_path(), Other.Path());
-    EXPECT_EQ(Text("edMasc"), "");
-    EXPECT_EQ(Button()->text(), "Commencer");
+
+    EXPECT_EQ(std::filesystem::current_path(), Dir.Path());
+    EXPECT_EQ(Exercise().NounCount(), 24);
+    EXPECT_EQ(Text("edMasc"), asked);
+    EXPECT_EQ((std::vector<QString>{Text("edQuestions"), Text("edCorrect"), Text("edFalse"),
+                                    Text("edSuccess")}),
+              score);
+    EXPECT_EQ(Button()->text(), "Réponse");
+    EXPECT_TRUE(Button()->isEnabled());
+    EXPECT_EQ(Button()->toolTip(), "");
+    EXPECT_EQ(bilan->rowCount(), 2);
+    EXPECT_EQ(bilan->item(0, 1)->text(), firstRow);
+    EXPECT_TRUE(Find<QAction>("mExerciseRetry")->isEnabled());
+
+    // The exercise goes on where it was.
+    TypeText(Find<QLineEdit>("edFem"), QString::fromStdString(Exercise().Answer1()));
+    Click("btQuestion");
+    EXPECT_EQ(Text("edEval"), "Réponse correcte");
+    EXPECT_EQ(Text("edCorrect"), "2");
+    EXPECT_EQ(bilan->rowCount(), 3);
+}
+
+// Without lists in use there is nothing to keep: the folder chosen becomes the working one, and
+// the grey button names the file and says what to do about it.
+TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
+    // A pipe with no writer: the start-up must not wait on it.
+    std::filesystem::remove(Dir.Path() / "substantifs.txt");
+    ASSERT_EQ(::mkfifo((Dir.Path() / "substantifs.txt").c_str(), 0600), 0);
+    {
+        TShownMessage startUp;
+        TModalAnswer modal(startUp);
+        StartDrill();
+        EXPECT_EQ(startUp.Text, "File \"substantifs.txt\" is not a regular file.");
+    }
     EXPECT_FALSE(Button()->isEnabled());
-    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
-                                       " » n'ont pas pu être lues : File not found");
+    EXPECT_EQ(Button()->toolTip(), "Les listes de mots n'ont pas pu être lues : substantifs.txt "
+                                   "n'est pas un fichier ordinaire (un dossier, un tube ou un "
+                                   "périphérique porte son nom). Mettez la liste elle-même à sa "
+                                   "place, puis choisissez Exercice > Recharger les listes.");
+    std::filesystem::remove(Other.Path() / "irreguliers.txt");
+    std::filesystem::create_directory(Other.Path() / "irreguliers.txt");
+    EXPECT_EQ(Open(Other.Path()).Text, "File \"irreguliers.txt\" is not a regular file.");
+    EXPECT_EQ(std::filesystem::current_path(), Other.Path());
+    EXPECT_FALSE(Button()->isEnabled());
+    const QString tooltip = Button()->toolTip();
+    EXPECT_EQ(tooltip, "Les listes du dossier « " + Q(Other.Path()) +
+                           " » n'ont pas pu être lues : irreguliers.txt n'est pas un fichier "
+                           "ordinaire (un dossier, un tube ou un périphérique porte son nom). "
+                           "Mettez la liste elle-même à sa place, puis choisissez Exercice > "
+                           "Recharger les listes.");
     Trigger("mExerciseNew");
     EXPECT_FALSE(Button()->isEnabled());
 
+    std::filesystem::remove(Other.Path() / "irreguliers.txt");
+    EXPECT_EQ(Reload().Text, "File not found.");
+    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
+                                       " » n'ont pas pu être lues : irreguliers.txt est "
+                                       "introuvable. Placez-le dans ce dossier, puis choisissez "
+                                       "Exercice > Recharger les listes, ou Exercice > Ouvrir un "
+                                       "dossier de listes….");
     Other.Write("irreguliers.txt", "");
     EXPECT_EQ(Reload().Text, "");
     ExpectReady(12);
@@ -176,9 +246,11 @@ TEST_F(ListCommands, ReloadingAfterAnEditReadsTheNewListAndKeepsTheCount) {
     // The irregular list was reread too.
     EXPECT_EQ(Exercise().Irregulars().size(), 2U);
 
+    // A failed reload keeps the lists just read.
     std::filesystem::remove(Dir.Path() / "substantifs.txt");
     EXPECT_EQ(Reload().Text, "File not found.");
-    EXPECT_FALSE(Button()->isEnabled());
+    EXPECT_EQ(Exercise().NounCount(), 13);
+    ExpectReady(12);
 }
 
 TEST_F(ListCommands, TheFolderDialogStartsInTheWorkingDirectory) {
@@ -250,12 +322,45 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
               (std::vector<QString>{"Fichier", "Ligne", "Substantif", "Problème", "Règle"}));
     // By file, then by line, whatever order the checker found them in.
     const std::vector<std::vector<QString>> expected = {
-        {"substantifs.txt", "26", "étudiant", "unknown word: étudiantte", "-t → -tte"},
-        {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)", ""},
-        {"substantifs.txt", "27", "", "entry shorter than 31 characters", ""},
-        {"irreguliers.txt", "3", "duc", "is used by no irregular noun", ""},
+        {"substantifs.txt", "26", "étudiant", "mot inconnu du dictionnaire : étudiantte",
+         "-t → -tte"},
+        {"substantifs.txt", "26", "étudiant", "substantif déjà listé (première fois à la ligne 18)",
+         ""},
+        {"substantifs.txt", "27", "", "ligne trop courte : le code doit être en colonne 31", ""},
+        {"irreguliers.txt", "3", "duc", "entrée qu'aucun substantif irrégulier n'utilise", ""},
     };
     EXPECT_EQ(Rows(), expected);
+
+    // Line numbers read as numbers, the problem takes the width the other columns leave, the
+    // cells are the checker's words and cannot be edited, and the focus waits on "Fermer".
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (int i = 0; i < table->rowCount(); ++i) {
+        EXPECT_EQ(table->item(i, 1)->textAlignment(), Qt::AlignRight | Qt::AlignVCenter) << i;
+    }
+    QHeaderView* header = table->horizontalHeader();
+    int widths = 0;
+    for (int j = 0; j < table->columnCount(); ++j) {
+        widths += header->sectionSize(j);
+    }
+    EXPECT_EQ(widths, table->viewport()->width());
+    for (int j : {0, 1, 2, 4}) {
+        EXPECT_GT(header->sectionSize(3), header->sectionSize(j)) << j;
+    }
+    // Neither a double click, F2 nor typing opens an editor on a cell.
+    table->setCurrentCell(0, 3);
+    const QPoint cell = table->visualItemRect(table->item(0, 3)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::keyClick(table->viewport(), Qt::Key_F2);
+    QTest::keyClicks(table->viewport(), "x");
+    EXPECT_EQ(table->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(table->item(0, 3)->text(), "mot inconnu du dictionnaire : étudiantte");
+    auto* close = window->findChild<QPushButton*>("btClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Fermer");
+    table->setFocus();
+    Trigger("mExerciseCheck");
+    EXPECT_EQ(window->focusWidget(), close);
 
     // It stands beside the drill, which goes on.
     Click("btQuestion");
@@ -278,8 +383,9 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
     EXPECT_EQ(Summary(), "13 substantifs (11 non réguliers) : 1 problème.");
-    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
-                          {"substantifs.txt", "13", "neveu", "missing irregular", "irrégulier"}}));
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{{"substantifs.txt", "13", "neveu",
+                                                          "entrée manquante dans irreguliers.txt",
+                                                          "irrégulier"}}));
 
     // A list that cannot be read is said so, and the close button hides the window.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
@@ -291,6 +397,51 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(fVarlenc->isVisible());
+}
+
+TEST_F(CheckWindow, CountsUpToOneInTheSingularAndCallsCleanOnlyListsWithoutRows) {
+    struct TCase {
+        const char* Name;
+        std::string Nouns;
+        std::string Irregulars;
+        QString Summary;
+        std::size_t Rows;
+    };
+    const TCase cases[] = {
+        {"one regular noun", NounLine("ami", "-") + "\n", "",
+         "1 substantif (0 non régulier) : aucun problème.\n"
+         "Les listes sont sans problème : elles peuvent être données aux élèves.",
+         0},
+        {"one non-regular noun", NounLine("roi", "I") + "\n", "roi - reine\n",
+         "1 substantif (1 non régulier) : aucun problème.\n"
+         "Les listes sont sans problème : elles peuvent être données aux élèves.",
+         0},
+        {"a remark only", FixtureNouns(), FixtureIrregulars() + "duc - duchesse\n",
+         "24 substantifs (14 non réguliers) : aucun problème, 1 remarque.", 1},
+    };
+    StartDrill();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dir.Write("substantifs.txt", c.Nouns);
+        Dir.Write("irreguliers.txt", c.Irregulars);
+        Trigger("mExerciseCheck");
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Summary(), c.Summary);
+        EXPECT_EQ(Rows().size(), c.Rows);
+    }
+}
+
+TEST_F(CheckWindow, OnceClosedItStaysClosedOnAReload) {
+    StartDrill();
+    Trigger("mExerciseCheck");
+    QWidget* window = Window();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
+    ASSERT_EQ(Window(), nullptr);
+    EXPECT_EQ(Reload().Text, "");
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(Open(Other.Path()).Text, "");
+    EXPECT_EQ(Window(), nullptr);
 }
 
 TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
@@ -310,13 +461,14 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
     ::close(socket);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Summary(), "26 substantifs (16 non réguliers) : 1 problème, 1 remarque.\n"
-                         "Orthographe des féminins non vérifiée : varlenc-check: cannot read " +
-                             Q(accepted) + " (the words to accept)");
+                         "Orthographe des féminins non vérifiée : la liste de mots acceptés " +
+                             Q(accepted) + " ne peut pas être lue.");
     // The unknown word is no longer found; the rest of the check still is.
-    EXPECT_EQ(Rows(),
-              (std::vector<std::vector<QString>>{
-                  {"substantifs.txt", "26", "étudiant", "is listed twice (first at line 18)", ""},
-                  {"substantifs.txt", "27", "neveu", "missing irregular", "irrégulier"}}));
+    EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
+                          {"substantifs.txt", "26", "étudiant",
+                           "substantif déjà listé (première fois à la ligne 18)", ""},
+                          {"substantifs.txt", "27", "neveu",
+                           "entrée manquante dans irreguliers.txt", "irrégulier"}}));
 }
 
 } // namespace

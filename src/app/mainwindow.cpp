@@ -1,25 +1,36 @@
 #include "app/mainwindow.h"
 
 #include "app/dialogwidth.h"
+#include "app/gappicture.h"
 #include "app/guard.h"
 #include "app/helpfallback.h"
+#include "app/letterrow.h"
 #include "app/qtext.h"
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
 #include "exercise/texts.h"
+#include "feminine/feminine.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
+#include "speech/soundline.h"
+#include "speech/speechmodule.h"
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <limits>
 #include <string>
@@ -117,6 +128,19 @@ const TLetterButton LetterButtons[] = {
     {&Ui::TfVarlenc::btCcedil, &TfVarlenc::btCcedilClick, "ç"},
 };
 
+// A question's pair by ear: the masculine as the question shows it ("un demandeur (juridique)")
+// and an accepted reply, both without article, and the masculine without its note.
+std::optional<bool> HeardSameAsShown(TSpeech& speech, std::string_view masculineShown,
+                                     std::string_view feminineReply) {
+    return speech.HeardSame(WithoutArticle(BareNoun(masculineShown)),
+                            WithoutArticle(feminineReply));
+}
+
+// The first of the accepted replies a Bilan row joins with " / ".
+std::string_view FirstAccepted(std::string_view accepted) {
+    return accepted.substr(0, accepted.find(" / "));
+}
+
 std::string_view LetterOf(QPushButton* Ui::TfVarlenc::*button) {
     for (const TLetterButton& entry : LetterButtons) {
         if (entry.Button == button) {
@@ -142,7 +166,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
         edit->setMaxLength(std::numeric_limits<int>::max());
     }
     ApplyFonts();
-    AddRuleLine();
+    AddStatusArea();
     RuleItemGroup_ = new QActionGroup(this);
     RuleItemGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     SecondClick_ = new TSecondClickFilter(ui->btQuestion);
@@ -152,6 +176,8 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     Connect();
     Render();
     RunGuarded(this, [this] { FormCreate(); });
+    // After a failed start-up the grey button says why: which file, and what to do.
+    Render();
     ui->btQuestion->setFocus();
 }
 
@@ -179,19 +205,81 @@ void TfVarlenc::ApplyFonts() {
     }
 }
 
-// The rule behind the last reply, under the laid-out client area. A label with no accessible
-// name of its own, so that a screen reader reads its text.
-void TfVarlenc::AddRuleLine() {
-    laRule = new QLabel(this);
+// Under the laid-out client area: the letters that no accent button types, then the rule behind
+// the last reply, what was wrong with it, and its sound. The rule line has no accessible name of
+// its own, so that a screen reader reads its text.
+void TfVarlenc::AddStatusArea() {
+    auto* area = new QWidget(this);
+    area->setFont(ui->centralwidget->font());
+    auto* rows = new QVBoxLayout(area);
+    rows->setContentsMargins(0, 2, 0, 2);
+    rows->setSpacing(4);
+    rows->addWidget(MakeLetterRow(area, [this](std::string_view letter) {
+        RunGuarded(this, [letter] { AddLetter(letter); });
+    }));
+    laRule = new QLabel(area);
     laRule->setObjectName(QStringLiteral("laRule"));
-    laRule->setFont(ui->centralwidget->font());
     laRule->setTextFormat(Qt::PlainText);
     // Its text starts in line with the controls above it.
     laRule->setContentsMargins(8, 0, 0, 0);
     // A long line is cut rather than widening the window.
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The Écart line and the sound line go under it, "Écouter" at the right of the three.
+    auto* lines = new QGridLayout;
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setVerticalSpacing(0);
+    lines->setColumnStretch(0, 1);
+    lines->addWidget(laRule, 0, 0);
+    lines->addLayout(MakeGapLine(area), 1, 0);
+    rows->addLayout(lines);
+    AddSoundLine(area, lines);
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(laRule, 1);
+    statusBar()->addWidget(area, 1);
+}
+
+// Like the rule line, read by its text; the button takes no focus, so that Tab still goes
+// between the question button and the reply only.
+void TfVarlenc::AddSoundLine(QWidget* area, QGridLayout* lines) {
+    laSound = new QLabel(area);
+    laSound->setObjectName(QStringLiteral("laSound"));
+    laSound->setFont(ui->centralwidget->font());
+    laSound->setTextFormat(Qt::PlainText);
+    laSound->setContentsMargins(8, 0, 0, 0);
+    laSound->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    btListen = new QPushButton(QStringLiteral("Écouter"), area);
+    btListen->setObjectName(QStringLiteral("btListen"));
+    btListen->setFont(ui->centralwidget->font());
+    btListen->setFocusPolicy(Qt::NoFocus);
+    btListen->setAutoDefault(false);
+    btListen->setEnabled(false);
+    lines->addWidget(laSound, 2, 0);
+    lines->addWidget(btListen, 0, 1, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
+    // The lines keep their height while empty, so the client area keeps its size when they fill.
+    for (QLabel* line : {laRule, laGap, laSound}) {
+        line->setMinimumHeight(line->fontMetrics().height());
+    }
+}
+
+// What was wrong with the last reply, beside the rule line and with its life: the sentence, then
+// the reply with its difference marked. The sentence is plain text and spoken as it stands.
+QHBoxLayout* TfVarlenc::MakeGapLine(QWidget* area) {
+    laGap = new QLabel(area);
+    laGap->setObjectName(QStringLiteral("laGap"));
+    laGap->setTextFormat(Qt::PlainText);
+    laGap->setContentsMargins(8, 0, 0, 0);
+    // Cut rather than widening the window, as the rule line.
+    laGap->setMinimumWidth(1);
+    laGapReply = new QLabel(area);
+    laGapReply->setObjectName(QStringLiteral("laGapReply"));
+    laGapReply->setTextFormat(Qt::RichText);
+    laGapReply->setTextInteractionFlags(Qt::NoTextInteraction);
+    laGapReply->setMinimumWidth(1);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(24);
+    line->addWidget(laGap);
+    line->addWidget(laGapReply);
+    line->addStretch(1);
+    return line;
 }
 
 void TfVarlenc::Connect() {
@@ -203,6 +291,7 @@ void TfVarlenc::Connect() {
     for (const TLetterButton& button : LetterButtons) {
         connect(ui.get()->*button.Button, &QPushButton::clicked, this, Guarded(this, button.Click));
     }
+    connect(btListen, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btListenClick));
 }
 
 void TfVarlenc::Render(const TView& view) {
@@ -221,11 +310,75 @@ void TfVarlenc::Render(const TView& view) {
     ui->btQuestion->setEnabled(view.btQuestionEnabled);
     ui->btQuestion->setToolTip(Q(view.btQuestionToolTip));
     laRule->setText(Q(view.laRule));
+    laGap->setText(Q(view.laGap));
+    laGapReply->setText(view.laGapDifference.empty() ? QString()
+                                                     : GapPicture(view.laGapDifference));
+    RenderSound(view);
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
     RenderRuleMenu();
     if (Review_ != nullptr) {
         Review_->ShowReview(Exercise_.Review());
     }
+}
+
+// After a verdict only: while a reply is awaited, neither the button nor the line gives it away.
+void TfVarlenc::RenderSound(const TView& view) {
+    const bool verdict = !view.edEval.empty();
+    if (!verdict) {
+        btListen->setEnabled(false);
+        laSound->setText(Q(SoundNote_));
+        return;
+    }
+    TSpeech& speech = Speech();
+    const bool available = speech.Available();
+    btListen->setEnabled(available);
+    if (!available) {
+        btListen->setToolTip(Q(NoVoiceText));
+    }
+    laSound->setText(Q(SoundLine(HeardSameAsShown(speech, view.edMasc, Exercise_.Answer1()))));
+    SoundNote_.clear();
+}
+
+TSpeech& TfVarlenc::Speech() {
+    if (!Speech_) {
+        std::unique_ptr<TPlayer> player = Player_ ? std::move(Player_) : MakeModulePlayer();
+        Speech_ = std::make_unique<TSpeech>(std::move(player), ModuleVoice());
+    }
+    return *Speech_;
+}
+
+void TfVarlenc::SetSoundPlayer(std::unique_ptr<TPlayer> player) {
+    Player_ = std::move(player);
+}
+
+// Speech starts once the window is painted: the module and its libraries load after the learner
+// sees the window, not before.
+bool TfVarlenc::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && !SpeechStarted_) {
+        SpeechStarted_ = true;
+        QTimer::singleShot(0, this, [this] { RunGuarded(this, [this] { StartSpeech(); }); });
+    }
+    return handled;
+}
+
+// The voice loads on a thread of its own, and a missing sound device is said once, in the sound
+// line until the first verdict, and for good in the button's tooltip.
+void TfVarlenc::StartSpeech() {
+    TSpeech& speech = Speech();
+    speech.Preload();
+    const std::string problem = speech.PlayerProblem();
+    if (!problem.empty()) {
+        btListen->setToolTip(Q(problem));
+        if (Exercise_.View().edEval.empty()) {
+            SoundNote_ = problem;
+            laSound->setText(Q(SoundNote_));
+        }
+    }
+}
+
+void TfVarlenc::btListenClick() {
+    Speech().SpeakPair(BareNoun(Exercise_.View().edMasc), Exercise_.Answer1());
 }
 
 void TfVarlenc::RenderRuleMenu() {
@@ -289,6 +442,10 @@ void TfVarlenc::ReadLists() {
     Exercise_.ReloadLists();
 }
 
+bool TfVarlenc::ListsInUse() const {
+    return Exercise_.ListsRead();
+}
+
 // The window shows its first layout with nothing to ask, as after a failed start-up.
 void TfVarlenc::ShowListsUnread(const std::string& reason) {
     TView view = Exercise_.View();
@@ -302,7 +459,9 @@ void TfVarlenc::StartNewExercise() {
 
 void TfVarlenc::mExerciseReviewClick() {
     if (Review_ == nullptr) {
-        Review_ = new TfReview(this);
+        Review_ = new TfReview(this, [this](const TReviewRow& row) {
+            return HeardSameAsShown(Speech(), row.Masculine, FirstAccepted(row.Accepted));
+        });
         connect(Review_, &TfReview::RuleChosen, this,
                 [this](TRule group) { RunGuarded(this, [this, group] { PractiseRule(group); }); });
     }

@@ -3,6 +3,8 @@
 
 #include "app/listcommands.h"
 #include "exercise/exercise.h"
+#include "speech/player.h"
+#include "speech/speech.h"
 
 #include <QMainWindow>
 
@@ -14,8 +16,11 @@
 namespace Ui {
 class TfVarlenc;
 }
+class QGridLayout;
 class QActionGroup;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 
 namespace varlenc {
 
@@ -34,6 +39,8 @@ public:
     const TExercise& Exercise() const { return Exercise_; }
     // Replaces the folder dialog of "Ouvrir un dossier de listes…".
     void SetFolderChooser(TFolderChooser chooser);
+    // Replaces the sound output (a recorder in tests); call it before the window is painted.
+    void SetSoundPlayer(std::unique_ptr<TPlayer> player);
 
     void FormCreate();
     void mExerciseNewClick();
@@ -62,12 +69,23 @@ public:
     void btItremaClick();
     void btUcircClick();
     void btCcedilClick();
+    void btListenClick();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     friend void AddLetter(std::string_view letter);
 
     void ApplyFonts();
-    void AddRuleLine();
+    void AddStatusArea();
+    void AddSoundLine(QWidget* area, QGridLayout* lines);
+    // Made on first use, once the window is painted: the speech module and the voice load then,
+    // not at start-up.
+    TSpeech& Speech();
+    void StartSpeech();
+    void RenderSound(const TView& view);
+    QHBoxLayout* MakeGapLine(QWidget* area);
     void Connect();
     // Copies the view onto the controls; the only code that writes to them.
     void Render(const TView& view);
@@ -76,14 +94,24 @@ private:
     void RenderRuleMenu();
 
     void ReadLists() override;
+    bool ListsInUse() const override;
     void ShowListsUnread(const std::string& reason) override;
     void StartNewExercise() override;
 
     std::unique_ptr<Ui::TfVarlenc> ui;
     TExercise Exercise_;
     QLabel* laRule = nullptr;
+    QLabel* laSound = nullptr;
+    QPushButton* btListen = nullptr;
+    std::unique_ptr<TPlayer> Player_; // the test's, until the speech is made
+    std::unique_ptr<TSpeech> Speech_;
+    bool SpeechStarted_ = false;
+    // Why nothing can be heard (no sound device): in the sound line until the first verdict.
+    std::string SoundNote_;
     QActionGroup* RuleItemGroup_ = nullptr;
     std::vector<TRuleItem> RuleItemsShown_;
+    QLabel* laGap = nullptr;
+    QLabel* laGapReply = nullptr;
     TSecondClickFilter* SecondClick_ = nullptr;
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;

@@ -243,6 +243,11 @@ TEST_F(MainWindow, EveryBoxAndButtonHasASpokenName) {
         "Réponse");
 }
 
+// Right and wrong replies in an order whose success rate passes through every colour, and the
+// rate after each reply, rounded half to even (5 of 8 is 62 %).
+constexpr std::string_view RightOrWrong = "RWWRRRWRWRRRRR";
+constexpr int Rates[] = {100, 50, 33, 50, 60, 67, 57, 62, 56, 60, 64, 67, 69, 71};
+
 // One whole exercise of 14 questions, the regular nouns left out, answered by clicks and typing.
 TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
     StartDrill();
@@ -254,10 +259,6 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
     QPushButton* btQuestion = Find<QPushButton>("btQuestion");
     std::set<QString> asked;
     int correct = 0;
-    // Right and wrong replies in an order whose success rate passes through every colour.
-    const std::string rightOrWrong = "RWWRRRWRWRRRRR";
-    // The success rate after each reply, rounded half to even (5 of 8 is 62 %).
-    const int rates[] = {100, 50, 33, 50, 60, 67, 57, 62, 56, 60, 64, 67, 69, 71};
     int yellows = 0;
     for (int n = 1; n <= 14; ++n) {
         SCOPED_TRACE(n);
@@ -275,7 +276,7 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
         asked.insert(masculine);
 
         // The right replies are typed as the second accepted reply.
-        const bool right = rightOrWrong[static_cast<std::size_t>(n - 1)] == 'R';
+        const bool right = RightOrWrong[static_cast<std::size_t>(n - 1)] == 'R';
         TypeText(edFem, right ? Q(Exercise().Answer2()) : QString("une erreur"));
         TShownMessage end;
         bool enabledDuringEnd = false;
@@ -302,7 +303,7 @@ TEST_F(MainWindow, AWholeExerciseByClicksAndTyping) {
         EXPECT_EQ(Text("edQuestions"), QString::number(n));
         EXPECT_EQ(Text("edCorrect"), QString::number(correct));
         EXPECT_EQ(Text("edFalse"), QString::number(n - correct));
-        const int rate = rates[n - 1];
+        const int rate = Rates[n - 1];
         EXPECT_EQ(edSuccess->text(), QString("%1%").arg(rate));
         EXPECT_EQ(ShownBackground(edSuccess), rate >= 60   ? Lime
                                               : rate >= 50 ? Yellow
@@ -415,6 +416,71 @@ TEST_F(MainWindow, AccentButtonsAppendAtTheEndAndGiveTheFocusBack) {
     EXPECT_EQ(edFem->text(), "é");
     EXPECT_EQ(Text("edMasc"), masculine);
     EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Réponse");
+}
+
+// The names a screen reader finds for the buttons anywhere in the window.
+void CollectButtonNames(QAccessibleInterface* node, std::set<QString>& names) {
+    if (node->role() == QAccessible::Button) {
+        names.insert(node->text(QAccessible::Name));
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        CollectButtonNames(node->child(i), names);
+    }
+}
+
+TEST_F(MainWindow, TheLettersNoAccentButtonTypesAreARowUnderTheClientArea) {
+    Dir.Write("substantifs.txt", NounLine("frère", "I") + "\n");
+    Dir.Write("irreguliers.txt", "frère - sœur\n");
+    StartDrill();
+    QLineEdit* edFem = Find<QLineEdit>("edFem");
+    std::set<QString> spoken;
+    CollectButtonNames(QAccessible::queryAccessibleInterface(fVarlenc), spoken);
+    const std::pair<const char*, const char*> letters[] = {
+        {"btOcirc", "ô"},     {"btOelig", "œ"},    {"btAgrave", "à"},    {"btUgrave", "ù"},
+        {"btUtrema", "ü"},    {"btYtrema", "ÿ"},   {"btAelig", "æ"},     {"btEaiguMaj", "É"},
+        {"btEgraveMaj", "È"}, {"btEcircMaj", "Ê"}, {"btAgraveMaj", "À"}, {"btCcedilMaj", "Ç"},
+        {"btOeligMaj", "Œ"},
+    };
+    int left = 0;
+    for (const auto& [name, text] : letters) {
+        SCOPED_TRACE(name);
+        const QString letter = QString::fromUtf8(text);
+        auto* button = Find<QPushButton>(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), letter);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), letter);
+        EXPECT_EQ(spoken.count(letter), 1u);
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        EXPECT_FALSE(button->autoDefault() || button->isDefault());
+        // One row, left to right, under the laid-out area and inside the window.
+        const QRect at(button->mapTo(fVarlenc, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_GE(at.top(), fVarlenc->centralWidget()->geometry().bottom());
+        EXPECT_LE(at.bottom(), fVarlenc->height());
+        EXPECT_GT(at.left(), left);
+        EXPECT_LE(at.right(), 867);
+        left = at.right();
+        // Each appends at the end, whatever the caret and the selection, and gives the focus back.
+        edFem->setText("une employ");
+        edFem->setSelection(4, 3);
+        Find<QPushButton>("btQuestion")->setFocus();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(edFem->text(), "une employ" + letter);
+        EXPECT_EQ(QApplication::focusWidget(), edFem);
+    }
+    EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));
+
+    // "sœur" can now be typed as the list spells it.
+    Click("btQuestion");
+    edFem->clear();
+    TypeText(edFem, "une s");
+    Click("btOelig");
+    TypeText(edFem, "ur");
+    TShownMessage end;
+    TModalAnswer modal(end);
+    Click("btQuestion");
+    EXPECT_EQ(Text("edEval"), "Réponse correcte");
+    EXPECT_EQ(end.Text, "Fin de l'exercice.");
 }
 
 TEST_F(MainWindow, TabMovesOnlyBetweenTheQuestionButtonAndTheReplyAndEnterPressesNothing) {

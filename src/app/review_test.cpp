@@ -6,15 +6,23 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
+#include <map>
 #include <set>
+#include <utility>
 
 namespace varlenc::testing {
 namespace {
@@ -93,7 +101,92 @@ TEST_F(Teaching, TheRuleLineFollowsEachReplyBelowAnUnchangedClientArea) {
     EXPECT_EQ(rule->text(), "");
 }
 
+// The text of a rich-text label as it is shown, and the format of its character at `position`.
+QString ShownText(const QLabel* label) {
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+QTextCharFormat ShownFormat(const QLabel* label, int position) {
+    QTextDocument document;
+    document.setHtml(label->text());
+    QTextCursor cursor(&document);
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+TEST_F(Teaching, TheGapLineFollowsTheRuleLineAndMarksTheDifference) {
+    UseNouns({{"acteur", "R"}, {"roi", "I"}, {"élève", "C"}, {"ami", "-"}, {"<i>ami", "-"}});
+    StartDrill();
+    QLabel* gap = Find<QLabel>("laGap");
+    QLabel* picture = Find<QLabel>("laGapReply");
+    EXPECT_EQ(gap->text(), "");
+    EXPECT_EQ(picture->text(), "");
+    EXPECT_TRUE(gap->accessibleName().isEmpty());
+    EXPECT_EQ(gap->textFormat(), Qt::PlainText);
+    // Under the laid-out area, which keeps its size, beside the rule line.
+    EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));
+    EXPECT_GT(gap->mapTo(fVarlenc, QPoint(0, 0)).y(),
+              RuleLine()->mapTo(fVarlenc, QPoint(0, 0)).y());
+    EXPECT_EQ(fVarlenc->height(),
+              fVarlenc->menuBar()->height() + 300 + fVarlenc->statusBar()->height());
+
+    struct TCase {
+        QString Reply;
+        QString Gap;
+        QString Shown; // the reply with the missing letters inserted
+        int Marked;    // a character of the difference
+        bool Inserted; // underlined on lime, or struck through on red
+    };
+    const std::map<QString, TCase> cases = {
+        {"un acteur", {"une actrce", "Écart : lettre : il manque « i »", "une actrice", 8, true}},
+        {"un roi",
+         {"une reine ", "Écart : espace : une espace en trop à la fin", "une reine␣", 9, false}},
+        // Typed markup is shown as typed, never read as markup.
+        {"un élève",
+         {"une <b>élève</b>", "Écart : lettre : plusieurs lettres diffèrent", "une <b>élève</b>", 4,
+          false}},
+        {"un ami", {"une amie", "", "", 0, false}},
+        // Nor is markup that comes from the list.
+        {"un <i>ami",
+         {"une <i>ami", "Écart : règle : même forme appliquée ; ici +e", "une <i>amie", 10, true}},
+    };
+    for (int n = 0; n < 5; ++n) {
+        Click("btQuestion");
+        const QString shown = Text("edMasc");
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_EQ(gap->text(), "");
+        EXPECT_EQ(picture->text(), "");
+        const TCase& c = cases.at(shown);
+        TShownMessage end;
+        TModalAnswer modal(end);
+        TypeText(Find<QLineEdit>("edFem"), c.Reply);
+        Click("btQuestion");
+        // The verdict keeps its own text.
+        EXPECT_TRUE(Text("edEval").startsWith(c.Gap.isEmpty() ? "Réponse correcte" : "Faux! "));
+        EXPECT_EQ(gap->text(), c.Gap);
+        EXPECT_EQ(Spoken(gap), c.Gap);
+        EXPECT_EQ(ShownText(picture), c.Shown);
+        if (!c.Gap.isEmpty()) {
+            const QTextCharFormat format = ShownFormat(picture, c.Marked);
+            EXPECT_EQ(format.fontUnderline(), c.Inserted);
+            EXPECT_EQ(format.fontStrikeOut(), !c.Inserted);
+            EXPECT_EQ(format.background().color(),
+                      c.Inserted ? QColor(0, 255, 0) : QColor(255, 0, 0));
+            EXPECT_EQ(format.foreground().color(), QColor(Qt::black));
+            EXPECT_FALSE(ShownFormat(picture, 0).fontUnderline() ||
+                         ShownFormat(picture, 0).fontStrikeOut());
+            EXPECT_NE(ShownFormat(picture, 5).fontWeight(), QFont::Bold);
+        }
+        EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));
+    }
+    Trigger("mExerciseNew");
+    EXPECT_EQ(gap->text(), "");
+    EXPECT_EQ(picture->text(), "");
+}
+
 TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
+    UseNouns({{"acteur", "R"}, {"roi", "I"}, {"élève", "C"}});
     StartDrill();
     Trigger("mExerciseReview");
     auto* review = fVarlenc->findChild<TfReview*>();
@@ -128,10 +221,27 @@ TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
     EXPECT_EQ(cell(1, 1), second);
     EXPECT_EQ(cell(1, 2), "une faute");
     EXPECT_EQ(cell(1, 4), "✗ faux");
+    // The accepted replies, what was wrong with "une faute" and the rule of each noun, whichever
+    // came first; a right row has no gap.
+    struct TExpected {
+        QString Accepted;
+        QString Gap;
+        QString Rule;
+    };
+    const std::map<QString, TExpected> expected = {
+        {"un acteur", {"une actrice", "lettre : plusieurs lettres diffèrent", "-teur → -trice"}},
+        {"un roi", {"une reine", "lettre : « faut » au lieu de « rein »", "forme irrégulière"}},
+        {"un élève",
+         {"une élève", "lettre : « faut » au lieu de « élèv »",
+          "même forme, seul l'article change"}},
+    };
+    EXPECT_EQ(table->horizontalHeaderItem(5)->text(), "Écart");
     for (int row = 0; row < 2; ++row) {
-        const TReviewRow& expected = Exercise().Review().Rows()[static_cast<std::size_t>(row)];
-        EXPECT_EQ(cell(row, 3), QString::fromStdString(expected.Accepted));
-        EXPECT_EQ(cell(row, 5), QString::fromStdString(expected.Rule));
+        SCOPED_TRACE(row);
+        const TExpected& noun = expected.at(cell(row, 1));
+        EXPECT_EQ(cell(row, 3), noun.Accepted);
+        EXPECT_EQ(cell(row, 5), row == 0 ? QString() : noun.Gap);
+        EXPECT_EQ(cell(row, 6), noun.Rule);
     }
     // A wrong row is marked by a word and a mark and by the verdict's colour.
     EXPECT_EQ(table->item(0, 4)->background().color(), QColor(0, 255, 0));
@@ -147,6 +257,78 @@ TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
     AskAndReply(false);
     EXPECT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, 0)->text(), "1");
+}
+
+TEST_F(Teaching, BilanMarksWrongRowsInBoldAndKeepsTheNewestInView) {
+    StartDrill();
+    Trigger("mExerciseReview");
+    auto* table = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table->window()));
+    QScrollBar* bar = table->verticalScrollBar();
+    for (int n = 1; n <= 20; ++n) {
+        const bool right = n % 3 != 0;
+        if (n == 16) {
+            // Scrolled up by the learner, it still shows the next reply.
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        }
+        n == 20 ? AskAndReplyLast(right) : AskAndReply(right);
+        ASSERT_EQ(table->rowCount(), n);
+        // The row just answered comes into view, even once the table is longer than its window
+        // and a rule that wraps anew has made the rows taller.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return table->viewport()->rect().contains(
+                    table->visualItemRect(table->item(n - 1, 0)));
+            },
+            1000))
+            << n;
+    }
+    EXPECT_FALSE(table->viewport()->rect().intersects(table->visualItemRect(table->item(0, 0))));
+    // Scrolled back up by the learner, it stays there while its rows change their heights.
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QWidget* review = table->window();
+    review->resize(review->width() - 200, review->height());
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    for (int row = 0; row < 20; ++row) {
+        const bool wrong = (row + 1) % 3 == 0;
+        for (int column : {0, 4}) {
+            EXPECT_EQ(table->item(row, column)->font().bold(), wrong) << row << ", " << column;
+        }
+    }
+}
+
+TEST_F(Teaching, BilanWrapsALongRuleWithinItsColumn) {
+    UseNouns({{"élève", "C"}, {"ami", "-"}, {"veuf", "R"}});
+    StartDrill();
+    Trigger("mExerciseReview");
+    auto* review = fVarlenc->findChild<TfReview*>();
+    auto* table = review->findChild<QTableWidget*>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+    AskAndReply(false);
+    AskAndReply(false);
+    AskAndReplyLast(false);
+    int row = 0;
+    while (row < table->rowCount() && table->item(row, 1)->text() != "un élève") {
+        ++row;
+    }
+    ASSERT_LT(row, table->rowCount());
+    QTableWidgetItem* rule = table->item(row, 6);
+    EXPECT_EQ(rule->text(), "même forme, seul l'article change");
+    // The gap and the rule share the width the other columns leave: narrower than the rule,
+    // the columns keep to the window and the row grows to two lines.
+    QHeaderView* header = table->horizontalHeader();
+    const int others = header->sectionPosition(5) + header->sectionSize(7);
+    const int ruleWidth = table->fontMetrics().horizontalAdvance(rule->text());
+    review->resize(review->width() - table->viewport()->width() + others + ruleWidth,
+                   review->height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(6) < ruleWidth; }));
+    // The sound column after it stays in view too.
+    EXPECT_EQ(header->sectionPosition(6) + header->sectionSize(6), header->sectionPosition(7));
+    EXPECT_EQ(header->sectionPosition(7) + header->sectionSize(7), table->viewport()->width());
+    const int line = table->fontMetrics().lineSpacing();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowHeight(row) >= 2 * line; }))
+        << table->rowHeight(row) << " for a line of " << line;
 }
 
 TEST_F(Teaching, RetryAsksTheMistakesOnlyAndEndsAsAnyExercise) {

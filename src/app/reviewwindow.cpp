@@ -3,6 +3,7 @@
 #include "app/qtext.h"
 #include "app/successbar.h"
 #include "help/sidewindow.h"
+#include "speech/soundline.h"
 #include "ui_reviewwindow.h"
 
 #include <QBrush>
@@ -10,15 +11,27 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidgetItem>
 
 #include <optional>
+#include <utility>
 
 namespace varlenc {
 
 namespace {
 
-enum TColumn { ColNumber, ColMasculine, ColReply, ColAccepted, ColResult, ColRule, ColCount };
+enum TColumn {
+    ColNumber,
+    ColMasculine,
+    ColReply,
+    ColAccepted,
+    ColResult,
+    ColGap,
+    ColRule,
+    ColSound,
+    ColCount
+};
 enum TRuleColumn { ColRuleWording, ColRuleQuestions, ColRuleCorrect, ColRuleSuccess, ColRuleCount };
 
 // The rule group of a row of "Par règle", kept on its first cell.
@@ -35,17 +48,32 @@ void Mark(QTableWidgetItem* item, bool correct) {
 
 } // namespace
 
-TfReview::TfReview(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfReview>()) {
+TfReview::TfReview(QWidget* parent, THeardSame heardSame)
+    : QWidget(parent), ui(std::make_unique<Ui::TfReview>()), HeardSame_(std::move(heardSame)) {
     ui->setupUi(this);
     SetUpSideWindow(*this, TTitleBar::CloseBoxOnly);
     QHeaderView* header = ui->tbQuestions->horizontalHeader();
     // Headers otherwise take the platform's smaller header font.
     header->setFont(font());
-    for (int column = ColNumber; column < ColRule; ++column) {
+    for (int column = ColNumber; column < ColGap; ++column) {
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
-    // The rule takes the width the other columns leave, and a long one wraps in its row.
+    // What was wrong and the rule share the width the other columns leave, and a long text
+    // wraps in its row.
+    header->setSectionResizeMode(ColGap, QHeaderView::Stretch);
+    header->setSectionResizeMode(ColRule, QHeaderView::Stretch);
     ui->tbQuestions->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The rows' heights settle from the event loop, after they are added, as their texts wrap;
+    // the table keeps the newest row whole in view meanwhile, until the learner scrolls up.
+    QScrollBar* bar = ui->tbQuestions->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { FollowNewest_ = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (FollowNewest_) {
+            bar->setValue(maximum);
+        }
+    });
+    header->setSectionResizeMode(ColSound, QHeaderView::ResizeToContents);
 
     QHeaderView* rulesHeader = ui->tbRules->horizontalHeader();
     rulesHeader->setFont(font());
@@ -63,6 +91,8 @@ TfReview::TfReview(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::T
 TfReview::~TfReview() = default;
 
 void TfReview::ShowReview(const TReview& review) {
+    // The scores first: their rows may change the layout, which the scroll below must follow.
+    ShowRuleScores(review);
     QTableWidget* table = ui->tbQuestions;
     const auto& rows = review.Rows();
     const auto count = static_cast<int>(rows.size());
@@ -78,7 +108,9 @@ void TfReview::ShowReview(const TReview& review) {
             Q(row.Reply),
             Q(row.Accepted),
             Q(row.Correct ? ReviewRight : ReviewWrong),
+            Q(row.Gap),
             Q(row.Rule),
+            Q(SoundColumn(HeardSame_ ? HeardSame_(row) : std::nullopt)),
         };
         for (int column = 0; column < ColCount; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
@@ -92,9 +124,9 @@ void TfReview::ShowReview(const TReview& review) {
         }
     }
     if (count > 0) {
-        table->scrollToItem(table->item(count - 1, 0));
+        FollowNewest_ = true;
+        table->scrollToBottom();
     }
-    ShowRuleScores(review);
 }
 
 void TfReview::ShowRuleScores(const TReview& review) {

@@ -7,7 +7,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfReview;
@@ -22,7 +24,11 @@ class TfReview : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TfReview(QWidget* parent = nullptr);
+    // Whether a row's masculine and feminine sound the same, for the column "À l'oral"; nothing
+    // (an empty cell) when it is not known.
+    using THeardSame = std::function<std::optional<bool>(const TReviewRow&)>;
+
+    explicit TfReview(QWidget* parent = nullptr, THeardSame heardSame = {});
     ~TfReview() override;
 
     // Brings the table in line with the review: new rows are appended, and a review that got
@@ -40,6 +46,8 @@ private:
     void ShowRuleScores(const TReview& review);
 
     std::unique_ptr<Ui::TfReview> ui;
+    THeardSame HeardSame_;
+    bool FollowNewest_ = true;
 };
 
 } // namespace varlenc

@@ -86,10 +86,12 @@ TEST_F(BundledListsTest, EveryLineIsReadAsWritten) {
     ASSERT_FALSE(Data().Irregulars.empty());
     for (const TListLines* lines : {&Data().NounLines, &Data().IrregularLines}) {
         for (const TSkippedLine& skipped : lines->Skipped) {
-            ADD_FAILURE() << "line " << skipped.LineNumber << " skipped: " << skipped.Reason;
+            ADD_FAILURE() << "line " << skipped.LineNumber
+                          << " skipped: " << FindingText(skipped.Reason, TLanguage::English);
         }
         for (const TSkippedLine& malformed : lines->Malformed) {
-            ADD_FAILURE() << "line " << malformed.LineNumber << ": " << malformed.Reason;
+            ADD_FAILURE() << "line " << malformed.LineNumber << ": "
+                          << FindingText(malformed.Reason, TLanguage::English);
         }
     }
 }
@@ -369,6 +371,46 @@ TEST_F(BundledListsTest, AnIrregularNounNamesTheEndingRulesItsPairFollows) {
     for (const auto& [masculine, text] : IrregularsFollowingRules) {
         EXPECT_TRUE(met.count(masculine)) << masculine << " is no irregular noun of the list";
     }
+}
+
+// The groups of the bundled irregular nouns whose pair follows an ending rule; every other
+// irregular noun of the list is in "forme irrégulière".
+const std::map<std::string_view, std::set<std::string_view>> IrregularGroups = {
+    {"-teur → -teuse (liste)",
+     {"rapporteur", "porteur",   "colporteur", "flatteur",   "dompteur",
+      "guetteur",   "prêteur",   "chahuteur",  "rouspéteur", "comploteur",
+      "fureteur",   "tricoteur", "exploiteur", "profiteur",  "brocanteur",
+      "monteur",    "sauteur",   "sprinteur",  "buteur",     "batteur (musicien)"}},
+    {"-teur → -trice", {"enquêteur", "auteur", "sculpteur", "amateur"}},
+    {"-eur → -euse", {"chercheur", "entrepreneur", "couvreur", "maître-nageur", "entraîneur"}},
+    {"-er → -ère", {"pompier", "plombier", "cantonnier"}},
+    {"-n → -nne", {"maçon", "forgeron"}},
+    {"-n → -ne (liste)", {"Lapon (ou Sami)", "Letton"}},
+    {"-e → -esse (liste)",
+     {"hôte", "ogre", "diable", "traître", "pauvre", "ivrogne", "pape", "chanoine", "druide",
+      "Suisse", "tigre", "âne", "prêtre", "buffle"}},
+};
+
+TEST_F(BundledListsTest, AnIrregularNounFollowingAnEndingRuleIsInThatRulesGroup) {
+    std::size_t grouped = 0;
+    for (const TNoun& noun : Data().Nouns) {
+        if (!IsIrregularCode(noun.Code)) {
+            continue;
+        }
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(noun, Data().Irregulars, answer1, answer2);
+        std::string_view expected = "forme irrégulière";
+        for (const auto& [group, nouns] : IrregularGroups) {
+            if (nouns.count(noun.Masculine)) {
+                expected = group;
+                ++grouped;
+            }
+        }
+        EXPECT_EQ(RuleWording(RuleGroup(noun, answer1, answer2)), expected)
+            << noun.Masculine << ": " << answer1 << " / " << answer2;
+    }
+    EXPECT_EQ(grouped, IrregularsFollowingRules.size());
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +70,7 @@ bool ReadLists(const std::filesystem::path& dir, const TListNames& names, TCheck
                TLists& lists) {
     // Each file is read once: its parser takes the bytes, and the findings look at how the same
     // bytes begin. The bytes go as soon as their list is parsed.
+    std::vector<TLineFinding> layout;
     const auto read = [&sink, &dir](const char* file, const std::string& name, std::string& bytes) {
         try {
             ReadFileBytes(dir / file, bytes);
@@ -85,6 +88,7 @@ bool ReadLists(const std::filesystem::path& dir, const TListNames& names, TCheck
         ParseNounsWithLines(bytes, lists.Nouns, lists.NounCount, lists.NonRegularCount,
                             lists.NounLines);
         FindFileHeadProblems(bytes, true, lists.Text.Nouns);
+        FindLayoutProblems(bytes, lists.Nouns, lists.NounLines, layout);
     }
     {
         std::string bytes;
@@ -97,6 +101,14 @@ bool ReadLists(const std::filesystem::path& dir, const TListNames& names, TCheck
     lists.FirstEntries = FirstEntries(lists.Nouns);
     FindTextProblems(lists.Nouns, lists.NounLines, lists.FirstEntries, lists.Irregulars,
                      lists.IrregularLines, lists.Text);
+    // Both in line order; at the same line, the findings about the bytes come first.
+    std::vector<TLineFinding>& nouns = lists.Text.Nouns;
+    const auto middle = static_cast<std::ptrdiff_t>(nouns.size());
+    nouns.insert(nouns.end(), std::make_move_iterator(layout.begin()),
+                 std::make_move_iterator(layout.end()));
+    std::inplace_merge(
+        nouns.begin(), nouns.begin() + middle, nouns.end(),
+        [](const TLineFinding& a, const TLineFinding& b) { return a.Line < b.Line; });
     return true;
 }
 
@@ -106,12 +118,13 @@ std::int64_t ReportLineFindings(const TLists& lists, const TListNames& names, TC
     std::int64_t problems = 0;
     const auto report = [&](const std::string& file, const std::vector<TSkippedLine>& lines) {
         for (const TSkippedLine& finding : lines) {
-            sink.Finding(file, finding.LineNumber, {}, finding.Reason);
+            sink.Finding(file, finding.LineNumber, finding.Text, finding.Reason);
         }
     };
     const auto reportText = [&](const std::string& file, const std::vector<TLineFinding>& lines) {
         for (const TLineFinding& finding : lines) {
-            sink.Finding(file, finding.Line, {}, finding.What);
+            sink.Finding(file, finding.Line, finding.Quote ? finding.Text : std::string_view(),
+                         finding.What);
             problems += finding.Problem ? 1 : 0;
         }
     };
@@ -129,6 +142,8 @@ std::int64_t CheckNouns(const TLists& lists, const TIrregularLookup& lookup,
                         TDictionary* dictionary, TCheckSink& sink, std::vector<bool>& used) {
     std::int64_t problems = 0;
     TNounCheck check;
+    const TUnreadableEntries unreadable = UnreadableEntries(lists.Irregulars);
+    const TIrregularLookup unreadableLookup(unreadable.Entries);
     // A list that repeats a noun with its code repeats its results: the second line derives and
     // spells it once more and keeps the results, later ones take them over.
     std::unordered_map<std::size_t, bool> repeatedHasProblem;
@@ -146,9 +161,12 @@ std::int64_t CheckNouns(const TLists& lists, const TIrregularLookup& lookup,
             }
             key = first;
         }
-        CheckNoun(noun, lookup, dictionary, check);
+        CheckNoun(noun, lookup, unreadableLookup, dictionary, check);
         if (check.Entry) {
             used[static_cast<std::size_t>(check.Entry - lists.Irregulars.data())] = true;
+        } else if (check.UnreadableEntry) {
+            used[unreadable.Positions[static_cast<std::size_t>(check.UnreadableEntry -
+                                                               unreadable.Entries.data())]] = true;
         }
         problems += check.Problems.Empty() ? 0 : 1;
         if (key != TCheckSink::NoKey) {
@@ -163,27 +181,25 @@ std::int64_t CheckNouns(const TLists& lists, const TIrregularLookup& lookup,
 void ReportUnusedIrregulars(const TLists& lists, const TIrregularLookup& lookup,
                             const std::vector<bool>& used, const std::string& irregularName,
                             TCheckSink& sink) {
-    std::string what;
     for (std::size_t i = 0; i < lists.Irregulars.size(); ++i) {
         const TIrregular& entry = lists.Irregulars[i];
         if (!used[i]) {
-            what = "is used by no irregular noun";
-            if (lookup.Find(entry.Masculine) != &entry) {
-                what.append(" (a later line overrides it)");
-            }
-            sink.Finding(irregularName, lists.IrregularLines.EntryLines[i], entry.Masculine, what);
+            const TFindingKind kind = lookup.Find(entry.Masculine) != &entry
+                                          ? TFindingKind::OverriddenIrregular
+                                          : TFindingKind::UnusedIrregular;
+            sink.Finding(irregularName, lists.IrregularLines.EntryLines[i], entry.Masculine,
+                         {kind});
         }
     }
 }
 
 void ReportRepeatedNouns(const TLists& lists, const std::string& nounName, TCheckSink& sink) {
-    std::string what;
+    TFinding what{TFindingKind::ListedTwice};
     for (std::size_t i = 0; i < lists.Nouns.size(); ++i) {
         const std::uint32_t first = lists.FirstEntries[i];
         if (first != i) {
-            what = "is listed twice (first at line ";
-            AppendNumber(what, lists.NounLines.EntryLines[first]);
-            what.push_back(')');
+            what.Detail.clear();
+            AppendNumber(what.Detail, lists.NounLines.EntryLines[first]);
             sink.Finding(nounName, lists.NounLines.EntryLines[i], lists.Nouns[i].Masculine, what);
         }
     }
@@ -192,11 +208,11 @@ void ReportRepeatedNouns(const TLists& lists, const std::string& nounName, TChec
 std::string SummaryText(const TLists& lists, std::int64_t problems) {
     std::string summary;
     AppendNumber(summary, lists.NounCount);
-    summary.append(" nouns (");
+    summary.append(lists.NounCount == 1 ? " noun (" : " nouns (");
     AppendNumber(summary, lists.NonRegularCount);
     summary.append(" not regular), ");
     AppendNumber(summary, problems);
-    summary.append(" problems");
+    summary.append(problems == 1 ? " problem" : " problems");
     return summary;
 }
 
@@ -224,7 +240,7 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
             sink.Failure(TCheckCause::Dictionary, error.what());
             return CheckFailed;
         }
-        sink.SpellingSkipped(error.what());
+        sink.SpellingSkipped(error.what(), error.Finding());
     }
 
     std::int64_t problems = ReportLineFindings(lists, names, sink);

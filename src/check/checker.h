@@ -2,6 +2,8 @@
 // varlenc-check: tells a list author which noun would stop the drill, be judged wrongly, or teach
 // a word that is not French, and why each reply is what it is.
 
+#include "check/finding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -23,6 +25,9 @@ struct TCheckOptions {
     bool Spell = true;                // false: --no-dictionary
     std::filesystem::path Dictionary; // .aff/.dic without extension; empty: DefaultDictionary
     std::filesystem::path Accept;     // empty: DIR/mots-acceptes.txt when it exists
+    // The accepted words installed with the programs, which apply beside Accept or the folder's
+    // own file; empty: none.
+    std::filesystem::path BundledAccept;
     // A dictionary or accepted words that cannot be read: false stops the check (the command),
     // true checks the lists without spelling and says why in TCheckResult::SpellingFailure.
     bool SpellingOptional = false;
@@ -47,6 +52,7 @@ struct TCheckRecord {
                            // gives no entry (a skipped line, a byte-order mark)
     std::string What;      // what is wrong: the problem column, or the finding's message
     std::string Rule;      // the rule behind the noun's replies (RuleText); empty but for nouns
+    std::vector<TFinding> Findings; // What as kinds and details, for a window in its language
 };
 
 struct TCheckResult {
@@ -60,9 +66,10 @@ struct TCheckResult {
     std::int32_t NonRegularCount = 0;
     std::int64_t ProblemCount = 0;
     bool SpellingChecked = false; // false when no dictionary was used
-    // With SpellingOptional, the message of a dictionary that could not be read; empty when the
-    // spelling was checked or not asked for.
+    // With SpellingOptional, the message of a dictionary that could not be read, and what it is
+    // about; empty when the spelling was checked or not asked for.
     std::string SpellingFailure;
+    TFinding SpellingFailureWhat;
     // In the order of the command's standard error: the lines that give no entry or bytes that
     // cannot be what the author typed, then each noun with a problem (one record, What = the
     // problem column), then unused irregular entries and nouns listed twice. Clean nouns give

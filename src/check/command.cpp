@@ -21,7 +21,8 @@ constexpr std::string_view Usage =
     "                     /usr/share/hunspell/fr_FR)\n"
     "  --no-dictionary    checks no spelling\n"
     "  --accept FILE      words to accept although the dictionary lacks them, one a line,\n"
-    "                     '#' for comments (default DIR/mots-acceptes.txt when present)\n"
+    "                     '#' for comments (default DIR/mots-acceptes.txt when present);\n"
+    "                     the installed mots-acceptes.txt applies as well\n"
     "Exit status: 0 clean, 1 problems found, 2 a file or the dictionary cannot be read or\n"
     "the arguments are wrong.\n";
 
@@ -58,9 +59,11 @@ TArguments ParseArguments(const std::vector<std::string>& args, TCheckOptions& o
 
 } // namespace
 
-int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const std::filesystem::path& bundledAccept) {
     std::filesystem::path dir = ".";
     TCheckOptions options;
+    options.BundledAccept = bundledAccept;
     switch (ParseArguments(args, options, dir)) {
     case TArguments::Help:
         out << Usage;

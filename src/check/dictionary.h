@@ -1,6 +1,8 @@
 #pragma once
 // The spelling of accepted replies against a Hunspell dictionary, each distinct word once.
 
+#include "check/finding.h"
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -18,10 +20,17 @@ inline constexpr const char* DictionaryPackage = "hunspell-fr-comprehensive";
 // spelling, whatever its options say.
 bool HaveDictionarySupport();
 
-// A dictionary or a list of accepted words that cannot be read.
+// A dictionary or a list of accepted words that cannot be read: the message for the command, and
+// what it is about, for a window that words it in its own language.
 class EDictionaryError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    EDictionaryError(const std::string& message, TFinding finding)
+        : std::runtime_error(message), Finding_(std::move(finding)) {}
+
+    const TFinding& Finding() const { return Finding_; }
+
+private:
+    TFinding Finding_;
 };
 
 class TDictionary {

@@ -19,7 +19,8 @@ namespace {
 
 void RequireReadable(const std::filesystem::path& file) {
     if (!std::ifstream(file, std::ios::binary)) {
-        throw EDictionaryError("cannot read " + file.string());
+        throw EDictionaryError("cannot read " + file.string(),
+                               {TFindingKind::DictionaryUnreadable, file.string()});
     }
 }
 
@@ -34,7 +35,8 @@ struct TDictionary::TImpl {
             // iconv_open's failure is the descriptor (iconv_t)-1.
             if (reinterpret_cast<std::intptr_t>(convert) == -1) {
                 throw EDictionaryError("the dictionary's encoding " + Encoding +
-                                       " cannot be converted from UTF-8");
+                                           " cannot be converted from UTF-8",
+                                       {TFindingKind::DictionaryUnreadable, base.string()});
             }
             Convert = convert;
         }
@@ -93,7 +95,8 @@ void TDictionary::Accept(const std::filesystem::path& file) {
     try {
         ReadFileBytes(file, bytes);
     } catch (const EInOutError&) {
-        throw EDictionaryError("cannot read " + file.string());
+        throw EDictionaryError("cannot read " + file.string(),
+                               {TFindingKind::AcceptedWordsUnreadable, file.string()});
     }
     std::istringstream in(bytes);
     std::string line;

@@ -10,7 +10,8 @@ bool HaveDictionarySupport() {
 }
 
 TDictionary::TDictionary(const std::filesystem::path& base) {
-    throw EDictionaryError("built without a dictionary, cannot open " + base.string());
+    throw EDictionaryError("built without a dictionary, cannot open " + base.string(),
+                           {TFindingKind::DictionaryUnreadable, base.string()});
 }
 
 TDictionary::~TDictionary() = default;

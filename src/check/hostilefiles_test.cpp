@@ -242,37 +242,34 @@ TEST_P(HostileFileTest, CheckerSaysWhatIsWrong) {
 
 const std::string GoodIrregulars = "roi - reine\n";
 
-std::vector<THostileCase> HostileCases() {
-    const std::string windows1252 = "v\xE9t\xE9ran                       L\r\n"
-                                    "\xE9l\xE8ve                         C\r\n"
-                                    "gar\xE7on                        -\r\n";
-    const std::u16string utf16 = u"vétéran                       L\r\n"
-                                 u"élève                         C\r\n";
-    const std::string unusedRoi = "$/irreguliers.txt:1: \"roi\" is used by no irregular noun\n";
-    const std::string utf16Mark =
-        "the file is UTF-16 (it starts with a UTF-16 byte-order mark); save it as UTF-8\n";
+const std::string UnusedRoi = "$/irreguliers.txt:1: \"roi\" is used by no irregular noun\n";
+const std::string Utf16Mark =
+    "the file is UTF-16 (it starts with a UTF-16 byte-order mark); save it as UTF-8\n";
+
+// Files far larger than a list, and bytes that are no text at all.
+std::vector<THostileCase> SizeCases() {
     return {
         {"OneNounLineOf64MB", Generated([] { return std::string(Size64MB, 'a'); }),
          Bytes(GoodIrregulars), std::vector<TExpectedNoun>{{std::string(30, 'a'), 'a'}}, 1, "", "",
          CheckProblems,
-         "$/substantifs.txt:1: the noun fills all 30 columns: it may have been cut\n" + unusedRoi +
-             "1 nouns (1 not regular), 0 problems\n"},
+         "$/substantifs.txt:1: the noun fills all 30 columns: it may have been cut\n" + UnusedRoi +
+             "1 noun (1 not regular), 0 problems\n"},
         {"OneNounLineOf64MBOfSpaces", Generated([] { return std::string(Size64MB, ' '); }),
          Bytes(GoodIrregulars), std::vector<TExpectedNoun>{{"", ' '}}, 1, "", "", CheckProblems,
-         "$/substantifs.txt:1: no noun in columns 1-30\n" + unusedRoi +
-             "1 nouns (1 not regular), 0 problems\n"},
+         "$/substantifs.txt:1: no noun in columns 1-30\n" + UnusedRoi +
+             "1 noun (1 not regular), 0 problems\n"},
         {"OneIrregularLineOf64MB", Bytes(NounLine("roi", "I") + "\n"),
          Generated([] { return std::string(Size64MB, 'b'); }),
          std::vector<TExpectedNoun>{{"roi", 'I'}}, 1, "", "", CheckProblems,
          "$/irreguliers.txt:1: no \" - \" between masculine and feminine\n"
          "$/irreguliers.txt:1: \"" +
              std::string(Size64MB, 'b') +
-             "\" is used by no irregular noun\n1 nouns (1 not regular), 1 problems\n"},
+             "\" is used by no irregular noun\n1 noun (1 not regular), 1 problem\n"},
         {"LinesEndedByLoneCrsOver64MB", Generated(ManyLinesEndedByCr), Bytes(""), std::nullopt, 0,
          "", "", CheckClean, "2097152 nouns (0 not regular), 0 problems\n"},
         {"EmptyLinesOver64MB", Generated([] { return std::string(Size64MB, '\n'); }),
          Bytes(GoodIrregulars), std::vector<TExpectedNoun>{}, 1, "", "", CheckClean,
-         unusedRoi + "0 nouns (0 not regular), 0 problems\n"},
+         UnusedRoi + "0 nouns (0 not regular), 0 problems\n"},
         // A line of NUL bytes trims to nothing: no noun, and an irregular entry of no masculine.
         {"NulBytes", Bytes(std::string(std::size_t{1} << 20, '\0')),
          Bytes(std::string(std::size_t{1} << 20, '\0')), std::vector<TExpectedNoun>{{"", '\0'}}, 1,
@@ -280,11 +277,22 @@ std::vector<THostileCase> HostileCases() {
          "$/substantifs.txt:1: no noun in columns 1-30\n"
          "$/irreguliers.txt:1: no \" - \" between masculine and feminine\n"
          "$/irreguliers.txt:1: is used by no irregular noun\n"
-         "1 nouns (1 not regular), 0 problems\n"},
+         "1 noun (1 not regular), 0 problems\n"},
         // Random bytes give random findings: only the summary is written out.
         {"RandomBinary", Generated([] { return RandomBytes(std::size_t{1} << 20, 1); }),
          Generated([] { return RandomBytes(std::size_t{1} << 20, 2); }), std::nullopt, std::nullopt,
-         "", "", CheckProblems, "1 nouns (1 not regular), 1 problems\n", true},
+         "", "", CheckProblems, "1 noun (1 not regular), 1 problem\n", true},
+    };
+}
+
+// Lists saved in another encoding than UTF-8.
+std::vector<THostileCase> EncodingCases() {
+    const std::string windows1252 = "v\xE9t\xE9ran                       L\r\n"
+                                    "\xE9l\xE8ve                         C\r\n"
+                                    "gar\xE7on                        -\r\n";
+    const std::u16string utf16 = u"vétéran                       L\r\n"
+                                 u"élève                         C\r\n";
+    return {
         {"Windows1252", Bytes(windows1252), Bytes("roi - reine\r\nh\xE9ros - h\xE9ro\xEFne\r\n"),
          std::vector<TExpectedNoun>{
              {"v\xE9t\xE9ran", 'L'}, {"\xE9l\xE8ve", 'C'}, {"gar\xE7on", '-'}},
@@ -293,7 +301,7 @@ std::vector<THostileCase> HostileCases() {
          "$/substantifs.txt:2: not valid UTF-8 (saved in another encoding?)\n"
          "$/substantifs.txt:3: not valid UTF-8 (saved in another encoding?)\n"
          "$/irreguliers.txt:2: not valid UTF-8 (saved in another encoding?)\n" +
-             unusedRoi +
+             UnusedRoi +
              "$/irreguliers.txt:2: \"h\\xE9ros\" is used by no irregular noun\n"
              "3 nouns (2 not regular), 0 problems\n"},
         {"Utf16WithByteOrderMark", Bytes(Utf16WithBom(utf16)),
@@ -302,14 +310,14 @@ std::vector<THostileCase> HostileCases() {
          "$/substantifs.txt:4: entry shorter than 31 characters\n"
          "$/substantifs.txt:5: entry shorter than 31 characters\n"
          "$/substantifs.txt:1: " +
-             utf16Mark +
+             Utf16Mark +
              "$/substantifs.txt:1: NUL byte in the entry\n"
              "$/substantifs.txt:3: NUL byte in the entry\n"
              "$/irreguliers.txt:1: no \" - \" between masculine and feminine\n"
              "$/irreguliers.txt:2: no \" - \" between masculine and feminine\n"
              "$/irreguliers.txt:3: no \" - \" between masculine and feminine\n"
              "$/irreguliers.txt:1: " +
-             utf16Mark +
+             Utf16Mark +
              "$/irreguliers.txt:1: NUL byte in the entry\n"
              "$/irreguliers.txt:1: \"\\xFF\\xFEr\\x00o\\x00i\\x00 \\x00-\\x00 "
              "\\x00r\\x00e\\x00i\\x00n\\x00e\" is used by no irregular noun\n"
@@ -322,18 +330,24 @@ std::vector<THostileCase> HostileCases() {
          "$/substantifs.txt:2: entry shorter than 31 characters\n"
          "$/substantifs.txt:4: entry shorter than 31 characters\n"
          "$/substantifs.txt:1: " +
-             utf16Mark +
+             Utf16Mark +
              "$/substantifs.txt:1: NUL byte in the entry\n"
              "$/substantifs.txt:3: NUL byte in the entry\n"
              "$/irreguliers.txt:1: no \" - \" between masculine and feminine\n"
              "$/irreguliers.txt:2: no \" - \" between masculine and feminine\n"
              "$/irreguliers.txt:1: " +
-             utf16Mark +
+             Utf16Mark +
              "$/irreguliers.txt:1: NUL byte in the entry\n"
              "$/irreguliers.txt:1: \"\\xFE\\xFF\\x00r\\x00o\\x00i\\x00 \\x00-\\x00 "
              "\\x00r\\x00e\\x00i\\x00n\\x00e\" is used by no irregular noun\n"
              "$/irreguliers.txt:2: is used by no irregular noun\n"
              "2 nouns (2 not regular), 0 problems\n"},
+    };
+}
+
+// Single slips in a list, and what stands at a list's name instead of a file.
+std::vector<THostileCase> SlipCases() {
+    return {
         // A byte-order mark, a NUL and a noun that may have been cut are remarks: the summary
         // counts no problem, and the status still says something is to be looked at.
         {"RemarksAreNoProblems",
@@ -347,17 +361,17 @@ std::vector<THostileCase> HostileCases() {
          "3 nouns (1 not regular), 0 problems\n"},
         {"NulInAnIrregularEntry", Bytes(NounLine("roi", "I") + "\n"), Bytes("roi - re\0ine\n"s),
          std::nullopt, 1, "", "", CheckProblems,
-         "$/irreguliers.txt:1: NUL byte in the entry\n1 nouns (1 not regular), 0 problems\n"},
+         "$/irreguliers.txt:1: NUL byte in the entry\n1 noun (1 not regular), 0 problems\n"},
         // Trimming takes the mark off the masculine, and the irregular list has no columns.
         {"Utf8MarkInTheIrregularList", Bytes(NounLine("roi", "I") + "\n"),
          Bytes("\xEF\xBB\xBFroi - reine\n"), std::vector<TExpectedNoun>{{"roi", 'I'}}, 1, "", "",
-         CheckClean, "1 nouns (1 not regular), 0 problems\n"},
+         CheckClean, "1 noun (1 not regular), 0 problems\n"},
         // Columns are characters: 30 of them in 32 bytes.
         {"AccentedNounOfThirtyColumns",
          Bytes(NounLine("é" + std::string(28, 'x') + "é", "-") + "\n"), Bytes(""), std::nullopt, 0,
          "", "", CheckProblems,
          "$/substantifs.txt:1: the noun fills all 30 columns: it may have been cut\n"
-         "1 nouns (0 not regular), 0 problems\n"},
+         "1 noun (0 not regular), 0 problems\n"},
         {"RepeatedNounWithANul",
          Bytes(NounLine("a\0b"s, "-") + "\n" + NounLine("a\0b"s, "-") + "\n"), Bytes(""),
          std::nullopt, 0, "", "", CheckProblems,
@@ -376,6 +390,14 @@ std::vector<THostileCase> HostileCases() {
         {"LinkToAMissingIrregularList", Bytes(NounLine("roi", "I") + "\n"), DanglingLink,
          std::nullopt, 0, "", "File not found", CheckFailed, "$/irreguliers.txt: File not found\n"},
     };
+}
+
+std::vector<THostileCase> HostileCases() {
+    std::vector<THostileCase> cases = SizeCases();
+    for (const std::vector<THostileCase>& more : {EncodingCases(), SlipCases()}) {
+        cases.insert(cases.end(), more.begin(), more.end());
+    }
+    return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(HostileCases()),

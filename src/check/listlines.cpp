@@ -10,7 +10,7 @@ void ParseNounsWithLines(std::string_view bytes, TNouns& nouns, std::int32_t& no
                    if (wellFormed) {
                        lines.EntryLines.push_back(lineNumber);
                    } else {
-                       lines.Skipped.push_back({lineNumber, "entry shorter than 31 characters"});
+                       lines.Skipped.push_back({lineNumber, {TFindingKind::ShortLine}, {}});
                    }
                });
 }
@@ -20,7 +20,7 @@ void ParseIrregularsWithLines(std::string_view bytes, TIrregulars& irregulars, T
     ParseIrregulars(bytes, irregulars, [&lines](std::int64_t lineNumber, bool wellFormed) {
         lines.EntryLines.push_back(lineNumber);
         if (!wellFormed) {
-            lines.Malformed.push_back({lineNumber, "no \" - \" between masculine and feminine"});
+            lines.Malformed.push_back({lineNumber, {TFindingKind::NoSeparator}, {}});
         }
     });
 }

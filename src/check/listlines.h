@@ -2,6 +2,7 @@
 // Where each entry of a list came from, and which lines the readers skipped or took although
 // they are not in the expected form: what the checker tells a list's author by line number.
 
+#include "check/finding.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
@@ -14,7 +15,8 @@ namespace varlenc {
 
 struct TSkippedLine {
     std::int64_t LineNumber = 0;
-    std::string Reason;
+    TFinding Reason;
+    std::string Text; // what the line seems to name, told before the reason; often empty
 };
 
 struct TListLines {

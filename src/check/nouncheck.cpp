@@ -4,6 +4,7 @@
 #include "check/textfindings.h"
 #include "feminine/feminine.h"
 #include "feminine/rule.h"
+#include "text/utf8checks.h"
 
 #include <algorithm>
 
@@ -47,38 +48,63 @@ void SpellReplies(const TNoun& noun, TDictionary& dictionary, TNounCheck& check)
     }
 }
 
+TFinding UnknownFinding(const std::vector<std::string>& words) {
+    TFinding finding{TFindingKind::UnknownWords, {}, static_cast<int>(words.size())};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        finding.Detail.append(i == 0 ? "" : ", ").append(words[i]);
+    }
+    return finding;
+}
+
 } // namespace
 
 void TNounProblems::Clear() {
-    Derivation = {};
-    Untypable.clear();
+    Derivation.reset();
+    Untypable.reset();
     UntypableInMasculine = false;
     Unknown.clear();
 }
 
-void CheckNoun(const TNoun& noun, const TIrregularLookup& lookup, TDictionary* dictionary,
-               TNounCheck& check) {
+std::vector<TFinding> TNounProblems::Findings() const {
+    std::vector<TFinding> findings;
+    if (Derivation) {
+        findings.emplace_back(*Derivation);
+    }
+    if (Untypable) {
+        findings.push_back(*Untypable);
+    }
+    if (!Unknown.empty()) {
+        findings.push_back(UnknownFinding(Unknown));
+    }
+    return findings;
+}
+
+void CheckNoun(const TNoun& noun, const TIrregularLookup& lookup,
+               const TIrregularLookup& unreadable, TDictionary* dictionary, TNounCheck& check) {
     GetFeminine(noun, lookup, check.Answer1, check.Answer2);
     TNounProblems& found = check.Problems;
     found.Clear();
     check.Entry = nullptr;
+    check.UnreadableEntry = nullptr;
     if (IsIrregularCode(noun.Code)) {
         check.Entry = lookup.Find(noun.Masculine);
         if (!check.Entry) {
-            found.Derivation = "missing irregular";
+            check.UnreadableEntry = unreadable.Find(noun.Masculine);
+            found.Derivation = check.UnreadableEntry ? TFindingKind::UnreadableIrregular
+                                                     : TFindingKind::MissingIrregular;
         }
     }
-    if (found.Derivation.empty() && IsNoFeminine(check.Answer1)) {
-        found.Derivation = "no feminine";
+    if (!found.Derivation && IsNoFeminine(check.Answer1)) {
+        found.Derivation = TFindingKind::NoFeminine;
     }
-    found.Untypable = UntypableText(noun.Masculine);
-    found.UntypableInMasculine = !found.Untypable.empty();
+    found.Untypable = FindUntypable(noun.Masculine);
+    found.UntypableInMasculine = found.Untypable.has_value();
     // Other replies are the bare noun with a fixed ending: only an irregular entry brings
     // letters of its own.
-    if (found.Untypable.empty() && IsIrregularCode(noun.Code)) {
-        found.Untypable = UntypableText(check.Answer1);
-        if (found.Untypable.empty()) {
-            found.Untypable = UntypableText(check.Answer2);
+    if (!found.Untypable && IsIrregularCode(noun.Code)) {
+        found.Untypable = FindUntypable(check.Answer1);
+        if (!found.Untypable) {
+            found.Untypable = FindUntypable(check.Answer2);
         }
     }
     if (dictionary) {
@@ -86,29 +112,36 @@ void CheckNoun(const TNoun& noun, const TIrregularLookup& lookup, TDictionary* d
     }
 }
 
-void AppendUnknown(std::string& out, const std::vector<std::string>& words) {
-    out.append("unknown word: ");
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        out.append(i == 0 ? "" : ", ").append(words[i]);
+TUnreadableEntries UnreadableEntries(const TIrregulars& irregulars) {
+    TUnreadableEntries unreadable;
+    for (std::size_t i = 0; i < irregulars.size(); ++i) {
+        const std::string& masculine = irregulars[i].Masculine;
+        if (IsUtf8(masculine)) {
+            continue;
+        }
+        // Latin-1, the usual other encoding of French text: each byte is its code point.
+        TIrregular& entry = unreadable.Entries.emplace_back(irregulars[i]);
+        entry.Masculine.clear();
+        for (const char c : masculine) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x80) {
+                entry.Masculine.push_back(c);
+            } else {
+                entry.Masculine.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+                entry.Masculine.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+            }
+        }
+        unreadable.Positions.push_back(i);
     }
+    return unreadable;
 }
 
-void AppendProblems(std::string& out, const TNounProblems& problems) {
-    const std::size_t start = out.size();
-    const auto separate = [&] {
-        if (out.size() > start) {
-            out.append("; ");
-        }
-    };
-    out.append(problems.Derivation);
-    if (!problems.Untypable.empty()) {
-        separate();
-        out.append(problems.Untypable);
-    }
-    if (!problems.Unknown.empty()) {
-        separate();
-        AppendUnknown(out, problems.Unknown);
-    }
+void AppendUnknown(std::string& out, const std::vector<std::string>& words, TLanguage language) {
+    AppendFinding(out, UnknownFinding(words), language);
+}
+
+void AppendProblems(std::string& out, const TNounProblems& problems, TLanguage language) {
+    AppendFindings(out, problems.Findings(), language);
 }
 
 } // namespace varlenc

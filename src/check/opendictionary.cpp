@@ -17,10 +17,12 @@ std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dir,
         dictionary = std::make_unique<TDictionary>(base);
     } catch (const EDictionaryError& error) {
         throw EDictionaryError(std::string("varlenc-check: ") + error.what() +
-                               ": install the Debian package " + DictionaryPackage +
-                               ", name another dictionary with --dictionary PATH, or check "
-                               "without spelling with --no-dictionary");
+                                   ": install the Debian package " + DictionaryPackage +
+                                   ", name another dictionary with --dictionary PATH, or check "
+                                   "without spelling with --no-dictionary",
+                               error.Finding());
     }
+    // The installed words always apply; the folder's own file, or the one named, adds to them.
     std::filesystem::path accept = options.Accept;
     if (accept.empty()) {
         std::error_code ignored;
@@ -28,15 +30,35 @@ std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dir,
             accept = dir / AcceptFileName;
         }
     }
-    if (!accept.empty()) {
+    const std::filesystem::path* const files[] = {&options.BundledAccept, &accept};
+    for (const std::filesystem::path* file : files) {
+        if (file->empty()) {
+            continue;
+        }
         try {
-            dictionary->Accept(accept);
+            dictionary->Accept(*file);
         } catch (const EDictionaryError& error) {
             throw EDictionaryError(std::string("varlenc-check: ") + error.what() +
-                                   " (the words to accept)");
+                                       " (the words to accept)",
+                                   error.Finding());
         }
     }
     return dictionary;
+}
+
+std::filesystem::path FindBundledAcceptFile(const std::filesystem::path& executableDir,
+                                            const std::filesystem::path& sourceDataDir) {
+    std::error_code ignored;
+    std::filesystem::path installed =
+        (executableDir / ".." / "share" / "varlenc" / AcceptFileName).lexically_normal();
+    if (std::filesystem::is_regular_file(installed, ignored)) {
+        return installed;
+    }
+    if (!sourceDataDir.empty() &&
+        std::filesystem::is_regular_file(sourceDataDir / AcceptFileName, ignored)) {
+        return sourceDataDir / AcceptFileName;
+    }
+    return {};
 }
 
 } // namespace varlenc

@@ -12,8 +12,9 @@ void TRecordSink::Noun(std::int64_t line, const TNoun& noun, std::string_view /*
     record.File = NounName_;
     record.Line = line;
     record.Text = noun.Masculine;
-    AppendProblems(record.What, problems);
+    AppendProblems(record.What, problems, TLanguage::English);
     record.Rule = rule;
+    record.Findings = problems.Findings();
     if (key != NoKey) {
         Repeats_.emplace(key, record);
     }
@@ -27,8 +28,9 @@ void TRecordSink::Repeat(std::int64_t line, std::size_t key) {
 }
 
 void TRecordSink::Finding(const std::string& file, std::int64_t line, std::string_view quoted,
-                          std::string_view what) {
-    Result_.Records.push_back({file, line, std::string(quoted), std::string(what), {}});
+                          const TFinding& what) {
+    Result_.Records.push_back(
+        {file, line, std::string(quoted), FindingText(what, TLanguage::English), {}, {what}});
 }
 
 void TRecordSink::Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
@@ -44,8 +46,9 @@ void TRecordSink::Failure(TCheckCause cause, std::string_view message) {
     Result_.Summary = message;
 }
 
-void TRecordSink::SpellingSkipped(std::string_view message) {
+void TRecordSink::SpellingSkipped(std::string_view message, const TFinding& what) {
     Result_.SpellingFailure = message;
+    Result_.SpellingFailureWhat = what;
 }
 
 } // namespace varlenc

@@ -19,11 +19,11 @@ public:
               std::size_t key) override;
     void Repeat(std::int64_t line, std::size_t key) override;
     void Finding(const std::string& file, std::int64_t line, std::string_view quoted,
-                 std::string_view what) override;
+                 const TFinding& what) override;
     void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
                  std::int64_t problems) override;
     void Failure(TCheckCause cause, std::string_view message) override;
-    void SpellingSkipped(std::string_view message) override;
+    void SpellingSkipped(std::string_view message, const TFinding& what) override;
 
 private:
     TCheckResult& Result_;

@@ -17,7 +17,7 @@ void AppendEscape(std::string& out, unsigned char byte) {
     AppendHexByte(out, byte);
 }
 
-void AppendNounFinding(std::string& err, const TNoun& noun, std::string_view what) {
+void AppendNounFinding(std::string& err, const TNoun& noun, const std::string& what) {
     err.append(": \"");
     AppendField(err, noun.Masculine);
     err.append("\": ");
@@ -52,7 +52,7 @@ void TTextReport::Noun(std::int64_t line, const TNoun& noun, std::string_view an
     out.push_back('\t');
     if (!problems.Empty()) {
         Column_.clear();
-        AppendProblems(Column_, problems);
+        AppendProblems(Column_, problems, TLanguage::English);
         AppendField(out, Column_);
     }
     out.push_back('\t');
@@ -61,18 +61,20 @@ void TTextReport::Noun(std::int64_t line, const TNoun& noun, std::string_view an
     // The problems a teacher must see at once go to standard error as well; the others stop the
     // drill and were always in the report alone.
     if (problems.UntypableInMasculine) {
-        AppendNounFinding(tails.Err, noun, problems.Untypable);
+        Column_.clear();
+        AppendFinding(Column_, *problems.Untypable, TLanguage::English);
+        AppendNounFinding(tails.Err, noun, Column_);
     }
     if (!problems.Unknown.empty()) {
         Column_.clear();
-        AppendUnknown(Column_, problems.Unknown);
+        AppendUnknown(Column_, problems.Unknown, TLanguage::English);
         AppendNounFinding(tails.Err, noun, Column_);
     }
     Write(line, tails);
 }
 
 void TTextReport::Finding(const std::string& file, std::int64_t line, std::string_view quoted,
-                          std::string_view what) {
+                          const TFinding& what) {
     std::string& err = Err_.Buffer();
     err.append(file).push_back(':');
     AppendNumber(err, line);
@@ -82,7 +84,9 @@ void TTextReport::Finding(const std::string& file, std::int64_t line, std::strin
         AppendField(err, quoted);
         err.append("\" ");
     }
-    AppendField(err, what);
+    Column_.clear();
+    AppendFinding(Column_, what, TLanguage::English);
+    AppendField(err, Column_);
     err.push_back('\n');
     Err_.Written();
 }

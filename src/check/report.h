@@ -3,6 +3,7 @@
 // on standard output, the findings and the summary on standard error, both as they come.
 
 #include "check/checker.h"
+#include "check/finding.h"
 #include "check/nouncheck.h"
 #include "wordlists/nounlist.h"
 
@@ -33,13 +34,13 @@ public:
     virtual void Repeat(std::int64_t line, std::size_t key) = 0;
     // A finding about a line; `quoted` is the entry's masculine, told in quotes before `what`.
     virtual void Finding(const std::string& file, std::int64_t line, std::string_view quoted,
-                         std::string_view what) = 0;
+                         const TFinding& what) = 0;
     virtual void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
                          std::int64_t problems) = 0;
     // What could not be read, which ends the check.
     virtual void Failure(TCheckCause cause, std::string_view message) = 0;
     // The dictionary could not be read and the check goes on without spelling.
-    virtual void SpellingSkipped(std::string_view message) = 0;
+    virtual void SpellingSkipped(std::string_view message, const TFinding& what) = 0;
 };
 
 // Writes to a stream in large blocks: a list of a million nouns gives as many report lines, and
@@ -77,11 +78,11 @@ public:
               std::size_t key) override;
     void Repeat(std::int64_t line, std::size_t key) override { Write(line, Repeats_.at(key)); }
     void Finding(const std::string& file, std::int64_t line, std::string_view quoted,
-                 std::string_view what) override;
+                 const TFinding& what) override;
     void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
                  std::int64_t problems) override;
     void Failure(TCheckCause cause, std::string_view message) override;
-    void SpellingSkipped(std::string_view /*message*/) override {}
+    void SpellingSkipped(std::string_view /*message*/, const TFinding& /*what*/) override {}
 
 private:
     struct TTails {

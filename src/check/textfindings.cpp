@@ -2,6 +2,7 @@
 
 #include "text/utf8checks.h"
 #include "text/utf8text.h"
+#include "wordlists/lines.h"
 
 #include <algorithm>
 #include <string>
@@ -12,14 +13,39 @@ namespace varlenc {
 namespace {
 
 // What a list saved in another encoding, or damaged by a copy, leaves in an entry.
-std::string BadText(std::string_view text) {
+std::optional<TFindingKind> BadText(std::string_view text) {
     if (text.find('\0') != std::string_view::npos) {
-        return "NUL byte in the entry";
+        return TFindingKind::NulByte;
     }
     if (!IsUtf8(text)) {
-        return "not valid UTF-8 (saved in another encoding?)";
+        return TFindingKind::NotUtf8;
     }
-    return {};
+    return std::nullopt;
+}
+
+void AppendCodePoint(std::string& out, unsigned codePoint) {
+    out.append("U+");
+    AppendHexByte(out, static_cast<unsigned char>(codePoint >> 8));
+    AppendHexByte(out, static_cast<unsigned char>(codePoint & 0xFF));
+}
+
+// Every distinct combining mark, in the order they come: "U+0301, U+0300".
+std::optional<TFinding> FindCombiningMarks(std::string_view text) {
+    TFinding finding{TFindingKind::DecomposedLetter, {}, 0};
+    std::vector<unsigned> seen;
+    std::size_t at = 0;
+    for (unsigned mark; (mark = FindCombiningMark(text, at, at)) != 0; at += 2) {
+        if (std::find(seen.begin(), seen.end(), mark) == seen.end()) {
+            seen.push_back(mark);
+            finding.Detail.append(seen.size() == 1 ? "" : ", ");
+            AppendCodePoint(finding.Detail, mark);
+        }
+    }
+    if (seen.empty()) {
+        return std::nullopt;
+    }
+    finding.Count = static_cast<int>(seen.size());
+    return finding;
 }
 
 } // namespace
@@ -29,21 +55,13 @@ std::string BadText(std::string_view text) {
 void FindFileHeadProblems(std::string_view bytes, bool hasColumns,
                           std::vector<TLineFinding>& findings) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        findings.push_back({1,
-                            {},
-                            "the file is UTF-16 (it starts with a UTF-16 byte-order mark); "
-                            "save it as UTF-8",
-                            false});
+        findings.push_back({1, {}, {TFindingKind::Utf16File}, false});
     } else if (hasColumns && bytes.starts_with("\xEF\xBB\xBF")) {
-        findings.push_back({1,
-                            {},
-                            "the file starts with a UTF-8 byte-order mark, which shifts the "
-                            "columns of its first line by one; save it without the mark",
-                            false});
+        findings.push_back({1, {}, {TFindingKind::Utf8Mark}, false});
     }
 }
 
-std::string UntypableText(std::string_view text) {
+std::optional<TFinding> FindUntypable(std::string_view text) {
     // Only these lead bytes start a combining mark or an overlong form; French text has none.
     const bool suspect = std::any_of(text.begin(), text.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
@@ -51,49 +69,59 @@ std::string UntypableText(std::string_view text) {
                byte == 0xF0;
     });
     if (!suspect) {
-        return {};
+        return std::nullopt;
     }
-    if (const unsigned mark = FindCombiningMark(text); mark != 0) {
-        std::string what = "decomposed letter (combining mark U+";
-        AppendHexByte(what, static_cast<unsigned char>(mark >> 8));
-        AppendHexByte(what, static_cast<unsigned char>(mark & 0xFF));
-        return what + "): write the accented letter as one character";
+    if (std::optional<TFinding> marks = FindCombiningMarks(text)) {
+        return marks;
     }
     if (const std::size_t at = FindOverlong(text); at != std::string_view::npos) {
-        std::string what = "overlong UTF-8 form (";
+        TFinding finding{TFindingKind::OverlongForm};
         const std::size_t size = CharBytes(text, at);
         for (std::size_t k = 0; k < size; ++k) {
-            const auto byte = static_cast<unsigned char>(text[at + k]);
-            what.append(k == 0 ? "" : " ");
-            AppendHexByte(what, byte);
+            finding.Detail.append(k == 0 ? "" : " ");
+            AppendHexByte(finding.Detail, static_cast<unsigned char>(text[at + k]));
         }
-        return what + "): no keyboard types it";
+        return finding;
     }
-    return {};
+    return std::nullopt;
 }
 
 namespace {
 
-// What is wrong with the bytes of a noun's masculine, or empty.
-std::string_view NounTextProblem(const std::string& masculine) {
+// What is wrong with the bytes of a noun's masculine, or none.
+std::optional<TFindingKind> NounTextProblem(const std::string& masculine) {
     if (masculine.find('\0') != std::string::npos) {
-        return "NUL byte in the entry";
+        return TFindingKind::NulByte;
     }
-    if (!UntypableText(masculine).empty()) {
-        return {}; // the noun's line of the report says it
+    if (FindUntypable(masculine)) {
+        return std::nullopt; // the noun's line of the report says it
     }
     if (!IsUtf8(masculine)) {
-        return "not valid UTF-8 (saved in another encoding?)";
+        return TFindingKind::NotUtf8;
     }
     if (masculine.empty()) {
-        return "no noun in columns 1-30";
+        return TFindingKind::NoNoun;
     }
     if (Utf8Length(masculine) == 30) {
         // The reader cuts a longer noun after column 30 and takes the next character as its
         // code letter.
-        return "the noun fills all 30 columns: it may have been cut";
+        return TFindingKind::MayBeCut;
     }
-    return {};
+    return std::nullopt;
+}
+
+// The first finding about the bytes of an irregular entry's parts.
+std::optional<TLineFinding> IrregularTextProblem(const TIrregular& entry, std::int64_t line) {
+    for (const std::string* part : {&entry.Masculine, &entry.Feminine1, &entry.Feminine2}) {
+        const bool hasNul = part->find('\0') != std::string::npos;
+        if (std::optional<TFinding> untypable = hasNul ? std::nullopt : FindUntypable(*part)) {
+            return TLineFinding{line, entry.Masculine, std::move(*untypable), true};
+        }
+        if (const std::optional<TFindingKind> bad = BadText(*part)) {
+            return TLineFinding{line, entry.Masculine, {*bad}, false};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -102,41 +130,96 @@ void FindTextProblems(const TNouns& nouns, const TListLines& nounLines,
                       const std::vector<std::uint32_t>& firstEntries, const TIrregulars& irregulars,
                       const TListLines& irregularLines, TTextFindings& findings) {
     // Only the first entries that have a finding; most have none.
-    std::unordered_map<std::uint32_t, std::string_view> firstFindings;
+    std::unordered_map<std::uint32_t, TFindingKind> firstFindings;
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const std::string& masculine = nouns[i].Masculine;
         const std::uint32_t first = firstEntries[i];
-        std::string_view what;
+        std::optional<TFindingKind> what;
         if (first == i) {
             what = NounTextProblem(masculine);
-            if (!what.empty()) {
-                firstFindings.emplace(first, what);
+            if (what) {
+                firstFindings.emplace(first, *what);
             }
         } else if (const auto found = firstFindings.find(first); found != firstFindings.end()) {
             what = found->second;
         }
-        if (!what.empty()) {
-            findings.Nouns.push_back(
-                {nounLines.EntryLines[i], masculine, std::string(what), false});
+        if (what) {
+            findings.Nouns.push_back({nounLines.EntryLines[i], masculine, {*what}, false});
         }
     }
     for (std::size_t i = 0; i < irregulars.size(); ++i) {
-        const TIrregular& entry = irregulars[i];
-        for (const std::string* part : {&entry.Masculine, &entry.Feminine1, &entry.Feminine2}) {
-            const bool hasNul = part->find('\0') != std::string::npos;
-            std::string untypable = hasNul ? std::string() : UntypableText(*part);
-            if (!untypable.empty()) {
-                findings.Irregulars.push_back(
-                    {irregularLines.EntryLines[i], entry.Masculine, std::move(untypable), true});
-                break;
-            }
-            if (std::string bad = BadText(*part); !bad.empty()) {
-                findings.Irregulars.push_back(
-                    {irregularLines.EntryLines[i], entry.Masculine, std::move(bad), false});
-                break;
-            }
+        if (std::optional<TLineFinding> found =
+                IrregularTextProblem(irregulars[i], irregularLines.EntryLines[i])) {
+            findings.Irregulars.push_back(std::move(*found));
         }
     }
+}
+
+namespace {
+
+bool IsBlankOrControl(unsigned char byte) {
+    return byte <= 0x20 || byte == 0x7F;
+}
+
+// The finding about an entry line's columns, if any: `line` is the raw line of `noun`.
+std::optional<TLineFinding> EntryLayoutProblem(std::string_view line, std::int64_t number,
+                                               const TNoun& noun) {
+    const std::size_t codeAt = Utf8ByteOffset(line, 30);
+    const bool badCode = noun.Code == ' ' || noun.Code == '\t';
+    if (line.substr(0, codeAt + 1).find('\t') != std::string_view::npos) {
+        // The drill still reads the code in column 31; only a code that the tab moved is wrong.
+        return TLineFinding{number, noun.Masculine, {TFindingKind::TabInNoun}, badCode, true};
+    }
+    const std::size_t nextAt = codeAt + CharBytes(line, codeAt);
+    if (noun.Code == ' ' && nextAt < line.size() &&
+        !IsBlankOrControl(static_cast<unsigned char>(line[nextAt]))) {
+        TFinding finding{TFindingKind::CodeInColumn32,
+                         std::string(line.substr(nextAt, CharBytes(line, nextAt)))};
+        return TLineFinding{number, noun.Masculine, std::move(finding), true, true};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void FindLayoutProblems(std::string_view bytes, const TNouns& nouns, TListLines& lines,
+                        std::vector<TLineFinding>& findings) {
+    // Only the lines worth a second look: those skipped, and the entries with a blank code or a
+    // tab in their noun. A clean list is not read again.
+    std::unordered_map<std::int64_t, std::size_t> entries;
+    for (std::size_t i = 0; i < nouns.size(); ++i) {
+        const TNoun& noun = nouns[i];
+        if (noun.Code == ' ' || noun.Code == '\t' ||
+            noun.Masculine.find('\t') != std::string::npos) {
+            entries.emplace(lines.EntryLines[i], i);
+        }
+    }
+    std::unordered_map<std::int64_t, std::size_t> skipped;
+    for (std::size_t k = 0; k < lines.Skipped.size(); ++k) {
+        skipped.emplace(lines.Skipped[k].LineNumber, k);
+    }
+    if (entries.empty() && skipped.empty()) {
+        return;
+    }
+    // A UTF-8 byte-order mark shifts the first line by itself, and its own finding says so.
+    const bool shifted = bytes.starts_with("\xEF\xBB\xBF");
+    ForEachLine(TextBeforeEof(bytes), [&](std::string_view line, std::int64_t number) {
+        if (shifted && number == 1) {
+            return;
+        }
+        if (const auto found = skipped.find(number); found != skipped.end()) {
+            if (const std::size_t tab = line.find('\t'); tab != std::string_view::npos) {
+                TSkippedLine& skip = lines.Skipped[found->second];
+                skip.Reason = {TFindingKind::TabInNoun};
+                skip.Text = Utf8Trim(line.substr(0, tab));
+            }
+        } else if (const auto entry = entries.find(number); entry != entries.end()) {
+            if (std::optional<TLineFinding> layout =
+                    EntryLayoutProblem(line, number, nouns[entry->second])) {
+                findings.push_back(std::move(*layout));
+            }
+        }
+    });
 }
 
 } // namespace varlenc

@@ -1,5 +1,9 @@
 #include "exercise/buttonhint.h"
 
+#include "wordlists/ioerror.h"
+
+#include <cerrno>
+
 namespace varlenc {
 
 std::string_view ButtonOffText(TButtonOff reason) {
@@ -28,6 +32,50 @@ std::string_view ButtonOffText(TButtonOff reason) {
                "autre, ou Exercice > Reprendre les erreurs pour revoir les noms manqués.";
     }
     return "";
+}
+
+namespace {
+
+constexpr std::string_view ThenReload = ", puis choisissez Exercice > Recharger les listes.";
+
+} // namespace
+
+std::string UnreadListText(const std::filesystem::path& file, int errorCode) {
+    const std::string name = file.filename().string();
+    switch (errorCode) {
+    case ENOENT:
+        return name + " est introuvable. Placez-le dans ce dossier, puis choisissez Exercice > " +
+               "Recharger les listes, ou Exercice > Ouvrir un dossier de listes….";
+    case EACCES:
+    case EPERM:
+        return "la lecture de " + name + " est refusée. Donnez le droit de le lire" +
+               std::string(ThenReload);
+    case EMFILE:
+    case ENFILE:
+        return "trop de fichiers sont ouverts pour lire " + name + ". Fermez d'autres programmes" +
+               std::string(ThenReload);
+    case EISDIR:
+    case EINVAL:
+        return name + " n'est pas un fichier ordinaire (un dossier, un tube ou un périphérique " +
+               "porte son nom). Mettez la liste elle-même à sa place" + std::string(ThenReload);
+    case EFBIG:
+        return name + " dépasse " + std::to_string(MaxFileBytes >> 20) +
+               " Mio, bien plus qu'une liste de mots. Vérifiez que c'est la bonne liste" +
+               std::string(ThenReload);
+    case ENOMEM:
+        return "la mémoire a manqué pour lire " + name + ". Fermez d'autres programmes" +
+               std::string(ThenReload);
+    default:
+        return "la lecture de " + name + " a échoué. Vérifiez le disque qui le porte" +
+               std::string(ThenReload);
+    }
+}
+
+std::string ListsNotReadText(const std::filesystem::path& file, int errorCode) {
+    if (errorCode == ENOENT) {
+        return std::string(ButtonOffText(TButtonOff::ListsNotRead));
+    }
+    return "Les listes de mots n'ont pas pu être lues : " + UnreadListText(file, errorCode);
 }
 
 } // namespace varlenc

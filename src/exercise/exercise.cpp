@@ -3,9 +3,13 @@
 #include "exercise/ruleline.h"
 #include "exercise/strtoint.h"
 #include "exercise/successrate.h"
+#include "feminine/diagnosis.h"
 #include "feminine/feminine.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -21,8 +25,15 @@ void TExercise::StartUp(const std::filesystem::path& dir) {
     if (!Pick_) {
         Pick_ = ClockSeededPick();
     }
-    ReadNouns(dir / NounFileName, Nouns_, NounCount_, NonRegularCount_);
-    ReadIrregulars(dir / IrregularFileName, Irregulars_);
+    try {
+        ReadNouns(dir / NounFileName, Nouns_, NounCount_, NonRegularCount_);
+        ReadIrregulars(dir / IrregularFileName, Irregulars_);
+    } catch (const EInOutError& error) {
+        FailedFile_ = error.File();
+        FailedCode_ = error.ErrorCode();
+        UpdateButtonHint();
+        throw;
+    }
     FinishStartUp();
 }
 
@@ -39,50 +50,74 @@ void TExercise::StartUp(TNouns nouns, TIrregulars irregulars) {
 }
 
 void TExercise::ReloadLists(const std::filesystem::path& dir) {
-    const std::int32_t questions = QuestionsSetting_;
-    const bool excludeRegular = ExcludeRegularSetting_;
-    const TRuleChoice rule = PractisedRuleSetting_;
-    // The lookup keeps views into the irregular list and the pools index the noun list, and the
-    // readers are about to replace both. With the pools empty nothing counts as asked.
-    ListsRead_ = false;
-    Lookup_.reset();
-    AllPool_.clear();
-    NonRegularPool_.clear();
-    Groups_.Clear();
+    if (!Pick_) {
+        Pick_ = ClockSeededPick();
+    }
+    // Into lists of their own: until both are read whole, nothing of the exercise changes.
+    TNouns nouns;
+    std::int32_t nounCount = 0;
+    std::int32_t nonRegularCount = 0;
+    ReadNouns(dir / NounFileName, nouns, nounCount, nonRegularCount);
+    TIrregulars irregulars;
+    ReadIrregulars(dir / IrregularFileName, irregulars);
+    // The lookup and the pools are built on the lists in their place; should that fail, the
+    // current lists go back to theirs, under their own lookup and pools.
+    Nouns_.swap(nouns);
+    Irregulars_.swap(irregulars);
+    try {
+        IndexLists(static_cast<std::size_t>(nonRegularCount));
+    } catch (const std::bad_alloc&) {
+        Nouns_.swap(nouns);
+        Irregulars_.swap(irregulars);
+        throw EInOutError(ENOMEM, OutOfMemoryMessage(dir / NounFileName), dir / NounFileName);
+    }
+    NounCount_ = nounCount;
+    NonRegularCount_ = nonRegularCount;
+    ListsRead_ = true;
     GroupPool_.clear();
+    // The review and the retry name nouns of the old list.
     PoolDrawn_ = 0;
     DrawnIndex_ = -1;
-    // The review and the retry name nouns of the old list as well.
     Review_.Clear();
     RetryPool_.clear();
     View_ = TView{};
     Step_ = TStep::Ready;
-    StartUp(dir);
-    QuestionsSetting_ = questions > 0 ? questions : DefaultQuestions;
-    ExcludeRegularSetting_ = excludeRegular;
+    if (QuestionsSetting_ <= 0) {
+        QuestionsSetting_ = DefaultQuestions;
+    }
     // A group the new lists lack leaves every rule to practise.
-    if (rule && Groups_.Count(*rule, false) > 0) {
-        PractisedRuleSetting_ = rule;
+    if (PractisedRuleSetting_ && Groups_.Count(*PractisedRuleSetting_, false) == 0) {
+        PractisedRuleSetting_.reset();
     }
 }
 
 void TExercise::FinishStartUp() {
-    Lookup_ = std::make_unique<TIrregularLookup>(Irregulars_);
-    AllPool_.clear();
-    NonRegularPool_.clear();
-    AllPool_.reserve(Nouns_.size());
-    NonRegularPool_.reserve(static_cast<std::size_t>(NonRegularCount_));
-    for (std::size_t i = 0; i < Nouns_.size(); ++i) {
-        AllPool_.push_back(static_cast<std::int32_t>(i));
-        if (Nouns_[i].Code != RegularCode) {
-            NonRegularPool_.push_back(static_cast<std::int32_t>(i));
-        }
-    }
-    Groups_.Build(Nouns_, *Lookup_);
+    IndexLists(static_cast<std::size_t>(NonRegularCount_));
     ListsRead_ = true;
     QuestionsSetting_ = DefaultQuestions;
     ExcludeRegularSetting_ = false;
     PractisedRuleSetting_.reset();
+}
+
+// Built aside and then moved in, so that a failure leaves the current ones in place.
+void TExercise::IndexLists(std::size_t nonRegularCount) {
+    auto lookup = std::make_unique<TIrregularLookup>(Irregulars_);
+    std::vector<std::int32_t> all;
+    std::vector<std::int32_t> nonRegular;
+    all.reserve(Nouns_.size());
+    nonRegular.reserve(nonRegularCount);
+    for (std::size_t i = 0; i < Nouns_.size(); ++i) {
+        all.push_back(static_cast<std::int32_t>(i));
+        if (Nouns_[i].Code != RegularCode) {
+            nonRegular.push_back(static_cast<std::int32_t>(i));
+        }
+    }
+    TRuleGroups groups;
+    groups.Build(Nouns_, *lookup);
+    Lookup_ = std::move(lookup);
+    AllPool_ = std::move(all);
+    NonRegularPool_ = std::move(nonRegular);
+    Groups_ = std::move(groups);
 }
 
 void TExercise::NewExercise() {
@@ -96,7 +131,7 @@ void TExercise::NewExercise() {
     View_.edFalse.clear();
     View_.edSuccess.clear();
     View_.edSuccessColour = TColour::Default;
-    View_.laRule.clear();
+    ClearReplyLines();
     Review_.Clear();
     View_.mExerciseRetryEnabled = false;
     RetryPool_.clear();
@@ -192,7 +227,7 @@ TQuestionResult TExercise::Ask() {
     View_.edFem.clear();
     View_.edEval.clear();
     View_.edEvalColour = TColour::Default;
-    View_.laRule.clear();
+    ClearReplyLines();
 
     const std::int32_t pos = Draw();
     DrawnIndex_ = pos;
@@ -284,6 +319,13 @@ std::vector<TRuleItem> TExercise::RuleItems() const {
     return Groups_.Items(PractisedRuleSetting_, ExcludeRegularSetting_);
 }
 
+// The lines under the window speak of the last evaluated reply only.
+void TExercise::ClearReplyLines() {
+    View_.laRule.clear();
+    View_.laGap.clear();
+    View_.laGapDifference.clear();
+}
+
 void TExercise::RecordReply(std::string_view reply, bool correct) {
     const TNoun& noun = Nouns_[static_cast<std::size_t>(DrawnIndex_)];
     View_.laRule = RuleLine(noun, Answer1_, Answer2_);
@@ -296,6 +338,13 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.Correct = correct;
     row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
     row.Group = Groups_.GroupOf(DrawnIndex_);
+    if (!correct) {
+        if (std::optional<TDiagnosis> gap = Diagnose(noun, *Lookup_, reply)) {
+            View_.laGap = std::string(GapLinePrefix) + gap->Sentence;
+            View_.laGapDifference = std::move(gap->Difference);
+            row.Gap = std::move(gap->Sentence);
+        }
+    }
     Review_.Add(std::move(row));
     View_.mExerciseRetryEnabled = Review_.HasMistakes();
 }
@@ -333,7 +382,10 @@ TButtonOff TExercise::QuestionButtonOff() const {
 }
 
 void TExercise::UpdateButtonHint() {
-    View_.btQuestionToolTip = ButtonOffText(QuestionButtonOff());
+    const TButtonOff reason = QuestionButtonOff();
+    View_.btQuestionToolTip = reason == TButtonOff::ListsNotRead && FailedCode_ != 0
+                                  ? ListsNotReadText(FailedFile_, FailedCode_)
+                                  : std::string(ButtonOffText(reason));
 }
 
 } // namespace varlenc

@@ -48,11 +48,13 @@ public:
     void StartUp(const std::filesystem::path& dir = {});
     // The same with lists already in memory.
     void StartUp(TNouns nouns, TIrregulars irregulars);
-    // Reads both lists again from `dir` as start-up does, keeping the two settings (a count of
-    // 0, which only a list never read or an empty one leaves, becomes the default); the caller
-    // then starts a new exercise. Until the read succeeds the window shows its first layout and
-    // the question button is off.
+    // Reads both lists again from `dir`, keeping the two settings (a count of 0, which only a
+    // list never read or an empty one leaves, becomes the default); the caller then starts a new
+    // exercise. Both lists are read whole before anything changes: when either read fails it
+    // throws EInOutError, and the lists, the exercise, its review and its retry stay as they were.
     void ReloadLists(const std::filesystem::path& dir = {});
+    // False until a start-up or a reload has read both lists.
+    bool ListsRead() const { return ListsRead_; }
 
     void NewExercise();
     // The ask step, or the evaluation step while a question waits for its reply; `reply` is the
@@ -106,12 +108,14 @@ private:
     enum class TStep { Ready, AwaitingReply, Evaluated, Finished };
 
     void FinishStartUp();
+    void IndexLists(std::size_t nonRegularCount);
     void SetStep(TStep step);
     TQuestionResult Ask();
     TQuestionResult Evaluate(std::string_view reply);
     std::int32_t Draw();
     std::vector<std::int32_t>& DrawPool();
     const std::vector<std::int32_t>& PoolInUse() const;
+    void ClearReplyLines();
     void RecordReply(std::string_view reply, bool correct);
     void UpdateButtonHint();
 
@@ -130,6 +134,9 @@ private:
     TRandomPick Pick_;
     std::unique_ptr<TIrregularLookup> Lookup_;
     bool ListsRead_ = false;
+    // The file and the error code of the failed start-up, for the tooltip; 0 after none.
+    std::filesystem::path FailedFile_;
+    int FailedCode_ = 0;
     TStep Step_ = TStep::Ready;
     // Draw pools: every noun, and the non-regular ones. The first PoolDrawn_ entries of the pool
     // in use were drawn in this exercise; drawing swaps the pick into that prefix, so a pool

@@ -118,32 +118,32 @@ TEST(ExerciseStartUp, AFailedReadKeepsTheQuestionButtonOff) {
     }
 }
 
+// Each reply of the whole exercise, and what its evaluation shows.
+struct TWholeExerciseStep {
+    const char* reply;
+    const char* verdict;
+    TColour verdictColour;
+    const char* correct;
+    const char* success;
+    TColour successColour;
+};
+const TWholeExerciseStep WholeExerciseSteps[] = {
+    {"une amie", "Réponse correcte", TColour::Lime, "1", "100%", TColour::Lime},
+    {"une femme médecin", "Réponse correcte", TColour::Lime, "2", "100%", TColour::Lime},
+    {"une reine ", "Faux! Réponse correcte: une reine", TColour::Red, "2", "67%", TColour::Lime},
+    {"", "Faux! Réponse correcte: une élève", TColour::Red, "2", "50%", TColour::Yellow},
+    {"une Cousine", "Faux! Réponse correcte: une cousine", TColour::Red, "2", "40%", TColour::Red},
+    {"une chanteuse", "Réponse correcte", TColour::Lime, "3", "50%", TColour::Yellow},
+    {"une inventeur", "Faux! Réponse correcte: une inventrice / une inventeuse", TColour::Red, "3",
+     "43%", TColour::Red},
+    {"un témoin", "Réponse correcte", TColour::Lime, "4", "50%", TColour::Yellow},
+    {"une voisine", "Réponse correcte", TColour::Lime, "5", "56%", TColour::Yellow},
+    {"une profe", "Réponse correcte", TColour::Lime, "6", "60%", TColour::Lime},
+};
+
 // One whole exercise in list order: right, Answer2-only, wrong and empty replies, checking
 // every control after each ask and each evaluation.
 TEST(ExerciseCycle, AWholeExerciseThroughEveryState) {
-    struct TStep {
-        const char* reply;
-        const char* verdict;
-        TColour verdictColour;
-        const char* correct;
-        const char* success;
-        TColour successColour;
-    };
-    const TStep steps[] = {
-        {"une amie", "Réponse correcte", TColour::Lime, "1", "100%", TColour::Lime},
-        {"une femme médecin", "Réponse correcte", TColour::Lime, "2", "100%", TColour::Lime},
-        {"une reine ", "Faux! Réponse correcte: une reine", TColour::Red, "2", "67%",
-         TColour::Lime},
-        {"", "Faux! Réponse correcte: une élève", TColour::Red, "2", "50%", TColour::Yellow},
-        {"une Cousine", "Faux! Réponse correcte: une cousine", TColour::Red, "2", "40%",
-         TColour::Red},
-        {"une chanteuse", "Réponse correcte", TColour::Lime, "3", "50%", TColour::Yellow},
-        {"une inventeur", "Faux! Réponse correcte: une inventrice / une inventeuse", TColour::Red,
-         "3", "43%", TColour::Red},
-        {"un témoin", "Réponse correcte", TColour::Lime, "4", "50%", TColour::Yellow},
-        {"une voisine", "Réponse correcte", TColour::Lime, "5", "56%", TColour::Yellow},
-        {"une profe", "Réponse correcte", TColour::Lime, "6", "60%", TColour::Lime},
-    };
     const TNouns nouns = TenNouns();
     TExercise exercise(FirstPick());
     exercise.StartUp(nouns, RoiReine());
@@ -155,7 +155,7 @@ TEST(ExerciseCycle, AWholeExerciseThroughEveryState) {
     TView before = exercise.View();
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i + 1);
-        const TStep& step = steps[i];
+        const TWholeExerciseStep& step = WholeExerciseSteps[i];
         ASSERT_EQ(exercise.QuestionClick("left over"), TQuestionResult::Asked);
         const TView& asked = exercise.View();
         EXPECT_EQ(asked.laQuestion, "Question " + std::to_string(i + 1) + " / 10");

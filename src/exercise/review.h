@@ -21,6 +21,8 @@ struct TReviewRow {
     bool Correct = false;
     std::string Rule;          // NounRuleWording of the noun, the words of the rule line
     TRule Group = TRule::None; // the noun's rule group (RuleGroup)
+    std::string Gap;           // what was wrong with the reply, empty for a right one
+    bool operator==(const TReviewRow&) const = default;
 };
 
 class TReview {

@@ -135,6 +135,38 @@ TEST_F(Review, TheRuleLineFollowsEachReplyAndIsEmptyWhileOneIsAwaited) {
     EXPECT_EQ(Exercise.View().laRule, "");
 }
 
+TEST_F(Review, TheGapLineFollowsTheRuleLineAndNamesWhatWasWrong) {
+    EXPECT_EQ(Exercise.View().laGap, "");
+    Exercise.QuestionClick("");
+    Exercise.QuestionClick("une amie");
+    EXPECT_EQ(Exercise.View().laGap, "");
+    EXPECT_TRUE(Exercise.View().laGapDifference.empty());
+    Exercise.QuestionClick("");
+    Exercise.QuestionClick("une Reine");
+    EXPECT_EQ(Exercise.View().laGap, "Écart : majuscule : « Reine » tapé, « reine » attendu");
+    EXPECT_EQ(Exercise.View().laGapDifference,
+              (std::vector<TDiffSegment>{{TDiffKind::Same, "une ", "une "},
+                                         {TDiffKind::Replaced, "R", "r"},
+                                         {TDiffKind::Same, "eine", "eine"}}));
+    // Nothing gives the answer away while the next reply is awaited.
+    Exercise.QuestionClick("");
+    EXPECT_EQ(Exercise.View().laGap, "");
+    EXPECT_TRUE(Exercise.View().laGapDifference.empty());
+    Exercise.QuestionClick("un élève");
+    EXPECT_EQ(Exercise.View().laGap, "Écart : article : « un » tapé, « une » attendu");
+
+    // The Bilan has the same sentence, without the line's heading, for the wrong rows only.
+    std::vector<std::string> gaps;
+    for (const TReviewRow& row : Exercise.Review().Rows()) {
+        gaps.push_back(row.Gap);
+    }
+    EXPECT_EQ(gaps, (std::vector<std::string>{"", "majuscule : « Reine » tapé, « reine » attendu",
+                                              "article : « un » tapé, « une » attendu"}));
+    Exercise.NewExercise();
+    EXPECT_EQ(Exercise.View().laGap, "");
+    EXPECT_TRUE(Exercise.View().laGapDifference.empty());
+}
+
 TEST_F(Review, RetryDrawsOnlyTheWrongNounsEachOnceInAFreshDraw) {
     const bool right[] = {true, false, true, false, false, true};
     std::set<std::string> wrong;

@@ -11,6 +11,7 @@ inline constexpr std::string_view CaptionQuestion = "Question";
 inline constexpr std::string_view QuestionHeading = "Question:";
 inline constexpr std::string_view VerdictCorrect = "Réponse correcte";
 inline constexpr std::string_view VerdictWrong = "Faux! Réponse correcte: ";
+inline constexpr std::string_view GapLinePrefix = "Écart : ";
 inline constexpr std::string_view EndCaption = "Substantifs français";
 inline constexpr std::string_view EndText = "Fin de l'exercice.";
 inline constexpr std::string_view ProgramErrorCaption = "Program error";

@@ -3,8 +3,10 @@
 // it onto its controls.
 
 #include "exercise/texts.h"
+#include "text/textdiff.h"
 
 #include <string>
+#include <vector>
 
 namespace varlenc {
 
@@ -30,7 +32,12 @@ struct TView {
     std::string btQuestionToolTip;
     // The rule behind the last evaluated reply, for the status bar; empty while a question waits.
     std::string laRule;
+    // What was wrong with the last reply, "Écart : " and the diagnosis, and the reply aligned
+    // with the accepted reply it is nearest to; empty when no wrong reply is shown, as laRule.
+    std::string laGap;
+    std::vector<TDiffSegment> laGapDifference;
     bool mExerciseRetryEnabled = false;
+    bool operator==(const TView&) const = default;
 };
 
 } // namespace varlenc

@@ -156,11 +156,14 @@ std::string NounRuleWording(const TNoun& noun, std::string_view answer1, std::st
 TRule RuleGroup(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
     const std::string_view bare = BareNoun(noun.Masculine);
     const TRule rule = GetRule(noun, bare);
+    if (rule == TRule::TeurTriceOrTeuse) {
+        return TRule::TeurTrice;
+    }
     if (rule == TRule::Irregular) {
         const TFollowedRules followed = FollowedRules(bare, answer1, answer2);
         return followed.Count > 0 ? followed.Rules[0] : rule;
     }
-    return rule == TRule::TeurTriceOrTeuse ? TRule::TeurTrice : rule;
+    return rule;
 }
 
 } // namespace varlenc

@@ -178,6 +178,8 @@ const TGroupCase GroupCases[] = {
     {"porteur", 'I', "une porteuse", "une porteuse", "-teur → -teuse (liste)"},
     {"auteur", 'I', "une autrice", "une auteure", "-teur → -trice"},
     {"chercheur", 'i', "une chercheuse", "une chercheure", "-eur → -euse"},
+    {"chercheur", 'I', "une chercheure", "une chercheuse", "-eur → -eure (liste)"},
+    {"pompier", 'I', "une pompière", "une femme pompier", "-er → -ère"},
     {"pauvre", 'I', "une pauvre", "une pauvresse", "-e → -esse (liste)"},
     {"roi", 'I', "une reine", "une reine", "forme irrégulière"},
     {"gendre", 'I', "une belle-fille", "une bru", "forme irrégulière"},

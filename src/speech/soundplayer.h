@@ -1,6 +1,6 @@
 #pragma once
 // The drill's player: the default sound output through Qt Multimedia, playing in the background
-// from memory. A build without speech has a player that plays nothing.
+// from memory. It is built into the speech module (speechmodule.h).
 
 #include "speech/player.h"
 

@@ -3,9 +3,9 @@
 // whether its feminine is heard at all. Without a voice (a build without espeak-ng, or its data
 // missing) nothing is spoken and nothing is known of the sound.
 //
-// The window makes one TSpeech after the QApplication, with MakeSoundPlayer() (soundplayer.h)
-// or a TRecordingPlayer in tests, and calls Preload() once it is shown. Every call is from the
-// GUI thread; none waits for the sound to be played.
+// The window makes one TSpeech once it is painted, with the voice and the player of the speech
+// module (speechmodule.h), or a TRecordingPlayer in tests, and calls Preload(). Every call is
+// from the GUI thread; none waits for the sound to be played.
 
 #include "speech/player.h"
 #include "speech/voice.h"
@@ -30,13 +30,13 @@ std::optional<bool> HeardSame(TVoice& voice, std::string_view bareMasculine,
 
 class TSpeech {
 public:
-    explicit TSpeech(std::unique_ptr<TPlayer> player, TVoice& voice = TVoice::Process());
+    TSpeech(std::unique_ptr<TPlayer> player, TVoice& voice);
 
     // Starts loading the voice on a thread of its own, so that the first reply does not wait
     // for it. Call it once the window is shown, never before.
     void Preload();
 
-    // True when a pair can be spoken: "Écouter" is enabled. Loads the voice (about 50 ms) if
+    // True when a pair can be spoken: "Écouter" is enabled. Loads the voice (a few ms) if
     // Preload has not, or waits for Preload's load to end.
     bool Available();
 

@@ -22,7 +22,8 @@ namespace {
 
 struct TRecordedSpeech {
     TRecordedSpeech()
-        : Recorder(new TRecordingPlayer), Speech(std::unique_ptr<TPlayer>(Recorder)) {}
+        : Recorder(new TRecordingPlayer),
+          Speech(std::unique_ptr<TPlayer>(Recorder), TVoice::Process()) {}
 
     TRecordingPlayer* Recorder;
     TSpeech Speech;
@@ -60,9 +61,9 @@ TEST(SpeechTest, SpeakPairPlaysBothRepliesWithTheirArticles) {
 }
 
 TEST(SpeechTest, TheMissingSoundDeviceIsThePlayersToTell) {
-    TSpeech speech(std::make_unique<TRecordingPlayer>(NoSoundOutputText));
+    TSpeech speech(std::make_unique<TRecordingPlayer>(NoSoundOutputText), TVoice::Process());
     EXPECT_EQ(speech.PlayerProblem(), NoSoundOutputText);
-    EXPECT_EQ(TSpeech(std::make_unique<TRecordingPlayer>()).PlayerProblem(), "");
+    EXPECT_EQ(TSpeech(std::make_unique<TRecordingPlayer>(), TVoice::Process()).PlayerProblem(), "");
 }
 
 // Nothing spoken, nothing played, nothing known of the sound.

@@ -21,74 +21,74 @@ int CollectSamples(short* samples, int count, espeak_EVENT* /*events*/) {
     return 0;
 }
 
-} // namespace
+class TEspeakVoice final : public TVoice {
+public:
+    TEspeakVoice() = default;
+    TEspeakVoice(const TEspeakVoice&) = delete;
+    TEspeakVoice& operator=(const TEspeakVoice&) = delete;
+    ~TEspeakVoice() override;
 
-struct TVoice::TImpl {
-    std::mutex Lock;
-    bool Tried = false;
-    bool Initialised = false;
-    bool Loaded = false;
-    int SampleRate = 0;
-    std::once_flag LoaderStarted;
-    std::thread Loader;
+    void LoadInBackground() override;
+    bool Available() override;
+    TSound Synthesise(std::string_view text) override;
+    std::optional<std::string> Phonemes(std::string_view text) override;
 
-    // Under Lock. espeak_Initialize would print to stderr and crash on missing data when told
-    // not to exit, so the loading goes through the calls that report a status instead.
-    bool Load() {
-        if (Tried) {
-            return Loaded;
-        }
-        Tried = true;
-        espeak_ng_InitializePath(nullptr);
-        espeak_ng_ERROR_CONTEXT context = nullptr;
-        Initialised = espeak_ng_Initialize(&context) == ENS_OK;
-        espeak_ng_ClearErrorContext(&context);
-        if (Initialised &&
-            espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) == ENS_OK &&
-            espeak_ng_SetVoiceByName(VoiceName) == ENS_OK) {
-            espeak_SetSynthCallback(CollectSamples);
-            SampleRate = espeak_ng_GetSampleRate();
-            Loaded = SampleRate > 0;
-        }
-        return Loaded;
-    }
+private:
+    bool Load();
+
+    std::mutex Lock_;
+    bool Tried_ = false;
+    bool Initialised_ = false;
+    bool Loaded_ = false;
+    int SampleRate_ = 0;
+    std::once_flag LoaderStarted_;
+    std::thread Loader_;
 };
 
-bool HaveSpeechSupport() {
-    return true;
-}
-
-TVoice& TVoice::Process() {
-    static TVoice voice;
-    return voice;
-}
-
-TVoice::TVoice() : Impl_(std::make_unique<TImpl>()) {}
-
-TVoice::~TVoice() {
-    if (Impl_->Loader.joinable()) {
-        Impl_->Loader.join();
+TEspeakVoice::~TEspeakVoice() {
+    if (Loader_.joinable()) {
+        Loader_.join();
     }
-    const std::lock_guard lock(Impl_->Lock);
-    if (Impl_->Initialised) {
+    const std::lock_guard lock(Lock_);
+    if (Initialised_) {
         espeak_ng_Terminate();
     }
 }
 
-void TVoice::LoadInBackground() {
-    std::call_once(Impl_->LoaderStarted,
-                   [this] { Impl_->Loader = std::thread([this] { Available(); }); });
+// Under the lock. espeak_Initialize would print to stderr and crash on missing data when told
+// not to exit, so the loading goes through the calls that report a status instead.
+bool TEspeakVoice::Load() {
+    if (Tried_) {
+        return Loaded_;
+    }
+    Tried_ = true;
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    Initialised_ = espeak_ng_Initialize(&context) == ENS_OK;
+    espeak_ng_ClearErrorContext(&context);
+    if (Initialised_ &&
+        espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) == ENS_OK &&
+        espeak_ng_SetVoiceByName(VoiceName) == ENS_OK) {
+        espeak_SetSynthCallback(CollectSamples);
+        SampleRate_ = espeak_ng_GetSampleRate();
+        Loaded_ = SampleRate_ > 0;
+    }
+    return Loaded_;
 }
 
-bool TVoice::Available() {
-    const std::lock_guard lock(Impl_->Lock);
-    return Impl_->Load();
+void TEspeakVoice::LoadInBackground() {
+    std::call_once(LoaderStarted_, [this] { Loader_ = std::thread([this] { Available(); }); });
 }
 
-TSound TVoice::Synthesise(std::string_view text) {
-    const std::lock_guard lock(Impl_->Lock);
+bool TEspeakVoice::Available() {
+    const std::lock_guard lock(Lock_);
+    return Load();
+}
+
+TSound TEspeakVoice::Synthesise(std::string_view text) {
+    const std::lock_guard lock(Lock_);
     TSound sound;
-    if (!Impl_->Load()) {
+    if (!Load()) {
         return sound;
     }
     const std::string zeroEnded(text);
@@ -100,13 +100,13 @@ TSound TVoice::Synthesise(std::string_view text) {
     if (status != ENS_OK) {
         return {};
     }
-    sound.SampleRate = Impl_->SampleRate;
+    sound.SampleRate = SampleRate_;
     return sound;
 }
 
-std::optional<std::string> TVoice::Phonemes(std::string_view text) {
-    const std::lock_guard lock(Impl_->Lock);
-    if (!Impl_->Load()) {
+std::optional<std::string> TEspeakVoice::Phonemes(std::string_view text) {
+    const std::lock_guard lock(Lock_);
+    if (!Load()) {
         return std::nullopt;
     }
     const std::string zeroEnded(text);
@@ -123,6 +123,17 @@ std::optional<std::string> TVoice::Phonemes(std::string_view text) {
         }
     }
     return phonemes;
+}
+
+} // namespace
+
+bool HaveSpeechSupport() {
+    return true;
+}
+
+TVoice& TVoice::Process() {
+    static TEspeakVoice voice;
+    return voice;
 }
 
 } // namespace varlenc

@@ -2,35 +2,16 @@
 // on without sound.
 #include "speech/voice.h"
 
-namespace varlenc {
+#include "speech/silence.h"
 
-struct TVoice::TImpl {};
+namespace varlenc {
 
 bool HaveSpeechSupport() {
     return false;
 }
 
 TVoice& TVoice::Process() {
-    static TVoice voice;
-    return voice;
-}
-
-TVoice::TVoice() = default;
-
-TVoice::~TVoice() = default;
-
-void TVoice::LoadInBackground() {}
-
-bool TVoice::Available() {
-    return false;
-}
-
-TSound TVoice::Synthesise(std::string_view /*text*/) {
-    return {};
-}
-
-std::optional<std::string> TVoice::Phonemes(std::string_view /*text*/) {
-    return std::nullopt;
+    return NoVoice();
 }
 
 } // namespace varlenc

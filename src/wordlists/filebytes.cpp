@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -141,11 +142,21 @@ void ReadAllBytes(const TReadSome& source, std::size_t sizeHint, std::string& by
     bytes.resize(used);
 }
 
+void ReadNamingFile(const std::filesystem::path& file, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const std::bad_alloc&) {
+        throw EInOutError(ENOMEM, OutOfMemoryMessage(file), file);
+    }
+}
+
 void ReadFileBytes(const std::filesystem::path& file, std::string& bytes) {
     bytes.clear();
-    TInputFile input(file);
-    ReadAllBytes([&](char* buffer, std::size_t size) { return input.ReadSome(buffer, size); },
-                 input.SizeHint(), bytes);
+    ReadNamingFile(file, [&] {
+        TInputFile input(file);
+        ReadAllBytes([&](char* buffer, std::size_t size) { return input.ReadSome(buffer, size); },
+                     input.SizeHint(), bytes);
+    });
 }
 
 void ReadListText(const TReadSome& source, std::size_t sizeHint,

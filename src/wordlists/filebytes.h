@@ -48,6 +48,10 @@ private:
 // was read before the failure.
 void ReadAllBytes(const TReadSome& source, std::size_t sizeHint, std::string& bytes);
 
+// Runs `read`, which reads `file`: a lack of memory on the way becomes an EInOutError naming the
+// file, so that the learner is told which file, not "std::bad_alloc".
+void ReadNamingFile(const std::filesystem::path& file, const std::function<void()>& read);
+
 // The whole file; on failure `bytes` holds what was read before it (nothing when the file could
 // not be opened).
 void ReadFileBytes(const std::filesystem::path& file, std::string& bytes);

@@ -33,4 +33,8 @@ std::string FileTooLargeMessage(const std::filesystem::path& file) {
            std::to_string(MaxFileBytes >> 20) + " MiB";
 }
 
+std::string OutOfMemoryMessage(const std::filesystem::path& file) {
+    return "Not enough memory to read \"" + file.filename().string() + "\"";
+}
+
 } // namespace varlenc

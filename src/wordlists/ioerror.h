@@ -28,8 +28,10 @@ private:
 // "File not found", "Access denied", "Too many open files", else the system's own text.
 std::string IoErrorMessage(int errorCode);
 
-// For what a reader refuses before reading it; both name the file.
+// For what a reader refuses before reading it, and for a read that ran out of memory; each names
+// the file.
 std::string NotRegularFileMessage(const std::filesystem::path& file);
 std::string FileTooLargeMessage(const std::filesystem::path& file);
+std::string OutOfMemoryMessage(const std::filesystem::path& file);
 
 } // namespace varlenc

@@ -55,9 +55,11 @@ void ReadIrregulars(const TReadSome& source, std::size_t sizeHint, TIrregulars& 
 
 void ReadIrregulars(const std::filesystem::path& file, TIrregulars& irregulars) {
     irregulars.clear();
-    TInputFile input(file);
-    ReadIrregulars([&](char* buffer, std::size_t size) { return input.ReadSome(buffer, size); },
-                   input.SizeHint(), irregulars);
+    ReadNamingFile(file, [&] {
+        TInputFile input(file);
+        ReadIrregulars([&](char* buffer, std::size_t size) { return input.ReadSome(buffer, size); },
+                       input.SizeHint(), irregulars);
+    });
 }
 
 void ReadIrregulars(TIrregulars& irregulars) {

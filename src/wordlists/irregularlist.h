@@ -18,6 +18,7 @@ struct TIrregular {
     std::string Masculine;
     std::string Feminine1;
     std::string Feminine2; // equal to Feminine1 when the line has no comma
+    bool operator==(const TIrregular&) const = default;
 };
 using TIrregulars = std::vector<TIrregular>;
 

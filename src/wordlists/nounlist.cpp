@@ -53,9 +53,11 @@ void ReadNouns(const std::filesystem::path& file, TNouns& nouns, std::int32_t& n
     nouns.clear();
     nounCount = 0;
     nonRegularCount = 0;
-    TInputFile input(file);
-    ReadNouns([&](char* buffer, std::size_t size) { return input.ReadSome(buffer, size); },
-              input.SizeHint(), nouns, nounCount, nonRegularCount);
+    ReadNamingFile(file, [&] {
+        TInputFile input(file);
+        ReadNouns([&](char* buffer, std::size_t size) { return input.ReadSome(buffer, size); },
+                  input.SizeHint(), nouns, nounCount, nonRegularCount);
+    });
 }
 
 void ReadNouns(TNouns& nouns, std::int32_t& nounCount, std::int32_t& nonRegularCount) {

@@ -19,6 +19,7 @@ inline constexpr char RegularCode = '-';
 struct TNoun {
     std::string Masculine; // columns 1-30, trimmed, a note in parentheses included
     char Code = '\0';      // first byte of the 31st character
+    bool operator==(const TNoun&) const = default;
 };
 using TNouns = std::vector<TNoun>;
 

@@ -1,0 +1,17 @@
+#pragma once
+// The learner's reply with its difference from the accepted reply marked, for a rich-text label:
+// missing letters inserted and underlined on the colour of a right reply, extra letters struck
+// through on the colour of a wrong one, a replaced letter as both, and a space that differs shown
+// as "␣". The reply and the accepted reply are escaped: no markup comes from them.
+
+#include "text/textdiff.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace varlenc {
+
+QString GapPicture(const std::vector<TDiffSegment>& segments);
+
+} // namespace varlenc

@@ -1,0 +1,162 @@
+// "Écouter" and the sound line under the window, and the Bilan's column "À l'oral", with a
+// recorder in place of the sound output.
+
+#include "app/reviewwindow.h"
+#include "speech/player.h"
+#include "speech/recorder.h"
+#include "speech/soundline.h"
+#include "speech/voice.h"
+#include "testing/windowtest.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace varlenc::testing {
+namespace {
+
+#define SKIP_WITHOUT_VOICE()                                                                       \
+    if (!HaveSpeechSupport()) {                                                                    \
+        GTEST_SKIP() << "built without espeak-ng (VARLENC_SPEECH=OFF)";                            \
+    }
+
+struct TExpectedPair {
+    const char* Spoken;
+    std::string_view SoundLine;
+    std::string_view SoundColumn;
+};
+
+// By the masculine the question shows.
+const std::map<QString, TExpectedPair> Pairs = {
+    {"un ami", {"un ami… une amie", SoundLineSame, SoundColumnSame}},
+    {"un chanteur", {"un chanteur… une chanteuse", SoundLineHeard, SoundColumnHeard}},
+    {"un demandeur (juridique)",
+     {"un demandeur… une demanderesse", SoundLineHeard, SoundColumnHeard}},
+};
+
+class Listening : public TWindowTest {
+protected:
+    Listening() {
+        Dir.Write("substantifs.txt", NounLine("ami", "-") + "\n" + NounLine("chanteur", "R") +
+                                         "\n" + NounLine("demandeur (juridique)", "L") + "\n");
+    }
+
+    // The drill with a recorder for its sound output, which `problem` says is missing.
+    TRecordingPlayer* StartWithRecorder(std::string problem = {}) {
+        CreateWindows();
+        auto recorder = std::make_unique<TRecordingPlayer>(std::move(problem));
+        TRecordingPlayer* kept = recorder.get();
+        fVarlenc->SetSoundPlayer(std::move(recorder));
+        ShowDrill();
+        // The speech starts once the window is up.
+        QTest::qWait(10);
+        return kept;
+    }
+
+    // Asks and replies wrong, closing the end dialog after the last question; gives the masculine
+    // shown.
+    QString AskAndReplyWrong() {
+        Click("btQuestion");
+        QString shown = Text("edMasc");
+        TypeText(Find<QLineEdit>("edFem"), "une faute");
+        TShownMessage end;
+        TModalAnswer modal(end);
+        Click("btQuestion");
+        return shown;
+    }
+};
+
+QString Spoken(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+TEST_F(Listening, EcouterSpeaksThePairAfterEachVerdictOnly) {
+    SKIP_WITHOUT_VOICE();
+    TRecordingPlayer* recorder = StartWithRecorder();
+    auto* listen = Find<QPushButton>("btListen");
+    auto* sound = Find<QLabel>("laSound");
+    EXPECT_EQ(listen->text(), "Écouter");
+    EXPECT_EQ(listen->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(listen->isEnabled());
+    EXPECT_EQ(sound->text(), "");
+    EXPECT_TRUE(sound->accessibleName().isEmpty());
+    EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));
+
+    for (int n = 0; n < 3; ++n) {
+        Click("btQuestion");
+        const QString shown = Text("edMasc");
+        SCOPED_TRACE(shown.toStdString());
+        // Nothing gives the answer away while the reply is awaited.
+        EXPECT_FALSE(listen->isEnabled());
+        EXPECT_EQ(sound->text(), "");
+        TypeText(Find<QLineEdit>("edFem"), "une faute");
+        TShownMessage end;
+        TModalAnswer modal(end);
+        Click("btQuestion");
+        const TExpectedPair& pair = Pairs.at(shown);
+        EXPECT_TRUE(listen->isEnabled());
+        EXPECT_EQ(sound->text(), QString::fromUtf8(pair.SoundLine.data(), pair.SoundLine.size()));
+        EXPECT_EQ(Spoken(sound), sound->text());
+        EXPECT_TRUE(sound->isVisible());
+
+        QTest::mouseClick(listen, Qt::LeftButton);
+        ASSERT_EQ(recorder->Played().size(), static_cast<std::size_t>(n) + 1);
+        EXPECT_EQ(recorder->Played().back().Text, pair.Spoken);
+        EXPECT_GT(recorder->Played().back().Sound.Seconds(), 0.3);
+    }
+    // The last verdict stays on show with its pair; a new exercise takes both away.
+    EXPECT_TRUE(listen->isEnabled());
+    Trigger("mExerciseNew");
+    EXPECT_FALSE(listen->isEnabled());
+    EXPECT_EQ(sound->text(), "");
+    EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));
+}
+
+TEST_F(Listening, BilanSaysWhetherEachFeminineIsHeard) {
+    SKIP_WITHOUT_VOICE();
+    StartWithRecorder();
+    Trigger("mExerciseReview");
+    auto* table = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->columnCount(), 8);
+    EXPECT_EQ(table->horizontalHeaderItem(7)->text(), "À l'oral");
+    for (int n = 0; n < 3; ++n) {
+        const QString shown = AskAndReplyWrong();
+        ASSERT_EQ(table->rowCount(), n + 1);
+        const std::string_view column = Pairs.at(shown).SoundColumn;
+        EXPECT_EQ(table->item(n, 7)->text(), QString::fromUtf8(column.data(), column.size()))
+            << shown.toStdString();
+    }
+}
+
+TEST_F(Listening, AMissingSoundDeviceIsSaidOnceAndEcouterStaysSilent) {
+    StartWithRecorder(NoSoundOutputText);
+    auto* listen = Find<QPushButton>("btListen");
+    auto* sound = Find<QLabel>("laSound");
+    EXPECT_EQ(sound->text(), NoSoundOutputText);
+    EXPECT_EQ(listen->toolTip(), NoSoundOutputText);
+    Click("btQuestion");
+    EXPECT_EQ(sound->text(), NoSoundOutputText);
+    TypeText(Find<QLineEdit>("edFem"), "une faute");
+    Click("btQuestion");
+    // The verdict's sound line replaces it, and it does not come back.
+    EXPECT_NE(sound->text(), NoSoundOutputText);
+    Click("btQuestion");
+    EXPECT_EQ(sound->text(), "");
+    Trigger("mExerciseNew");
+    EXPECT_EQ(sound->text(), "");
+    // The tooltip keeps saying why nothing is heard; without a voice, that is the reason.
+    const std::string why(HaveSpeechSupport() ? std::string_view(NoSoundOutputText) : NoVoiceText);
+    EXPECT_EQ(listen->toolTip(), QString::fromStdString(why));
+}
+
+} // namespace
+} // namespace varlenc::testing

@@ -1,0 +1,20 @@
+#pragma once
+// The warning the drill shows before a list stops it: what a check without the dictionary found
+// that the learner would meet as a "Program error" or as letters nobody can type.
+
+#include "check/checker.h"
+
+#include <string>
+
+namespace varlenc {
+
+// In French, for the drill's status area: how many nouns would stop the drill (no feminine, a
+// missing or unreadable irregular entry) and the first of them, how many lines hold bytes the
+// author cannot have typed (another encoding, a byte-order mark) and where, and where to see the
+// rest. Empty when there is none, and so for a check that failed, which holds no records (its
+// error is told elsewhere).
+// « Attention : 2 substantifs arrêteraient l'exercice (héros, dieu) — Exercice > Vérifier les
+// listes… »
+std::string DrillWarning(const TCheckResult& result);
+
+} // namespace varlenc

@@ -1,0 +1,86 @@
+#include "check/drillwarning.h"
+
+#include "testing/nounline.h"
+#include "testing/tempdir.h"
+#include "wordlists/irregularlist.h"
+#include "wordlists/nounlist.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace varlenc {
+namespace {
+
+using testing::NounLine;
+using testing::TTempDir;
+
+struct TWarningCase {
+    const char* Name;
+    std::string Nouns;
+    std::string Irregulars;
+    std::string Warning;
+};
+
+void PrintTo(const TWarningCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+std::string L(std::string_view noun, std::string_view code) {
+    return NounLine(noun, code) + "\n";
+}
+
+class DrillWarningTest : public ::testing::TestWithParam<TWarningCase> {};
+
+TEST_P(DrillWarningTest, SaysWhatWouldStopTheDrill) {
+    const TWarningCase& c = GetParam();
+    TTempDir dir;
+    dir.Write(NounFileName, c.Nouns);
+    dir.Write(IrregularFileName, c.Irregulars);
+    TCheckOptions noSpelling;
+    noSpelling.Spell = false;
+    EXPECT_EQ(DrillWarning(CheckFolder(dir.Path(), noSpelling)), c.Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DrillWarningTest,
+    ::testing::Values(
+        // What the drill takes in its stride needs no warning.
+        TWarningCase{"CleanLists", L("ami", "-") + L("roi", "I"), "roi - reine\n", ""},
+        TWarningCase{"RemarksOnly", L("ami", "-") + "chat  R\n" + L("ami", "-"), "duc - duchesse\n",
+                     ""},
+        TWarningCase{"OneMissingEntry", L("ami", "-") + L("dieu", "I"), "",
+                     "Attention : 1 substantif arrêterait l'exercice (dieu) — Exercice > "
+                     "Vérifier les listes…"},
+        TWarningCase{"MissingEntryAndNoFeminine",
+                     L("héros", "I") + L("bijou", "R") + L("dieu", "I"), "",
+                     "Attention : 3 substantifs arrêteraient l'exercice (héros, bijou, dieu) — "
+                     "Exercice > Vérifier les listes…"},
+        // Each line counts; a noun listed twice is named once; beyond three, an ellipsis.
+        TWarningCase{
+            "ManyNouns",
+            L("dieu", "I") + L("dieu", "I") + L("héros", "I") + L("roi", "I") + L("duc", "I"), "",
+            "Attention : 5 substantifs arrêteraient l'exercice (dieu, héros, roi…) — "
+            "Exercice > Vérifier les listes…"},
+        TWarningCase{"ByteOrderMark", "\xEF\xBB\xBF" + L("ami", "-") + L("roi", "-"), "",
+                     "Attention : 1 ligne enregistrée dans un autre encodage (substantifs.txt "
+                     "ligne 1) — Exercice > Vérifier les listes…"},
+        // Latin-1 irregular entries: the noun cannot find its entry, and the line is unreadable.
+        TWarningCase{"IrregularListInLatin1", L("héros", "I") + L("ami", "-"),
+                     "h\xE9ros - h\xE9ro\xEFne\nd\xE9"
+                     "cor - d\xE9"
+                     "coratrice\n",
+                     "Attention : 1 substantif arrêterait l'exercice (héros), 2 lignes "
+                     "enregistrées dans un autre encodage (irreguliers.txt ligne 1, "
+                     "irreguliers.txt ligne 2) — Exercice > Vérifier les listes…"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(DrillWarningTest, AFailedCheckGivesNoWarning) {
+    TTempDir dir;
+    TCheckOptions noSpelling;
+    noSpelling.Spell = false;
+    EXPECT_EQ(DrillWarning(CheckFolder(dir.Path(), noSpelling)), "");
+}
+
+} // namespace
+} // namespace varlenc

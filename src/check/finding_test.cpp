@@ -1,0 +1,124 @@
+#include "check/finding.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace varlenc {
+namespace {
+
+struct TWordingCase {
+    TFinding Finding;
+    std::string English;
+    std::string French;
+};
+
+void PrintTo(const TWordingCase& c, std::ostream* os) {
+    *os << c.English;
+}
+
+using enum TFindingKind;
+
+// Every kind, and both forms of those whose detail lists several things.
+const TWordingCase WordingCases[] = {
+    {{MissingIrregular}, "missing irregular", "entrée manquante dans irreguliers.txt"},
+    {{UnreadableIrregular},
+     "irregular entry unreadable: irreguliers.txt is not valid UTF-8 (saved in another "
+     "encoding?)",
+     "entrée illisible dans irreguliers.txt : fichier enregistré dans un autre encodage ?"},
+    {{NoFeminine}, "no feminine", "aucun féminin : l'exercice s'arrêterait sur ce substantif"},
+    {{DecomposedLetter, "U+0301"},
+     "decomposed letter (combining mark U+0301): write the accented letter as one character",
+     "lettre décomposée (signe combinant U+0301) : écrivez la lettre accentuée en un seul "
+     "caractère"},
+    {{DecomposedLetter, "U+0301, U+0300", 2},
+     "decomposed letters (combining marks U+0301, U+0300): write each accented letter as one "
+     "character",
+     "lettres décomposées (signes combinants U+0301, U+0300) : écrivez chaque lettre accentuée "
+     "en un seul caractère"},
+    {{OverlongForm, "C0 A0"},
+     "overlong UTF-8 form (C0 A0): no keyboard types it",
+     "forme UTF-8 trop longue (C0 A0) : aucun clavier ne la tape"},
+    {{UnknownWords, "étudiantte"},
+     "unknown word: étudiantte",
+     "mot inconnu du dictionnaire : étudiantte"},
+    // The command's wording keeps its one form, as the README gives it.
+    {{UnknownWords, "zorglubine, zorglubette", 2},
+     "unknown word: zorglubine, zorglubette",
+     "mots inconnus du dictionnaire : zorglubine, zorglubette"},
+    {{ShortLine},
+     "entry shorter than 31 characters",
+     "ligne trop courte : le code doit être en colonne 31"},
+    {{TabInNoun},
+     "has a tab in the noun's columns: columns are counted in characters, pad with spaces",
+     "tabulation dans les colonnes du nom : les colonnes se comptent en caractères, complétez "
+     "avec des espaces"},
+    {{CodeInColumn32, "R"},
+     "has its code R in column 32 with column 31 blank: the code goes in column 31",
+     "code R en colonne 32 et colonne 31 vide : le code doit être en colonne 31"},
+    {{NoSeparator},
+     "no \" - \" between masculine and feminine",
+     "pas de « - » entre le masculin et le féminin"},
+    {{Utf16File},
+     "the file is UTF-16 (it starts with a UTF-16 byte-order mark); save it as UTF-8",
+     "le fichier est en UTF-16 (il commence par une marque d'ordre des octets UTF-16) : "
+     "enregistrez-le en UTF-8"},
+    {{Utf8Mark},
+     "the file starts with a UTF-8 byte-order mark, which shifts the columns of its first line "
+     "by one; save it without the mark",
+     "le fichier commence par une marque d'ordre des octets UTF-8, qui décale d'une colonne sa "
+     "première ligne : enregistrez-le sans cette marque"},
+    {{NulByte}, "NUL byte in the entry", "octet nul dans l'entrée"},
+    {{NotUtf8},
+     "not valid UTF-8 (saved in another encoding?)",
+     "texte illisible en UTF-8 (fichier enregistré dans un autre encodage ?)"},
+    {{NoNoun}, "no noun in columns 1-30", "aucun nom dans les colonnes 1 à 30"},
+    {{MayBeCut},
+     "the noun fills all 30 columns: it may have been cut",
+     "le nom remplit les 30 colonnes : il a peut-être été coupé"},
+    {{UnusedIrregular},
+     "is used by no irregular noun",
+     "entrée qu'aucun substantif irrégulier n'utilise"},
+    {{OverriddenIrregular},
+     "is used by no irregular noun (a later line overrides it)",
+     "entrée inutilisée : une ligne plus bas la remplace"},
+    {{ListedTwice, "18"},
+     "is listed twice (first at line 18)",
+     "substantif déjà listé (première fois à la ligne 18)"},
+    {{DictionaryUnreadable, "/usr/share/hunspell/fr_FR.aff"},
+     "the dictionary /usr/share/hunspell/fr_FR.aff cannot be read",
+     "le dictionnaire /usr/share/hunspell/fr_FR.aff ne peut pas être lu (paquet Debian "
+     "hunspell-fr-comprehensive)"},
+    {{AcceptedWordsUnreadable, "mots-acceptes.txt"},
+     "the words to accept mots-acceptes.txt cannot be read",
+     "la liste de mots acceptés mots-acceptes.txt ne peut pas être lue"},
+};
+
+class FindingWordingTest : public ::testing::TestWithParam<TWordingCase> {};
+
+TEST_P(FindingWordingTest, EnglishForTheCommandAndFrenchForTheWindow) {
+    const TWordingCase& c = GetParam();
+    EXPECT_EQ(FindingText(c.Finding, TLanguage::English), c.English);
+    EXPECT_EQ(FindingText(c.Finding, TLanguage::French), c.French);
+    // Appended, not assigned: a problem column joins several findings.
+    std::string column = "x; ";
+    AppendFinding(column, c.Finding, TLanguage::French);
+    EXPECT_EQ(column, "x; " + c.French);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FindingWordingTest, ::testing::ValuesIn(WordingCases));
+
+// A kind added without its row here would go to the window without its French being checked.
+TEST(FindingWordingTest, EveryKindHasItsRow) {
+    std::set<int> kinds;
+    for (const TWordingCase& c : WordingCases) {
+        kinds.insert(static_cast<int>(c.Finding.Kind));
+    }
+    for (int kind = 0; kind < FindingKindCount; ++kind) {
+        EXPECT_TRUE(kinds.contains(kind)) << "kind " << kind;
+    }
+}
+
+} // namespace
+} // namespace varlenc

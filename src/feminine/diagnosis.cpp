@@ -1,0 +1,366 @@
+#include "feminine/diagnosis.h"
+
+#include "feminine/feminine.h"
+#include "feminine/rule.h"
+#include "feminine/suffixrules.h"
+#include "text/frenchletters.h"
+#include "text/utf8text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace varlenc {
+
+namespace {
+
+using TAccepted = std::array<std::string_view, 2>;
+
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+constexpr std::string_view NarrowNoBreakSpace = "\xE2\x80\xAF";
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "« ";
+    quoted += text;
+    quoted += " »";
+    return quoted;
+}
+
+// The article of an accepted reply is its first word; the noun part is the rest.
+struct TParts {
+    std::string_view Article;
+    std::string_view Noun;
+};
+
+TParts SplitAtFirstBlank(std::string_view reply) {
+    const std::size_t blank = reply.find(' ');
+    if (blank == std::string_view::npos) {
+        return {"", reply};
+    }
+    return {reply.substr(0, blank), reply.substr(blank + 1)};
+}
+
+// A typed reply's article: "l'" glued to its noun, else its first word if that is an article.
+std::optional<TParts> TypedArticle(std::string_view reply) {
+    for (const std::string_view elided : {"l'", "L'", "l’", "L’"}) {
+        if (reply.starts_with(elided)) {
+            return TParts{reply.substr(0, elided.size()), reply.substr(elided.size())};
+        }
+    }
+    constexpr std::array<std::string_view, 8> articles = {"un",  "une", "le", "la",
+                                                          "les", "des", "du", "de"};
+    const TParts parts = SplitAtFirstBlank(reply);
+    if (std::ranges::find(articles, LowerFrench(parts.Article)) == articles.end()) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
+std::optional<std::string> ArticleSentence(std::string_view reply, std::string_view accepted) {
+    const TParts expected = SplitAtFirstBlank(accepted);
+    if (expected.Article.empty()) {
+        return std::nullopt;
+    }
+    if (reply == expected.Noun) {
+        return "article : il manque " + Quoted(expected.Article);
+    }
+    std::optional<TParts> typed = TypedArticle(reply);
+    if (!typed) {
+        typed = SplitAtFirstBlank(reply);
+    }
+    if (typed->Noun != expected.Noun || typed->Article.empty() ||
+        LowerFrench(typed->Article) == LowerFrench(expected.Article)) {
+        return std::nullopt;
+    }
+    return "article : " + Quoted(typed->Article) + " tapé, " + Quoted(expected.Article) +
+           " attendu";
+}
+
+// The reply as typed, then with each accepted reply's article in place of its own (or before it
+// when it has none): a wrong article must not hide what is wrong with the noun.
+std::vector<std::string> Readings(std::string_view reply, const TAccepted& accepted) {
+    std::vector<std::string> readings{std::string(reply)};
+    const std::optional<TParts> typed = TypedArticle(reply);
+    const std::string_view noun = typed ? typed->Noun : reply;
+    for (const std::string_view one : accepted) {
+        const TParts expected = SplitAtFirstBlank(one);
+        if (expected.Article.empty() || (typed && typed->Article == expected.Article)) {
+            continue;
+        }
+        std::string reading(expected.Article);
+        reading += ' ';
+        reading += noun;
+        if (std::ranges::find(readings, reading) == readings.end()) {
+            readings.push_back(std::move(reading));
+        }
+    }
+    return readings;
+}
+
+std::optional<std::string> CapitalSentence(std::string_view reading, std::string_view accepted) {
+    if (LowerFrench(reading) != LowerFrench(accepted)) {
+        return std::nullopt;
+    }
+    // Both have their blanks at the same bytes: compare word by word.
+    std::size_t start = 0;
+    while (start <= reading.size()) {
+        const std::size_t end = std::min(reading.find(' ', start), reading.size());
+        const std::string_view typed = reading.substr(start, end - start);
+        const std::string_view expected = accepted.substr(start, end - start);
+        if (typed != expected) {
+            return "majuscule : " + Quoted(typed) + " tapé, " + Quoted(expected) + " attendu";
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+bool IsSpace(std::string_view character) {
+    return character == " " || character == "\t" || character == NoBreakSpace ||
+           character == NarrowNoBreakSpace;
+}
+
+std::string WithoutSpaces(std::string_view text) {
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t bytes = CharBytes(text, at);
+        if (!IsSpace(text.substr(at, bytes))) {
+            kept += text.substr(at, bytes);
+        }
+        at += bytes;
+    }
+    return kept;
+}
+
+std::string_view SpaceName(std::string_view spaces) {
+    if (spaces == "\t") {
+        return "une tabulation";
+    }
+    if (spaces == NoBreakSpace || spaces == NarrowNoBreakSpace) {
+        return "une espace insécable";
+    }
+    return Utf8Length(spaces) == 1 ? "une espace" : "des espaces";
+}
+
+bool AllSpaces(std::string_view text) {
+    return !text.empty() && WithoutSpaces(text).empty();
+}
+
+// Spaces by their name, anything else between quotes.
+std::string Named(std::string_view text) {
+    return AllSpaces(text) ? std::string(SpaceName(text)) : Quoted(text);
+}
+
+// "au lieu de « c »", "au lieu d'une espace", "au lieu d'espaces".
+std::string InsteadOf(std::string_view expected) {
+    const std::string named = Named(expected);
+    if (named.starts_with("une ")) {
+        return " au lieu d'" + named;
+    }
+    if (named.starts_with("des ")) {
+        return " au lieu d'" + named.substr(4);
+    }
+    return " au lieu de " + named;
+}
+
+std::optional<std::string> SpaceSentence(std::string_view reading, std::string_view accepted) {
+    if (WithoutSpaces(reading) != WithoutSpaces(accepted)) {
+        return std::nullopt;
+    }
+    const std::vector<TDiffSegment> segments = AlignText(reading, accepted);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const TDiffSegment& segment = segments[i];
+        switch (segment.Kind) {
+        case TDiffKind::Same:
+            continue;
+        case TDiffKind::Missing:
+            return "espace : il manque une espace";
+        case TDiffKind::Replaced:
+            return "espace : " + std::string(SpaceName(segment.Typed)) +
+                   (Utf8Length(segment.Expected) == 1 ? " au lieu d'une espace simple"
+                                                      : " au lieu d'espaces simples");
+        case TDiffKind::Extra: {
+            const std::string_view where = i == 0                     ? " au début"
+                                           : i + 1 == segments.size() ? " à la fin"
+                                                                      : "";
+            return "espace : " + std::string(SpaceName(segment.Typed)) + " en trop" +
+                   std::string(where);
+        }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AccentSentence(std::string_view reading, std::string_view accepted) {
+    const std::string composed = ComposeFrench(reading);
+    if (composed == accepted) {
+        return "accent : " + Quoted(FirstComposedLetter(reading)) + " tapé en deux caractères";
+    }
+    if (StripFrenchAccents(composed) != StripFrenchAccents(accepted)) {
+        return std::nullopt;
+    }
+    for (const TDiffSegment& segment : AlignText(composed, accepted)) {
+        if (segment.Kind == TDiffKind::Replaced) {
+            return "accent : " + Quoted(segment.Expected) + " attendu, " + Quoted(segment.Typed) +
+                   " tapé";
+        }
+    }
+    return std::nullopt;
+}
+
+struct TCandidate {
+    std::string Reply;
+    std::string Rule;
+};
+
+// What the other rules give for this noun: every code letter's derivation, then every ending
+// rule of the cascade whose ending the noun has, whatever the exception lists say.
+std::vector<TCandidate> RuleCandidates(const TNoun& noun, const TIrregularLookup& lookup) {
+    std::vector<TCandidate> candidates;
+    std::string answer1;
+    std::string answer2;
+    for (const char code : std::string_view("-INCPMmRr")) {
+        const TNoun other{noun.Masculine, code};
+        GetFeminine(other, lookup, answer1, answer2);
+        const std::string rule = NounRuleText(other, answer1, answer2);
+        for (const std::string& reply : {answer1, answer2}) {
+            if (!reply.empty() && !IsNoFeminine(reply)) {
+                candidates.push_back({reply, rule});
+            }
+        }
+    }
+    const std::string_view bare = BareNoun(noun.Masculine);
+    for (const TSuffixRow& row : SuffixRows()) {
+        if (!row.Added.empty() && EndsInRowEnding(row, bare)) {
+            std::string reply(ArticleFeminine);
+            AppendRowFeminine(row, bare, reply);
+            candidates.push_back({std::move(reply), std::string(EndingChange(row.Rule))});
+        }
+    }
+    return candidates;
+}
+
+std::string_view Where(bool first, bool last) {
+    return last ? " à la fin" : first ? " au début" : "";
+}
+
+std::string LetterPart(const TDiffSegment& segment, bool first, bool last) {
+    switch (segment.Kind) {
+    case TDiffKind::Missing:
+        return "il manque " + Named(segment.Expected) + std::string(Where(first, last));
+    case TDiffKind::Extra:
+        return Named(segment.Typed) + " en trop" + std::string(Where(first, last));
+    default:
+        return Named(segment.Typed) + InsteadOf(segment.Expected);
+    }
+}
+
+// Up to two differences of a few letters are named; more would read as noise.
+std::string LetterSentence(const std::vector<TDiffSegment>& segments) {
+    constexpr std::size_t namedParts = 2;
+    constexpr std::size_t namedEdits = 4;
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (segments[i].Kind != TDiffKind::Same) {
+            parts.push_back(LetterPart(segments[i], i == 0, i + 1 == segments.size()));
+        }
+    }
+    if (parts.size() > namedParts || EditCount(segments) > namedEdits) {
+        return "lettre : plusieurs lettres diffèrent";
+    }
+    std::string sentence = "lettre : ";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        sentence += i == 0 ? "" : " ; ";
+        sentence += parts[i];
+    }
+    return sentence;
+}
+
+TDiagnosis Make(TMistakeKind kind, std::string sentence, std::string_view reply,
+                std::string_view accepted) {
+    return {kind, std::move(sentence), std::string(accepted), AlignText(reply, accepted)};
+}
+
+// The accepted reply with the fewest edits from the reply, the first on a tie.
+std::string_view Nearest(std::string_view reply, const TAccepted& accepted) {
+    return EditCount(AlignText(reply, accepted[1])) < EditCount(AlignText(reply, accepted[0]))
+               ? accepted[1]
+               : accepted[0];
+}
+
+using TSentenceOf = std::optional<std::string> (*)(std::string_view, std::string_view);
+
+struct TTextKind {
+    TMistakeKind Kind;
+    TSentenceOf Sentence;
+};
+
+// The kinds decided by comparing texts, after the article, in their order.
+constexpr std::array<TTextKind, 3> TextKinds = {{
+    {TMistakeKind::Capital, CapitalSentence},
+    {TMistakeKind::Space, SpaceSentence},
+    {TMistakeKind::Accent, AccentSentence},
+}};
+
+} // namespace
+
+std::string_view MistakeWord(TMistakeKind kind) {
+    switch (kind) {
+    case TMistakeKind::Article:
+        return "article";
+    case TMistakeKind::Capital:
+        return "majuscule";
+    case TMistakeKind::Space:
+        return "espace";
+    case TMistakeKind::Accent:
+        return "accent";
+    case TMistakeKind::Rule:
+        return "règle";
+    case TMistakeKind::Letter:
+        return "lettre";
+    }
+    return "lettre";
+}
+
+std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lookup,
+                                   std::string_view reply) {
+    std::string answer1;
+    std::string answer2;
+    GetFeminine(noun, lookup, answer1, answer2);
+    if (reply == answer1 || reply == answer2) {
+        return std::nullopt;
+    }
+    const TAccepted accepted = {answer1, answer2};
+    for (const std::string_view one : accepted) {
+        if (std::optional<std::string> sentence = ArticleSentence(reply, one)) {
+            return Make(TMistakeKind::Article, std::move(*sentence), reply, one);
+        }
+    }
+    const std::vector<std::string> readings = Readings(reply, accepted);
+    for (const TTextKind& kind : TextKinds) {
+        for (const std::string& reading : readings) {
+            for (const std::string_view one : accepted) {
+                std::optional<std::string> sentence;
+                if (reading != one && (sentence = kind.Sentence(reading, one))) {
+                    return Make(kind.Kind, std::move(*sentence), reply, one);
+                }
+            }
+        }
+    }
+    const std::string_view nearest = Nearest(reply, accepted);
+    const std::vector<TCandidate> candidates = RuleCandidates(noun, lookup);
+    for (const std::string& reading : readings) {
+        for (const TCandidate& candidate : candidates) {
+            if (candidate.Reply == reading && reading != answer1 && reading != answer2) {
+                return Make(TMistakeKind::Rule,
+                            "règle : " + candidate.Rule + " appliquée ; ici " +
+                                NounRuleText(noun, answer1, answer2),
+                            reply, nearest);
+            }
+        }
+    }
+    TDiagnosis letter = Make(TMistakeKind::Letter, "", reply, nearest);
+    letter.Sentence = LetterSentence(letter.Difference);
+    return letter;
+}
+
+} // namespace varlenc

@@ -1,0 +1,135 @@
+#include "feminine/diagnosis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace varlenc {
+namespace {
+
+struct TDiagnosisCase {
+    std::string Masculine;
+    char Code;
+    std::string Reply;
+    TMistakeKind Kind;
+    std::string Sentence;
+};
+
+using enum TMistakeKind;
+
+// "acteur" R accepts only "une actrice". Rows marked "tie" are replies that two kinds could
+// claim: the first kind of the order wins, and a wrong article leaves the noun part to decide.
+const TDiagnosisCase Cases[] = {
+    {"acteur", 'R', "un actrice", Article, "article : « un » tapé, « une » attendu"},
+    {"acteur", 'R', "la actrice", Article, "article : « la » tapé, « une » attendu"},
+    {"acteur", 'R', "l'actrice", Article, "article : « l' » tapé, « une » attendu"},
+    {"acteur", 'R', "actrice", Article, "article : il manque « une »"},
+    {"pompier", 'P', "une pompier", Article, "article : « une » tapé, « un » attendu"},
+    {"acteur", 'R', "une Actrice", Capital, "majuscule : « Actrice » tapé, « actrice » attendu"},
+    {"élève", 'C', "une Élève", Capital, "majuscule : « Élève » tapé, « élève » attendu"},
+    // tie: an article that differs only by a capital is a capital.
+    {"acteur", 'R', "Une actrice", Capital, "majuscule : « Une » tapé, « une » attendu"},
+    // tie: wrong article and wrong noun: the noun part decides.
+    {"acteur", 'R', "la Actrice", Capital, "majuscule : « Actrice » tapé, « actrice » attendu"},
+    {"acteur", 'R', "une actrice ", Space, "espace : une espace en trop à la fin"},
+    {"acteur", 'R', " une actrice", Space, "espace : une espace en trop au début"},
+    {"acteur", 'R', "une  actrice", Space, "espace : une espace en trop"},
+    {"acteur", 'R', "une actrice  ", Space, "espace : des espaces en trop à la fin"},
+    {"acteur", 'R', "uneactrice", Space, "espace : il manque une espace"},
+    {"acteur", 'R',
+     "une\xC2\xA0"
+     "actrice",
+     Space, "espace : une espace insécable au lieu d'une espace simple"},
+    {"acteur", 'R', "une\tactrice", Space, "espace : une tabulation au lieu d'une espace simple"},
+    {"étudiant", '-', "une etudiante", Accent, "accent : « é » attendu, « e » tapé"},
+    {"étudiant", '-', "une e\xCC\x81tudiante", Accent, "accent : « é » tapé en deux caractères"},
+    {"élève", 'C', "une elève", Accent, "accent : « é » attendu, « e » tapé"},
+    {"garçon", 'N', "un garcon", Accent, "accent : « ç » attendu, « c » tapé"},
+    // tie: "+e" would give it too, but the accent comes first.
+    {"boulanger", 'R', "une boulangere", Accent, "accent : « è » attendu, « e » tapé"},
+    {"acteur", 'R', "une acteuse", Rule, "règle : -teur → -teuse appliquée ; ici -teur → -trice"},
+    // tie: a letter is missing, but "+e" gives exactly this reply.
+    {"lion", 'R', "une lione", Rule, "règle : +e appliquée ; ici -n → -nne"},
+    {"Africain", '-', "une Africain", Rule, "règle : même forme appliquée ; ici +e"},
+    {"acteur", 'R', "un acteur", Rule, "règle : pas de féminin appliquée ; ici -teur → -trice"},
+    {"chanteur", 'R', "une chantrice", Rule,
+     "règle : -teur → -trice appliquée ; ici -teur → -teuse (liste)"},
+    {"avocat", 'R', "une avocatte", Rule, "règle : -t → -tte appliquée ; ici -t → -te (liste)"},
+    {"porteur", 'I', "une portrice", Rule,
+     "règle : -teur → -trice appliquée ; ici -teur → -teuse (liste des irréguliers)"},
+    // tie: wrong article and a rule's noun.
+    {"acteur", 'R', "la acteuse", Rule, "règle : -teur → -teuse appliquée ; ici -teur → -trice"},
+    {"acteur", 'R', "une actrise", Letter, "lettre : « s » au lieu de « c »"},
+    {"boulanger", 'R', "une boulangèr", Letter, "lettre : il manque « e » à la fin"},
+    {"acteur", 'R', "une acctrice", Letter, "lettre : « c » en trop"},
+    {"acteur", 'R', "une axtrise", Letter,
+     "lettre : « x » au lieu de « c » ; « s » au lieu de « c »"},
+    {"acteur", 'R', "une zorglub", Letter, "lettre : plusieurs lettres diffèrent"},
+    // Two kinds at once are no one kind: the letters are named.
+    {"acteur", 'R', "une Actrice ", Letter,
+     "lettre : « A » au lieu de « a » ; une espace en trop à la fin"},
+    // Of the two accepted replies, the nearer is the one compared.
+    {"professeur", 'M', "une professeurre", Letter, "lettre : « r » en trop"},
+};
+
+TEST(Diagnose, KindAndSentence) {
+    const TIrregulars irregulars = {{"porteur", "porteuse", "porteuse"}};
+    const TIrregularLookup lookup(irregulars);
+    for (const TDiagnosisCase& c : Cases) {
+        SCOPED_TRACE(c.Masculine + " " + c.Code + " \"" + c.Reply + "\"");
+        const std::optional<TDiagnosis> diagnosis =
+            Diagnose(TNoun{c.Masculine, c.Code}, lookup, c.Reply);
+        ASSERT_TRUE(diagnosis.has_value());
+        EXPECT_EQ(diagnosis->Kind, c.Kind);
+        EXPECT_EQ(diagnosis->Sentence, c.Sentence);
+        EXPECT_TRUE(diagnosis->Sentence.starts_with(std::string(MistakeWord(c.Kind)) + " : "));
+    }
+}
+
+TEST(Diagnose, NothingForAnAcceptedReply) {
+    const TIrregulars irregulars = {{"roi", "reine", "reine"}};
+    const TIrregularLookup lookup(irregulars);
+    EXPECT_FALSE(Diagnose(TNoun{"acteur", 'R'}, lookup, "une actrice"));
+    EXPECT_FALSE(Diagnose(TNoun{"inventeur", 'r'}, lookup, "une inventeuse"));
+    EXPECT_FALSE(Diagnose(TNoun{"professeur", 'M'}, lookup, "une professeure"));
+    EXPECT_FALSE(Diagnose(TNoun{"roi", 'I'}, lookup, "une reine"));
+    // Under the capital letter the -teuse form is another rule's.
+    EXPECT_TRUE(Diagnose(TNoun{"inventeur", 'R'}, lookup, "une inventeuse"));
+}
+
+// An irregular noun missing from the list has no reply to compare with; nothing breaks.
+TEST(Diagnose, AnIrregularNounMissingFromTheList) {
+    const TIrregulars none;
+    const std::optional<TDiagnosis> diagnosis =
+        Diagnose(TNoun{"roi", 'I'}, TIrregularLookup(none), "une reine");
+    ASSERT_TRUE(diagnosis.has_value());
+    EXPECT_EQ(diagnosis->Kind, Letter);
+    EXPECT_EQ(diagnosis->Accepted, "");
+}
+
+TEST(Diagnose, TheDifferenceAlignsTheReplyWithTheAcceptedReply) {
+    const TIrregulars none;
+    const TIrregularLookup lookup(none);
+    using enum TDiffKind;
+    const std::optional<TDiagnosis> accent =
+        Diagnose(TNoun{"étudiant", '-'}, lookup, "une etudiante");
+    ASSERT_TRUE(accent.has_value());
+    EXPECT_EQ(accent->Accepted, "une étudiante");
+    EXPECT_EQ(accent->Difference,
+              (std::vector<TDiffSegment>{
+                  {Same, "une ", "une "}, {Replaced, "e", "é"}, {Same, "tudiante", "tudiante"}}));
+    const std::optional<TDiagnosis> article = Diagnose(TNoun{"élève", 'C'}, lookup, "élève");
+    ASSERT_TRUE(article.has_value());
+    EXPECT_EQ(article->Difference,
+              (std::vector<TDiffSegment>{{Missing, "", "une "}, {Same, "élève", "élève"}}));
+    const std::optional<TDiagnosis> rule = Diagnose(TNoun{"acteur", 'R'}, lookup, "une acteuse");
+    ASSERT_TRUE(rule.has_value());
+    EXPECT_EQ(rule->Accepted, "une actrice");
+    EXPECT_EQ(rule->Difference,
+              (std::vector<TDiffSegment>{
+                  {Same, "une act", "une act"}, {Replaced, "eus", "ric"}, {Same, "e", "e"}}));
+}
+
+} // namespace
+} // namespace varlenc

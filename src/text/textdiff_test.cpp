@@ -1,0 +1,88 @@
+#include "text/textdiff.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace varlenc {
+namespace {
+
+using enum TDiffKind;
+
+struct TAlignCase {
+    std::string Typed;
+    std::string Expected;
+    std::vector<TDiffSegment> Segments;
+    std::size_t Edits;
+};
+
+// Accented letters are two bytes and one character: a replaced "é" is one edit, never a byte.
+const TAlignCase Cases[] = {
+    {"une amie", "une amie", {{Same, "une amie", "une amie"}}, 0},
+    {"une Africain",
+     "une Africaine",
+     {{Same, "une Africain", "une Africain"}, {Missing, "", "e"}},
+     1},
+    {"une etudiante",
+     "une étudiante",
+     {{Same, "une ", "une "}, {Replaced, "e", "é"}, {Same, "tudiante", "tudiante"}},
+     1},
+    {"une élève",
+     "une eleve",
+     {{Same, "une ", "une "},
+      {Replaced, "é", "e"},
+      {Same, "l", "l"},
+      {Replaced, "è", "e"},
+      {Same, "ve", "ve"}},
+     2},
+    // Of the alignments with the fewest edits, the one that replaces latest.
+    {"une boulangèère",
+     "une boulangère",
+     {{Same, "une boulangè", "une boulangè"}, {Extra, "è", ""}, {Same, "re", "re"}},
+     1},
+    {"une sœur",
+     "une soeur",
+     {{Same, "une s", "une s"}, {Missing, "", "o"}, {Replaced, "œ", "e"}, {Same, "ur", "ur"}},
+     2},
+    {"une actrise",
+     "une actrice",
+     {{Same, "une actri", "une actri"}, {Replaced, "s", "c"}, {Same, "e", "e"}},
+     1},
+    {"", "une", {{Missing, "", "une"}}, 3},
+    {"une", "", {{Extra, "une", ""}}, 3},
+    {"", "", {}, 0},
+    // A lone lead byte is one character, as the lists count it.
+    {"a\xC3", "aé", {{Same, "a", "a"}, {Replaced, "\xC3", "é"}}, 1},
+};
+
+TEST(AlignText, ByCharactersWithTheFewestEdits) {
+    for (const TAlignCase& c : Cases) {
+        SCOPED_TRACE(c.Typed + " / " + c.Expected);
+        const std::vector<TDiffSegment> segments = AlignText(c.Typed, c.Expected);
+        EXPECT_EQ(segments, c.Segments);
+        EXPECT_EQ(EditCount(segments), c.Edits);
+        std::string typed;
+        std::string expected;
+        for (const TDiffSegment& segment : segments) {
+            typed += segment.Typed;
+            expected += segment.Expected;
+        }
+        EXPECT_EQ(typed, c.Typed);
+        EXPECT_EQ(expected, c.Expected);
+    }
+}
+
+// Two long texts that differ in their middle get it as one segment instead of a huge table.
+TEST(AlignText, ALongMiddleIsOneSegment) {
+    const std::string typed = "a" + std::string(3000, 'x') + "b";
+    const std::string expected = "a" + std::string(3000, 'y') + "b";
+    const std::vector<TDiffSegment> segments = AlignText(typed, expected);
+    ASSERT_EQ(segments.size(), 3u);
+    EXPECT_EQ(segments[1].Kind, Replaced);
+    EXPECT_EQ(segments[1].Typed, std::string(3000, 'x'));
+    EXPECT_EQ(EditCount(segments), 3000u);
+}
+
+} // namespace
+} // namespace varlenc
