@@ -151,6 +151,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     Connect();
     Render();
     RunGuarded(this, [this] { FormCreate(); });
+    ListCommands_.WarnAboutLists();
     // After a failed start-up the grey button says why: which file, and what to do.
     Render();
     ui->btQuestion->setFocus();
@@ -180,9 +181,9 @@ void TfVarlenc::ApplyFonts() {
     }
 }
 
-// Under the laid-out client area: the letters that no accent button types, then the rule behind
-// the last reply. The rule line has no accessible name of its own, so that a screen reader reads
-// its text.
+// Under the laid-out client area: the letters that no accent button types, the rule behind the
+// last reply, then the warning about the lists, shown only when there is one. Neither line has an
+// accessible name of its own, so that a screen reader reads its text.
 void TfVarlenc::AddStatusArea() {
     auto* area = new QWidget(this);
     area->setFont(ui->centralwidget->font());
@@ -200,6 +201,15 @@ void TfVarlenc::AddStatusArea() {
     // A long line is cut rather than widening the window.
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     rows->addWidget(laRule);
+    laWarning = new QLabel(area);
+    laWarning->setObjectName(QStringLiteral("laWarning"));
+    laWarning->setTextFormat(Qt::PlainText);
+    laWarning->setContentsMargins(8, 0, 0, 0);
+    // The warning ends with where to see the rest, so it wraps rather than being cut.
+    laWarning->setWordWrap(true);
+    laWarning->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    laWarning->hide();
+    rows->addWidget(laWarning);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(area, 1);
 }
@@ -280,6 +290,25 @@ void TfVarlenc::ShowListsUnread(const std::string& reason) {
 
 void TfVarlenc::StartNewExercise() {
     ui->mExerciseNew->trigger();
+}
+
+// The warning comes when its check is done, so it sets its own line only: a Render would
+// overwrite a reply being typed. The window grows or shrinks with the line, so that the laid-out
+// client area keeps its height.
+void TfVarlenc::ShowListWarning(const std::string& warning) {
+    const int before = statusBar()->sizeHint().height();
+    laWarning->setText(Q(warning));
+    if (!warning.empty()) {
+        // A wrapped label's own size hint is for some narrower width; the lines it needs across
+        // the status area are what the window makes room for.
+        laWarning->setFixedHeight(
+            laWarning->heightForWidth(laWarning->parentWidget()->contentsRect().width()));
+    }
+    laWarning->setVisible(!warning.empty());
+    // The status bar sizes itself to its widgets with the next layout pass; this is that pass.
+    laWarning->parentWidget()->updateGeometry();
+    QCoreApplication::sendPostedEvents(statusBar(), QEvent::LayoutRequest);
+    resize(width(), height() + statusBar()->sizeHint().height() - before);
 }
 
 void TfVarlenc::mExerciseReviewClick() {

@@ -71,10 +71,12 @@ private:
     bool ListsInUse() const override;
     void ShowListsUnread(const std::string& reason) override;
     void StartNewExercise() override;
+    void ShowListWarning(const std::string& warning) override;
 
     std::unique_ptr<Ui::TfVarlenc> ui;
     TExercise Exercise_;
     QLabel* laRule = nullptr;
+    QLabel* laWarning = nullptr;
     TSecondClickFilter* SecondClick_ = nullptr;
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;
