@@ -138,14 +138,7 @@ TNouns ManyNouns(int eligible) {
 }
 
 // Only the ask steps are timed; the evaluations and new exercises between them are not.
-void AskSteps(benchmark::State& state, bool exclude) {
-    TExercise exercise(SeededPick(1));
-    exercise.StartUp(ManyNouns(10), {});
-    exercise.SetQuestionsFromText("10");
-    if (exclude) {
-        exercise.ToggleExcludeRegular();
-    }
-    exercise.NewExercise();
+void TimeAskSteps(benchmark::State& state, TExercise& exercise) {
     for (auto _ : state) {
         if (exercise.QuestionNumber() == exercise.ExerciseQuestions()) {
             exercise.NewExercise();
@@ -157,6 +150,17 @@ void AskSteps(benchmark::State& state, bool exclude) {
         exercise.QuestionClick("une");
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
+}
+
+void AskSteps(benchmark::State& state, bool exclude) {
+    TExercise exercise(SeededPick(1));
+    exercise.StartUp(ManyNouns(10), {});
+    exercise.SetQuestionsFromText("10");
+    if (exclude) {
+        exercise.ToggleExcludeRegular();
+    }
+    exercise.NewExercise();
+    TimeAskSteps(state, exercise);
 }
 
 void BM_AskStepTenEligibleOfAMillion(benchmark::State& state) {
@@ -187,17 +191,7 @@ TExercise& OneRuleOfAMillion() {
 void BM_AskStepOneRuleOfAMillion(benchmark::State& state) {
     TExercise& exercise = OneRuleOfAMillion();
     exercise.NewExercise();
-    for (auto _ : state) {
-        if (exercise.QuestionNumber() == exercise.ExerciseQuestions()) {
-            exercise.NewExercise();
-        }
-        const auto start = Clock::now();
-        const TQuestionResult result = exercise.QuestionClick("");
-        const auto end = Clock::now();
-        benchmark::DoNotOptimize(result);
-        exercise.QuestionClick("une");
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    }
+    TimeAskSteps(state, exercise);
 }
 
 void BM_NewExerciseOneRuleOfAMillion(benchmark::State& state) {
