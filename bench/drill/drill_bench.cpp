@@ -1,7 +1,11 @@
 // The drill's start-up to its first painted window, against an empty Qt window started the same
-// way (and one with a single label, which pays for the font database as any text does), and the
-// ask step when few of many nouns are eligible, or those of one rule.
+// way (and one with a single label, which pays for the font database as any text does), and on
+// to the lists' warning, which a check on a thread of its own finds; that check by itself, the
+// cost a start-up that waited for it would pay; and the ask step when few of many nouns are
+// eligible, or those of one rule.
 
+#include "check/checker.h"
+#include "check/drillwarning.h"
 #include "exercise/exercise.h"
 #include "listgen.h"
 
@@ -81,10 +85,45 @@ void BM_StartUpMillionNouns(benchmark::State& state) {
     StartUp(state, "drill", MillionDir());
 }
 
+void BM_StartUpBundledListsToTheWarning(benchmark::State& state) {
+    StartUp(state, "warned", VARLENC_DATA_DIR);
+}
+void BM_StartUpMillionNounsToTheWarning(benchmark::State& state) {
+    StartUp(state, "warned", MillionDir());
+}
+
 BENCHMARK(BM_StartUpEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartUpOneLabel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartUpBundledLists)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartUpMillionNouns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpBundledListsToTheWarning)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_StartUpMillionNounsToTheWarning)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// The check behind the warning, as the drill runs it: without the dictionary.
+void WarningCheck(benchmark::State& state, const std::filesystem::path& dir) {
+    TCheckOptions options;
+    options.Spell = false;
+    for (auto _ : state) {
+        const std::string warning = DrillWarning(CheckFolder(dir, options));
+        benchmark::DoNotOptimize(warning.data());
+    }
+}
+
+void BM_WarningCheckBundledLists(benchmark::State& state) {
+    WarningCheck(state, VARLENC_DATA_DIR);
+}
+void BM_WarningCheckMillionNouns(benchmark::State& state) {
+    WarningCheck(state, MillionDir());
+}
+
+BENCHMARK(BM_WarningCheckBundledLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarningCheckMillionNouns)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 1,000,000 nouns of which `eligible` are not regular, spread over the list.
 TNouns ManyNouns(int eligible) {
@@ -99,14 +138,7 @@ TNouns ManyNouns(int eligible) {
 }
 
 // Only the ask steps are timed; the evaluations and new exercises between them are not.
-void AskSteps(benchmark::State& state, bool exclude) {
-    TExercise exercise(SeededPick(1));
-    exercise.StartUp(ManyNouns(10), {});
-    exercise.SetQuestionsFromText("10");
-    if (exclude) {
-        exercise.ToggleExcludeRegular();
-    }
-    exercise.NewExercise();
+void TimeAskSteps(benchmark::State& state, TExercise& exercise) {
     for (auto _ : state) {
         if (exercise.QuestionNumber() == exercise.ExerciseQuestions()) {
             exercise.NewExercise();
@@ -118,6 +150,17 @@ void AskSteps(benchmark::State& state, bool exclude) {
         exercise.QuestionClick("une");
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
+}
+
+void AskSteps(benchmark::State& state, bool exclude) {
+    TExercise exercise(SeededPick(1));
+    exercise.StartUp(ManyNouns(10), {});
+    exercise.SetQuestionsFromText("10");
+    if (exclude) {
+        exercise.ToggleExcludeRegular();
+    }
+    exercise.NewExercise();
+    TimeAskSteps(state, exercise);
 }
 
 void BM_AskStepTenEligibleOfAMillion(benchmark::State& state) {
@@ -148,17 +191,7 @@ TExercise& OneRuleOfAMillion() {
 void BM_AskStepOneRuleOfAMillion(benchmark::State& state) {
     TExercise& exercise = OneRuleOfAMillion();
     exercise.NewExercise();
-    for (auto _ : state) {
-        if (exercise.QuestionNumber() == exercise.ExerciseQuestions()) {
-            exercise.NewExercise();
-        }
-        const auto start = Clock::now();
-        const TQuestionResult result = exercise.QuestionClick("");
-        const auto end = Clock::now();
-        benchmark::DoNotOptimize(result);
-        exercise.QuestionClick("une");
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    }
+    TimeAskSteps(state, exercise);
 }
 
 void BM_NewExerciseOneRuleOfAMillion(benchmark::State& state) {

@@ -1,8 +1,10 @@
-// drill_startup_probe drill|empty|label: starts as the drill does (or with an empty window of the
-// same size, or one that shows a single line of text), writes one byte to stdout once the window
-// and its controls have been painted for the first time, and ends. The start-up benchmark times
-// the process from its start to that byte.
+// drill_startup_probe drill|warned|empty|label: starts as the drill does (or with an empty window
+// of the same size, or one that shows a single line of text), writes one byte to stdout once the
+// window and its controls have been painted for the first time (warned: and the lists' warning,
+// checked on its own thread, is shown), and ends. The start-up benchmark times the process from
+// its start to that byte.
 
+#include "app/listwarning.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 
@@ -14,20 +16,38 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
 
+void Report() {
+    std::fputc('1', stdout);
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
+
 class TFirstPaint : public QObject {
+public:
+    // Reports after the first paint once `ready` says so too (at once without one).
+    void Awaits(std::function<bool()> ready) { Ready_ = std::move(ready); }
+    // The awaited event came after the first paint.
+    void ReadyNow() {
+        if (Painted_) {
+            Report();
+        }
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !Seen_) {
             Seen_ = true;
             // The controls are painted in the same pass, after the window itself.
-            QTimer::singleShot(0, qApp, [] {
-                std::fputc('1', stdout);
-                std::fflush(stdout);
-                QCoreApplication::quit();
+            QTimer::singleShot(0, qApp, [this] {
+                Painted_ = true;
+                if (!Ready_ || Ready_()) {
+                    Report();
+                }
             });
         }
         return QObject::eventFilter(watched, event);
@@ -35,12 +55,15 @@ protected:
 
 private:
     bool Seen_ = false;
+    bool Painted_ = false;
+    std::function<bool()> Ready_;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool drill = argc > 1 && std::strcmp(argv[1], "drill") == 0;
+    const bool warned = argc > 1 && std::strcmp(argv[1], "warned") == 0;
+    const bool drill = warned || (argc > 1 && std::strcmp(argv[1], "drill") == 0);
     const bool label = argc > 1 && std::strcmp(argv[1], "label") == 0;
     const auto application = varlenc::MakeApplication(argc, argv);
     TFirstPaint firstPaint;
@@ -49,6 +72,12 @@ int main(int argc, char** argv) {
     if (drill) {
         varlenc::CreateWindows();
         window = varlenc::fVarlenc;
+        if (warned) {
+            auto* warning = window->findChild<varlenc::TListWarning*>("listWarning");
+            firstPaint.Awaits([warning] { return !warning->Running(); });
+            QObject::connect(warning, &varlenc::TListWarning::Finished, &firstPaint,
+                             &TFirstPaint::ReadyNow);
+        }
     } else {
         empty = std::make_unique<QWidget>();
         empty->resize(867, 300);

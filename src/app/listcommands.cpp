@@ -2,6 +2,8 @@
 
 #include "app/checkreport.h"
 #include "app/checkwindow.h"
+#include "app/dialogwidth.h"
+#include "app/guard.h"
 #include "app/qtext.h"
 #include "exercise/buttonhint.h"
 #include "wordlists/nounlist.h"
@@ -38,7 +40,10 @@ std::string UnreadListsReason(std::string_view folder, std::string_view reason) 
            " » n'ont pas pu être lues : " + std::string(reason);
 }
 
-TListCommands::TListCommands(QWidget* window, TListsUser& user) : Window_(window), User_(user) {}
+TListCommands::TListCommands(QWidget* window, TListsUser& user)
+    : Window_(window), User_(user), Warning_(window) {
+    Warning_.setObjectName(QStringLiteral("listWarning"));
+}
 
 void TListCommands::SetFolderChooser(TFolderChooser chooser) {
     FolderChooser_ = std::move(chooser);
@@ -62,7 +67,7 @@ void TListCommands::Open() {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     try {
-        ReadListsAgain();
+        ReadListsAgain(OpenFolderCaption);
     } catch (const std::exception&) {
         // Lists kept in use keep their folder, which the reload, the check and the help read.
         if (User_.ListsInUse()) {
@@ -73,7 +78,7 @@ void TListCommands::Open() {
 }
 
 void TListCommands::Reload() {
-    ReadListsAgain();
+    ReadListsAgain(ReloadCaption);
 }
 
 void TListCommands::Check() {
@@ -84,7 +89,28 @@ void TListCommands::Check() {
     CheckWindow_->ShowReport(folder, ReportOnFolder(folder));
 }
 
-void TListCommands::ReadListsAgain() {
+void TListCommands::WarnAboutLists() {
+    WarnAboutLists({});
+}
+
+void TListCommands::WarnAboutLists(std::string_view caption) {
+    Warning_.Start(std::filesystem::current_path(),
+                   [this, caption = std::string(caption)](const std::string& warning) {
+                       RunGuarded(Window_, [&] {
+                           User_.ShowListWarning(warning);
+                           if (caption.empty() || warning.empty()) {
+                               return;
+                           }
+                           QMessageBox box(QMessageBox::Information, Q(caption), Q(warning),
+                                           QMessageBox::Ok, Window_);
+                           box.setTextFormat(Qt::PlainText);
+                           FitCaption(box);
+                           box.exec();
+                       });
+                   });
+}
+
+void TListCommands::ReadListsAgain(std::string_view caption) {
     const std::filesystem::path folder = std::filesystem::current_path();
     try {
         User_.ReadLists();
@@ -98,6 +124,7 @@ void TListCommands::ReadListsAgain() {
         throw;
     }
     User_.StartNewExercise();
+    WarnAboutLists(caption);
     // An open check window would otherwise speak of lists no longer in use.
     if (CheckWindow_ != nullptr && CheckWindow_->isVisible()) {
         CheckWindow_->ShowReport(folder, ReportOnFolder(folder));

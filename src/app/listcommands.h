@@ -1,6 +1,8 @@
 #pragma once
 // The teacher's commands of the Exercice menu: open a folder of lists, reread them, check them.
 
+#include "app/listwarning.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,6 +16,7 @@ namespace varlenc {
 class TfCheck;
 
 inline constexpr std::string_view OpenFolderCaption = "Ouvrir un dossier de listes";
+inline constexpr std::string_view ReloadCaption = "Recharger les listes";
 
 // The folder dialog: parent, caption and starting folder in, the chosen folder out, empty on
 // Cancel. The drill asks QFileDialog; tests answer for it.
@@ -41,6 +44,9 @@ public:
     virtual void ShowListsUnread(const std::string& reason) = 0;
     // After a read: a new exercise of the new lists.
     virtual void StartNewExercise() = 0;
+    // What would stop the drill in the lists in use, in the status area; empty: nothing, and the
+    // line goes.
+    virtual void ShowListWarning(const std::string& warning) = 0;
 
 protected:
     ~TListsUser() = default;
@@ -61,14 +67,20 @@ public:
     void Reload();
     // Shows the check window on the working directory's lists.
     void Check();
+    // At start-up: checks the working directory's lists in the background, and tells the status
+    // area what would stop the drill.
+    void WarnAboutLists();
 
 private:
-    void ReadListsAgain();
+    void ReadListsAgain(std::string_view caption);
+    // `caption` empty: the status area only; otherwise also a message with that caption.
+    void WarnAboutLists(std::string_view caption);
 
     QWidget* Window_;
     TListsUser& User_;
     TFolderChooser FolderChooser_;
     TfCheck* CheckWindow_ = nullptr; // made at its first use, owned by the window as its child
+    TListWarning Warning_;
 };
 
 } // namespace varlenc

@@ -176,6 +176,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     Connect();
     Render();
     RunGuarded(this, [this] { FormCreate(); });
+    ListCommands_.WarnAboutLists();
     // After a failed start-up the grey button says why: which file, and what to do.
     Render();
     ui->btQuestion->setFocus();
@@ -206,8 +207,9 @@ void TfVarlenc::ApplyFonts() {
 }
 
 // Under the laid-out client area: the letters that no accent button types, then the rule behind
-// the last reply, what was wrong with it, and its sound. The rule line has no accessible name of
-// its own, so that a screen reader reads its text.
+// the last reply, what was wrong with it, its sound, and the warning about the lists, shown only
+// when there is one. No line has an accessible name of its own, so that a screen reader reads
+// its text.
 void TfVarlenc::AddStatusArea() {
     auto* area = new QWidget(this);
     area->setFont(ui->centralwidget->font());
@@ -233,6 +235,15 @@ void TfVarlenc::AddStatusArea() {
     lines->addLayout(MakeGapLine(area), 1, 0);
     rows->addLayout(lines);
     AddSoundLine(area, lines);
+    laWarning = new QLabel(area);
+    laWarning->setObjectName(QStringLiteral("laWarning"));
+    laWarning->setTextFormat(Qt::PlainText);
+    laWarning->setContentsMargins(8, 0, 0, 0);
+    // The warning ends with where to see the rest, so it wraps rather than being cut.
+    laWarning->setWordWrap(true);
+    laWarning->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    laWarning->hide();
+    rows->addWidget(laWarning);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(area, 1);
 }
@@ -455,6 +466,25 @@ void TfVarlenc::ShowListsUnread(const std::string& reason) {
 
 void TfVarlenc::StartNewExercise() {
     ui->mExerciseNew->trigger();
+}
+
+// The warning comes when its check is done, so it sets its own line only: a Render would
+// overwrite a reply being typed. The window grows or shrinks with the line, so that the laid-out
+// client area keeps its height.
+void TfVarlenc::ShowListWarning(const std::string& warning) {
+    const int before = statusBar()->sizeHint().height();
+    laWarning->setText(Q(warning));
+    if (!warning.empty()) {
+        // A wrapped label's own size hint is for some narrower width; the lines it needs across
+        // the status area are what the window makes room for.
+        laWarning->setFixedHeight(
+            laWarning->heightForWidth(laWarning->parentWidget()->contentsRect().width()));
+    }
+    laWarning->setVisible(!warning.empty());
+    // The status bar sizes itself to its widgets with the next layout pass; this is that pass.
+    laWarning->parentWidget()->updateGeometry();
+    QCoreApplication::sendPostedEvents(statusBar(), QEvent::LayoutRequest);
+    resize(width(), height() + statusBar()->sizeHint().height() - before);
 }
 
 void TfVarlenc::mExerciseReviewClick() {

@@ -97,6 +97,7 @@ private:
     bool ListsInUse() const override;
     void ShowListsUnread(const std::string& reason) override;
     void StartNewExercise() override;
+    void ShowListWarning(const std::string& warning) override;
 
     std::unique_ptr<Ui::TfVarlenc> ui;
     TExercise Exercise_;
@@ -112,6 +113,7 @@ private:
     std::vector<TRuleItem> RuleItemsShown_;
     QLabel* laGap = nullptr;
     QLabel* laGapReply = nullptr;
+    QLabel* laWarning = nullptr;
     TSecondClickFilter* SecondClick_ = nullptr;
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;

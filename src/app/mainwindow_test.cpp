@@ -78,6 +78,75 @@ protected:
     }
 };
 
+struct TControl {
+    const char* name;
+    QRect geometry;
+    const char* text;
+    int pixels;
+    bool boldOrUnderlined;
+};
+const TControl LaidOutControls[] = {
+    {"StaticText1", {205, 8, 456, 37}, "Le féminin des substantifs.", 22, true},
+    {"laQuestion", {10, 56, 73, 23}, "Question:", 17, true},
+    {"Label5", {714, 56, 83, 23}, "Evaluation:", 17, true},
+    {"Label1", {10, 108, 67, 23}, "Masculin", 17, false},
+    {"Label2", {355, 108, 60, 23}, "Féminin", 17, false},
+    {"Label6", {714, 108, 76, 23}, "Questions", 17, false},
+    {"Label7", {714, 144, 56, 23}, "Correct", 17, false},
+    {"Label8", {714, 180, 34, 23}, "Faux", 17, false},
+    {"Label9", {714, 217, 51, 23}, "Succès", 17, false},
+    {"edMasc", {85, 104, 240, 31}, "", 17, false},
+    {"edFem", {423, 104, 240, 31}, "", 17, false},
+    {"edQuestions", {802, 104, 56, 31}, "", 17, false},
+    {"edCorrect", {802, 140, 56, 31}, "", 17, false},
+    {"edFalse", {802, 176, 56, 31}, "", 17, false},
+    {"edEval", {10, 213, 653, 31}, "", 17, false},
+    {"edSuccess", {802, 213, 56, 31}, "", 17, false},
+    {"btAcirc", {10, 152, 40, 31}, "â", 17, false},
+    {"btEaigu", {86, 152, 40, 31}, "é", 17, false},
+    {"btEgrave", {162, 152, 40, 31}, "è", 17, false},
+    {"btEcirc", {238, 152, 40, 31}, "ê", 17, false},
+    {"btEtrema", {314, 152, 40, 31}, "ë", 17, false},
+    {"btIcirc", {390, 152, 40, 31}, "î", 17, false},
+    {"btItrema", {466, 152, 40, 31}, "ï", 17, false},
+    {"btUcirc", {542, 152, 40, 31}, "û", 17, false},
+    {"btCcedil", {623, 152, 40, 31}, "ç", 17, false},
+    {"btQuestion", {738, 264, 120, 31}, "Commencer", 17, false},
+};
+
+// A control as laid out: its place, its font, its text, and how it takes the focus.
+void ExpectAsLaidOut(QWidget* widget, const TControl& c) {
+    EXPECT_EQ(widget->font().pixelSize(), c.pixels);
+    EXPECT_EQ(widget->font().bold() || widget->font().underline(), c.boldOrUnderlined);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // A caption keeps its place and is never cut: it grows to its text if need be.
+        EXPECT_EQ(label->pos(), c.geometry.topLeft());
+        EXPECT_EQ(label->height(), c.geometry.height());
+        EXPECT_GE(label->width(), c.geometry.width());
+        EXPECT_GE(label->width(), label->sizeHint().width());
+        EXPECT_EQ(label->text(), c.text);
+    } else {
+        EXPECT_EQ(widget->geometry(), c.geometry);
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        EXPECT_EQ(edit->text(), c.text);
+        const bool reply = edit->objectName() == "edFem";
+        EXPECT_EQ(edit->isReadOnly(), !reply);
+        EXPECT_EQ(edit->focusPolicy(), reply ? Qt::StrongFocus : Qt::ClickFocus);
+        const bool score = edit->x() == 802;
+        EXPECT_EQ(bool(edit->alignment() & Qt::AlignRight), score);
+        EXPECT_EQ(ShownBackground(edit), DefaultBase(edit));
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        EXPECT_EQ(button->text(), c.text);
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_FALSE(button->autoDefault() || button->isDefault());
+        const bool question = button->objectName() == "btQuestion";
+        EXPECT_EQ(button->focusPolicy(), question ? Qt::StrongFocus : Qt::NoFocus);
+    }
+}
+
 TEST_F(MainWindow, StartsWithTheLayoutAndAReadyExercise) {
     CreateWindows();
     // The focus is set at start-up, not left to whichever control the platform picks first.
@@ -91,74 +160,11 @@ TEST_F(MainWindow, StartsWithTheLayoutAndAReadyExercise) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 
-    struct TControl {
-        const char* name;
-        QRect geometry;
-        const char* text;
-        int pixels;
-        bool boldOrUnderlined;
-    };
-    const TControl controls[] = {
-        {"StaticText1", {205, 8, 456, 37}, "Le féminin des substantifs.", 22, true},
-        {"laQuestion", {10, 56, 73, 23}, "Question:", 17, true},
-        {"Label5", {714, 56, 83, 23}, "Evaluation:", 17, true},
-        {"Label1", {10, 108, 67, 23}, "Masculin", 17, false},
-        {"Label2", {355, 108, 60, 23}, "Féminin", 17, false},
-        {"Label6", {714, 108, 76, 23}, "Questions", 17, false},
-        {"Label7", {714, 144, 56, 23}, "Correct", 17, false},
-        {"Label8", {714, 180, 34, 23}, "Faux", 17, false},
-        {"Label9", {714, 217, 51, 23}, "Succès", 17, false},
-        {"edMasc", {85, 104, 240, 31}, "", 17, false},
-        {"edFem", {423, 104, 240, 31}, "", 17, false},
-        {"edQuestions", {802, 104, 56, 31}, "", 17, false},
-        {"edCorrect", {802, 140, 56, 31}, "", 17, false},
-        {"edFalse", {802, 176, 56, 31}, "", 17, false},
-        {"edEval", {10, 213, 653, 31}, "", 17, false},
-        {"edSuccess", {802, 213, 56, 31}, "", 17, false},
-        {"btAcirc", {10, 152, 40, 31}, "â", 17, false},
-        {"btEaigu", {86, 152, 40, 31}, "é", 17, false},
-        {"btEgrave", {162, 152, 40, 31}, "è", 17, false},
-        {"btEcirc", {238, 152, 40, 31}, "ê", 17, false},
-        {"btEtrema", {314, 152, 40, 31}, "ë", 17, false},
-        {"btIcirc", {390, 152, 40, 31}, "î", 17, false},
-        {"btItrema", {466, 152, 40, 31}, "ï", 17, false},
-        {"btUcirc", {542, 152, 40, 31}, "û", 17, false},
-        {"btCcedil", {623, 152, 40, 31}, "ç", 17, false},
-        {"btQuestion", {738, 264, 120, 31}, "Commencer", 17, false},
-    };
-    for (const TControl& c : controls) {
+    for (const TControl& c : LaidOutControls) {
         SCOPED_TRACE(c.name);
         QWidget* widget = Find<QWidget>(c.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->font().pixelSize(), c.pixels);
-        EXPECT_EQ(widget->font().bold() || widget->font().underline(), c.boldOrUnderlined);
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            // A caption keeps its place and is never cut: it grows to its text if need be.
-            EXPECT_EQ(label->pos(), c.geometry.topLeft());
-            EXPECT_EQ(label->height(), c.geometry.height());
-            EXPECT_GE(label->width(), c.geometry.width());
-            EXPECT_GE(label->width(), label->sizeHint().width());
-            EXPECT_EQ(label->text(), c.text);
-        } else {
-            EXPECT_EQ(widget->geometry(), c.geometry);
-        }
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            EXPECT_EQ(edit->text(), c.text);
-            const bool reply = edit->objectName() == "edFem";
-            EXPECT_EQ(edit->isReadOnly(), !reply);
-            EXPECT_EQ(edit->focusPolicy(), reply ? Qt::StrongFocus : Qt::ClickFocus);
-            const bool score = edit->x() == 802;
-            EXPECT_EQ(bool(edit->alignment() & Qt::AlignRight), score);
-            EXPECT_EQ(ShownBackground(edit), DefaultBase(edit));
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            EXPECT_EQ(button->text(), c.text);
-            EXPECT_TRUE(button->isEnabled());
-            EXPECT_FALSE(button->autoDefault() || button->isDefault());
-            const bool question = button->objectName() == "btQuestion";
-            EXPECT_EQ(button->focusPolicy(), question ? Qt::StrongFocus : Qt::NoFocus);
-        }
+        ExpectAsLaidOut(widget, c);
     }
     EXPECT_TRUE(Find<QLabel>("StaticText1")->font().bold());
     EXPECT_TRUE(Find<QLabel>("laQuestion")->font().underline());

@@ -279,6 +279,45 @@ protected:
     }
 
     // The drill's invariants, in the window and in the exercise behind it.
+    // The question button's caption and state agree with where the exercise stands.
+    ::testing::AssertionResult ButtonHolds() const {
+        const TExercise& e = fVarlenc->Exercise();
+        const auto* button = fVarlenc->findChild<QPushButton*>("btQuestion");
+        const std::string caption = button->text().toStdString();
+        const bool enabled = button->isEnabled();
+        const bool ready = caption == "Commencer" && enabled && e.QuestionNumber() == 0;
+        const bool waiting = caption == "Réponse" && enabled && e.QuestionNumber() >= 1;
+        const bool evaluated = caption == "Question" && enabled && e.QuestionNumber() >= 1 &&
+                               e.QuestionNumber() < e.ExerciseQuestions();
+        const bool finished =
+            caption == "Question" && !enabled && e.QuestionNumber() == e.ExerciseQuestions();
+        // An exercise with no noun to draw is refused: it never leaves Ready, button off.
+        const bool refused = caption == "Commencer" && !enabled && e.ExerciseQuestions() == 0;
+        if (!(ready || waiting || evaluated || finished || refused)) {
+            return ::testing::AssertionFailure()
+                   << "button \"" << caption << "\" " << (enabled ? "on" : "off") << " at question "
+                   << e.QuestionNumber() << " of " << e.ExerciseQuestions();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The score boxes are all empty or add up.
+    ::testing::AssertionResult ScoreBoxesHold() const {
+        const QString questions = Text("edQuestions");
+        const QString correct = Text("edCorrect");
+        const QString wrong = Text("edFalse");
+        if (questions.isEmpty() || correct.isEmpty() || wrong.isEmpty()) {
+            if (!(questions.isEmpty() && correct.isEmpty() && wrong.isEmpty())) {
+                return ::testing::AssertionFailure() << "only some score boxes are empty";
+            }
+        } else if (wrong.toInt() != questions.toInt() - correct.toInt()) {
+            return ::testing::AssertionFailure()
+                   << "edFalse " << wrong.toStdString() << " is not " << questions.toStdString()
+                   << " - " << correct.toStdString();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     ::testing::AssertionResult Holds() const {
         const TExercise& e = fVarlenc->Exercise();
         if (!(0 <= e.CorrectCount() && e.CorrectCount() <= e.QuestionNumber() &&
@@ -297,34 +336,14 @@ protected:
         if (distinct.size() != Asked.size()) {
             return ::testing::AssertionFailure() << "a noun came twice in one exercise";
         }
-        const auto* button = fVarlenc->findChild<QPushButton*>("btQuestion");
-        const std::string caption = button->text().toStdString();
-        const bool enabled = button->isEnabled();
-        const bool ready = caption == "Commencer" && enabled && e.QuestionNumber() == 0;
-        const bool waiting = caption == "Réponse" && enabled && e.QuestionNumber() >= 1;
-        const bool evaluated = caption == "Question" && enabled && e.QuestionNumber() >= 1 &&
-                               e.QuestionNumber() < e.ExerciseQuestions();
-        const bool finished =
-            caption == "Question" && !enabled && e.QuestionNumber() == e.ExerciseQuestions();
-        // An exercise with no noun to draw is refused: it never leaves Ready, button off.
-        const bool refused = caption == "Commencer" && !enabled && e.ExerciseQuestions() == 0;
-        if (!(ready || waiting || evaluated || finished || refused)) {
-            return ::testing::AssertionFailure()
-                   << "button \"" << caption << "\" " << (enabled ? "on" : "off") << " at question "
-                   << e.QuestionNumber() << " of " << e.ExerciseQuestions();
+        if (auto button = ButtonHolds(); !button) {
+            return button;
         }
-        const QString questions = Text("edQuestions");
-        const QString correct = Text("edCorrect");
-        const QString wrong = Text("edFalse");
-        if (questions.isEmpty() || correct.isEmpty() || wrong.isEmpty()) {
-            if (!(questions.isEmpty() && correct.isEmpty() && wrong.isEmpty())) {
-                return ::testing::AssertionFailure() << "only some score boxes are empty";
-            }
-        } else if (wrong.toInt() != questions.toInt() - correct.toInt()) {
-            return ::testing::AssertionFailure()
-                   << "edFalse " << wrong.toStdString() << " is not " << questions.toStdString()
-                   << " - " << correct.toStdString();
+        if (auto score = ScoreBoxesHold(); !score) {
+            return score;
         }
+        const std::string caption =
+            fVarlenc->findChild<QPushButton*>("btQuestion")->text().toStdString();
         // The review has one row per evaluated question, and the Bilan shows them all.
         const std::size_t replied =
             static_cast<std::size_t>(e.QuestionNumber()) - (caption == "Réponse" ? 1 : 0);

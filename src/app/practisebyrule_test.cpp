@@ -73,7 +73,7 @@ protected:
     // closed.
     QString AskAndReply(bool right) {
         Click("btQuestion");
-        const QString shown = Text("edMasc");
+        QString shown = Text("edMasc");
         const bool last =
             fVarlenc->Exercise().QuestionNumber() == fVarlenc->Exercise().ExerciseQuestions();
         TypeText(Find<QLineEdit>("edFem"),
@@ -95,6 +95,7 @@ protected:
         std::vector<std::vector<QString>> rows;
         for (int r = 0; r < cells->rowCount(); ++r) {
             std::vector<QString> row;
+            row.reserve(static_cast<std::size_t>(cells->columnCount()));
             for (int c = 0; c < cells->columnCount(); ++c) {
                 row.push_back(cells->cellAt(r, c)->text(QAccessible::Name));
             }
@@ -189,6 +190,7 @@ TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesC
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name), "Par règle");
     std::vector<QString> headers;
+    headers.reserve(static_cast<std::size_t>(table->columnCount()));
     for (int c = 0; c < table->columnCount(); ++c) {
         headers.push_back(table->horizontalHeaderItem(c)->text());
     }

@@ -88,7 +88,11 @@ TfReview::TfReview(QWidget* parent, THeardSame heardSame)
     connect(ui->btPractiseRule, &QPushButton::clicked, this, &TfReview::btPractiseRuleClick);
 }
 
-TfReview::~TfReview() = default;
+TfReview::~TfReview() {
+    // The table goes with the widgets below this class, and its scroll bar signals on the way:
+    // by then this is no TfReview any more.
+    ui->tbQuestions->verticalScrollBar()->disconnect(this);
+}
 
 void TfReview::ShowReview(const TReview& review) {
     // The scores first: their rows may change the layout, which the scroll below must follow.

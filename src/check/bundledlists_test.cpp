@@ -26,6 +26,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varlenc {
 namespace {
@@ -77,6 +78,23 @@ protected:
         TListLines IrregularLines;
     };
     static const TData& Data() { return *Data_; }
+
+    // Each irregular noun of the list with its two replies.
+    struct TIrregularPair {
+        const TNoun* Noun;
+        std::string Answer1;
+        std::string Answer2;
+    };
+    static std::vector<TIrregularPair> IrregularPairs() {
+        std::vector<TIrregularPair> pairs;
+        for (const TNoun& noun : Data().Nouns) {
+            if (IsIrregularCode(noun.Code)) {
+                TIrregularPair& pair = pairs.emplace_back(TIrregularPair{&noun, {}, {}});
+                GetFeminine(noun, Data().Irregulars, pair.Answer1, pair.Answer2);
+            }
+        }
+        return pairs;
+    }
 
     // Line of the file that entry `index` came from, for readable failures.
     static std::int64_t NounLine(std::size_t index) { return Data_->NounLines.EntryLines[index]; }
@@ -360,13 +378,8 @@ const std::map<std::string_view, std::string_view> IrregularsFollowingRules = {
 
 TEST_F(BundledListsTest, AnIrregularNounNamesTheEndingRulesItsPairFollows) {
     std::set<std::string_view> met;
-    for (const TNoun& noun : Data().Nouns) {
-        if (!IsIrregularCode(noun.Code)) {
-            continue;
-        }
-        std::string answer1;
-        std::string answer2;
-        GetFeminine(noun, Data().Irregulars, answer1, answer2);
+    for (const auto& [nounPtr, answer1, answer2] : IrregularPairs()) {
+        const TNoun& noun = *nounPtr;
         const auto following = IrregularsFollowingRules.find(noun.Masculine);
         const std::string_view expected =
             following == IrregularsFollowingRules.end() ? "irrégulier" : following->second;
@@ -399,13 +412,8 @@ const std::map<std::string_view, std::set<std::string_view>> IrregularGroups = {
 
 TEST_F(BundledListsTest, AnIrregularNounFollowingAnEndingRuleIsInThatRulesGroup) {
     std::size_t grouped = 0;
-    for (const TNoun& noun : Data().Nouns) {
-        if (!IsIrregularCode(noun.Code)) {
-            continue;
-        }
-        std::string answer1;
-        std::string answer2;
-        GetFeminine(noun, Data().Irregulars, answer1, answer2);
+    for (const auto& [nounPtr, answer1, answer2] : IrregularPairs()) {
+        const TNoun& noun = *nounPtr;
         std::string_view expected = "forme irrégulière";
         for (const auto& [group, nouns] : IrregularGroups) {
             if (nouns.count(noun.Masculine)) {

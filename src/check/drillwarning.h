@@ -2,7 +2,7 @@
 // The warning the drill shows before a list stops it: what a check without the dictionary found
 // that the learner would meet as a "Program error" or as letters nobody can type.
 
-#include "check/checker.h"
+#include "check/checkresult.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "check/drillwarning.h"
 
+#include "check/checker.h"
 #include "testing/nounline.h"
 #include "testing/tempdir.h"
 #include "wordlists/irregularlist.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The dictionary and the accepted words a check spells with, as its options name them.
 
-#include "check/checker.h"
+#include "check/checkresult.h"
 #include "check/dictionary.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // The drill's window keeps what is wrong with the lists, as records of a TCheckResult.
 
-#include "check/checker.h"
+#include "check/checkresult.h"
 #include "check/report.h"
 
 #include <string>

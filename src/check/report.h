@@ -2,7 +2,7 @@
 // Where the check's results go, and the command's text report: one tab-separated line per noun
 // on standard output, the findings and the summary on standard error, both as they come.
 
-#include "check/checker.h"
+#include "check/checkresult.h"
 #include "check/finding.h"
 #include "check/nouncheck.h"
 #include "wordlists/nounlist.h"

@@ -76,19 +76,6 @@ void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::str
     }
 }
 
-std::string_view BareNoun(std::string_view masculine) {
-    // " (" is ASCII, so its first byte match is also its first character match.
-    return masculine.substr(0, masculine.find(" ("));
-}
-
-bool IsSuffixCode(char code) {
-    return code == 'R' || code == 'L' || code == 'r' || code == 'l';
-}
-
-bool IsIrregularCode(char code) {
-    return code == 'I' || code == 'i';
-}
-
 bool IsNoFeminine(std::string_view answer1) {
     return answer1 == ArticleMasculine || answer1 == ArticleFeminine;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The accepted replies of one noun, by its code letter.
 
+#include "feminine/barenoun.h"
 #include "feminine/irregularlookup.h"
 #include "feminine/rule.h"
 #include "wordlists/irregularlist.h"
@@ -10,18 +11,6 @@
 #include <string_view>
 
 namespace varlenc {
-
-inline constexpr std::string_view ArticleMasculine = "un ";
-inline constexpr std::string_view ArticleFeminine = "une ";
-inline constexpr std::string_view ArticleWoman = "une femme ";
-
-// The Masculine cut before its first " (", which starts a note such as "(juridique)".
-std::string_view BareNoun(std::string_view masculine);
-
-// True for the suffix-rule letters R, L, r and l.
-bool IsSuffixCode(char code);
-// True for the irregular letters I and i.
-bool IsIrregularCode(char code);
 
 // The two replies that a rule forms from a bare noun, both replaced whole. An irregular noun's
 // come from its list: Irregular gives two empty replies here.

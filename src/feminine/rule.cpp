@@ -1,6 +1,6 @@
 #include "feminine/rule.h"
 
-#include "feminine/feminine.h"
+#include "feminine/barenoun.h"
 #include "feminine/suffixrules.h"
 
 namespace varlenc {

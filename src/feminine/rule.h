@@ -1,6 +1,7 @@
 #pragma once
 // What formed the accepted replies of a noun, and its French wording for teachers and learners.
 
+#include "feminine/ruleid.h"
 #include "wordlists/nounlist.h"
 
 #include <array>
@@ -10,42 +11,6 @@
 #include <string_view>
 
 namespace varlenc {
-
-// One byte, so that a table of one rule per noun stays small for a long list.
-enum class TRule : std::uint8_t {
-    Irregular,   // I, i: the irregular list
-    NoFeminine,  // N, n: "un X"
-    SameForm,    // C, c, m: "une X"
-    SameFormOrE, // M: "une X" or "une Xe"
-    Woman,       // P, p: "un X" or "une femme X"
-    PlusE,       // -, other letters: "+e"
-    AlreadyE,    // -, other letters, a noun already in -e: only the article changes
-    FVe,         // the suffix cascade, row by row
-    PVe,
-    ElElle,
-    XSe,
-    ErEre,
-    EauElle,
-    TeurTrice,
-    TeurTriceOrTeuse, // r, l: inventeur, reporteur
-    TeurTeuse,
-    DeurDrice,
-    EurEresse,
-    EurEure,
-    EurEuse,
-    TTe,
-    TTte,
-    InIne,
-    NNe,
-    NNne,
-    EEsse,
-    EAccentEsse,
-    ENone,
-    EAccentNone,
-    None,
-};
-
-inline constexpr std::size_t RuleCount = static_cast<std::size_t>(TRule::None) + 1;
 
 // The rule that GetFeminine follows for this noun, decided from its code letter and Masculine
 // alone (an irregular noun is Irregular whether or not the list holds its entry).

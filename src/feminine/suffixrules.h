@@ -2,7 +2,7 @@
 // The cascade of French suffix rules for the code letters R, L, r and l: one table of rows.
 
 #include "feminine/exceptionlists.h"
-#include "feminine/rule.h"
+#include "feminine/ruleid.h"
 
 #include <cstdint>
 #include <span>

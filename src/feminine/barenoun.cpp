@@ -1,0 +1,18 @@
+#include "feminine/barenoun.h"
+
+namespace varlenc {
+
+std::string_view BareNoun(std::string_view masculine) {
+    // " (" is ASCII, so its first byte match is also its first character match.
+    return masculine.substr(0, masculine.find(" ("));
+}
+
+bool IsSuffixCode(char code) {
+    return code == 'R' || code == 'L' || code == 'r' || code == 'l';
+}
+
+bool IsIrregularCode(char code) {
+    return code == 'I' || code == 'i';
+}
+
+} // namespace varlenc
