@@ -1,6 +1,8 @@
 // The lists shipped in data/ are what learners meet first: read them with the drill's own
 // readers and prove them well formed, so that a slip in an edit fails the build, not a lesson.
 
+#include "check/checker.h"
+#include "check/drillwarning.h"
 #include "check/finding.h"
 #include "check/listlines.h"
 #include "exercise/rulegroups.h"
@@ -11,6 +13,8 @@
 #include "feminine/feminine.h"
 #include "feminine/rule.h"
 #include "feminine/suffixrules.h"
+#include "testing/nounline.h"
+#include "testing/tempdir.h"
 #include "testing/walkfeminine.h"
 #include "text/utf8checks.h"
 #include "text/utf8text.h"
@@ -545,6 +549,37 @@ TEST_F(BundledListsTest, TheHelpTextsQuoteWhatTheDrillShows) {
     for (const std::string& words : quoted) {
         EXPECT_TRUE(texts["help2.txt"].find(words) != std::string::npos) << "not quoted: " << words;
     }
+}
+
+// The text with each line break and the indent after it read as one blank, as a quote that the
+// help wraps over two lines.
+std::string Unwrapped(std::string_view text) {
+    std::string joined;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\n') {
+            joined += text[at];
+            continue;
+        }
+        joined += ' ';
+        while (at + 1 < text.size() && text[at + 1] == ' ') {
+            ++at;
+        }
+    }
+    return joined;
+}
+
+TEST(BundledHelpTexts, TheProgramHelpShowsTheWarningOfListsThatWouldStopTheDrill) {
+    const testing::TTempDir dir;
+    dir.Write(NounFileName,
+              testing::NounLine("héros", "I") + "\n" + testing::NounLine("dieu", "I") + "\n");
+    dir.Write(IrregularFileName, "");
+    TCheckOptions noSpelling;
+    noSpelling.Spell = false;
+    const std::string warning = DrillWarning(CheckFolder(dir.Path(), noSpelling));
+    ASSERT_FALSE(warning.empty());
+    std::string help;
+    ReadFileBytes(DataDir / "help2.txt", help);
+    EXPECT_TRUE(Unwrapped(help).find(warning) != std::string::npos) << "not quoted: " << warning;
 }
 
 } // namespace
