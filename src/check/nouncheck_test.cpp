@@ -12,7 +12,12 @@ namespace {
 // problem column in both languages.
 struct TNounCase {
     const char* Name;
-    TNoun Noun;
+    // Plain bytes, made a TNoun in the test: at -O2 GCC 12 takes a string inside a table's
+    // nested braces for one that may be used uninitialised.
+    struct {
+        const char* Masculine;
+        char Code;
+    } Noun;
     TIrregulars Irregulars;
     std::string Answer1;
     std::string Answer2;
@@ -36,7 +41,7 @@ TEST_P(CheckNounTest, RepliesAndProblems) {
     // Reused, as the checker reuses it: nothing of an earlier noun may stay.
     check.Problems.Unknown = {"reste"};
     check.Problems.Untypable = TFinding{TFindingKind::OverlongForm, "C0 A0"};
-    CheckNoun(c.Noun, lookup, unreadableLookup, nullptr, check);
+    CheckNoun(TNoun{c.Noun.Masculine, c.Noun.Code}, lookup, unreadableLookup, nullptr, check);
     EXPECT_EQ(check.Answer1, c.Answer1);
     EXPECT_EQ(check.Answer2, c.Answer2);
     std::string english;
@@ -49,71 +54,67 @@ TEST_P(CheckNounTest, RepliesAndProblems) {
     EXPECT_EQ(check.Problems.Empty(), c.English.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Nouns, CheckNounTest,
-    ::testing::Values(
-        TNounCase{"Clean", {"ami", '-'}, {}, "une amie", "une amie", "", ""},
-        TNounCase{"Irregular",
-                  {"roi", 'I'},
-                  {{"roi", "reine", "reine"}},
-                  "une reine",
-                  "une reine",
-                  "",
-                  ""},
-        TNounCase{"MissingIrregular",
-                  {"dieu", 'I'},
-                  {{"roi", "reine", "reine"}},
-                  "",
-                  "",
-                  "missing irregular",
-                  "entrée manquante dans irreguliers.txt"},
-        TNounCase{"IrregularInLatin1",
-                  {"héros", 'I'},
-                  {{"h\xE9ros", "h\xE9ro\xEFne", "h\xE9ro\xEFne"}},
-                  "",
-                  "",
-                  "irregular entry unreadable: irreguliers.txt is not valid UTF-8 (saved in "
-                  "another encoding?)",
-                  "entrée illisible dans irreguliers.txt : fichier enregistré dans un autre "
-                  "encodage ?"},
-        TNounCase{"NoFeminine",
-                  {"bijou", 'R'},
-                  {},
-                  "une ",
-                  "une ",
-                  "no feminine",
-                  "aucun féminin : l'exercice s'arrêterait sur ce substantif"},
-        TNounCase{"DecomposedMasculine",
-                  {"e\xCC\x81le\xCC\x80ve", 'C'},
-                  {},
-                  "une e\xCC\x81le\xCC\x80ve",
-                  "une e\xCC\x81le\xCC\x80ve",
-                  "decomposed letters (combining marks U+0301, U+0300): write each accented "
-                  "letter as one character",
-                  "lettres décomposées (signes combinants U+0301, U+0300) : écrivez chaque "
-                  "lettre accentuée en un seul caractère",
-                  true},
-        // The irregular entry brings the letter; a missing entry and an untypable noun are
-        // both told, "; " between them (" ; " in French).
-        TNounCase{"DecomposedFeminine",
-                  {"héros", 'I'},
-                  {{"héros", "héroi\xCC\x88ne", "héroi\xCC\x88ne"}},
-                  "une héroi\xCC\x88ne",
-                  "une héroi\xCC\x88ne",
-                  "decomposed letter (combining mark U+0308): write the accented letter as one "
-                  "character",
-                  "lettre décomposée (signe combinant U+0308) : écrivez la lettre accentuée en "
-                  "un seul caractère"},
-        TNounCase{"MissingAndOverlong",
-                  {"roi\xC0\xA0", 'I'},
-                  {},
-                  "",
-                  "",
-                  "missing irregular; overlong UTF-8 form (C0 A0): no keyboard types it",
-                  "entrée manquante dans irreguliers.txt ; forme UTF-8 trop longue (C0 A0) : "
-                  "aucun clavier ne la tape",
-                  true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+const TNounCase NounCases[] = {
+    TNounCase{"Clean", {"ami", '-'}, {}, "une amie", "une amie", "", ""},
+    TNounCase{
+        "Irregular", {"roi", 'I'}, {{"roi", "reine", "reine"}}, "une reine", "une reine", "", ""},
+    TNounCase{"MissingIrregular",
+              {"dieu", 'I'},
+              {{"roi", "reine", "reine"}},
+              "",
+              "",
+              "missing irregular",
+              "entrée manquante dans irreguliers.txt"},
+    TNounCase{"IrregularInLatin1",
+              {"héros", 'I'},
+              {{"h\xE9ros", "h\xE9ro\xEFne", "h\xE9ro\xEFne"}},
+              "",
+              "",
+              "irregular entry unreadable: irreguliers.txt is not valid UTF-8 (saved in "
+              "another encoding?)",
+              "entrée illisible dans irreguliers.txt : fichier enregistré dans un autre "
+              "encodage ?"},
+    TNounCase{"NoFeminine",
+              {"bijou", 'R'},
+              {},
+              "une ",
+              "une ",
+              "no feminine",
+              "aucun féminin : l'exercice s'arrêterait sur ce substantif"},
+    TNounCase{"DecomposedMasculine",
+              {"e\xCC\x81le\xCC\x80ve", 'C'},
+              {},
+              "une e\xCC\x81le\xCC\x80ve",
+              "une e\xCC\x81le\xCC\x80ve",
+              "decomposed letters (combining marks U+0301, U+0300): write each accented "
+              "letter as one character",
+              "lettres décomposées (signes combinants U+0301, U+0300) : écrivez chaque "
+              "lettre accentuée en un seul caractère",
+              true},
+    // The irregular entry brings the letter; a missing entry and an untypable noun are
+    // both told, "; " between them (" ; " in French).
+    TNounCase{"DecomposedFeminine",
+              {"héros", 'I'},
+              {{"héros", "héroi\xCC\x88ne", "héroi\xCC\x88ne"}},
+              "une héroi\xCC\x88ne",
+              "une héroi\xCC\x88ne",
+              "decomposed letter (combining mark U+0308): write the accented letter as one "
+              "character",
+              "lettre décomposée (signe combinant U+0308) : écrivez la lettre accentuée en "
+              "un seul caractère"},
+    TNounCase{"MissingAndOverlong",
+              {"roi\xC0\xA0", 'I'},
+              {},
+              "",
+              "",
+              "missing irregular; overlong UTF-8 form (C0 A0): no keyboard types it",
+              "entrée manquante dans irreguliers.txt ; forme UTF-8 trop longue (C0 A0) : "
+              "aucun clavier ne la tape",
+              true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Nouns, CheckNounTest, ::testing::ValuesIn(NounCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace varlenc
