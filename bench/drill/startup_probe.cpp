@@ -32,7 +32,7 @@ public:
     // Reports after the first paint once `ready` says so too (at once without one).
     void Awaits(std::function<bool()> ready) { Ready_ = std::move(ready); }
     // The awaited event came after the first paint.
-    void ReadyNow() {
+    void ReadyNow() const {
         if (Painted_) {
             Report();
         }
