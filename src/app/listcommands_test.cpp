@@ -1,5 +1,6 @@
 // Opening, rereading and checking the teacher's lists from the Exercice menu.
 
+#include "app/listwarning.h"
 #include "testing/windowtest.h"
 
 #include <QAccessible>
@@ -380,6 +381,16 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     // Opening another folder while it is shown checks the new lists.
     Other.Write("substantifs.txt", OtherNouns() + NounLine("neveu", "I") + "\n");
     Open(Other.Path());
+    {
+        // The drill warns of neveu in a message of its own once its check is done.
+        TShownMessage warned;
+        TModalAnswer modal(warned);
+        auto* warning = fVarlenc->findChild<TListWarning*>("listWarning");
+        ASSERT_NE(warning, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
+        EXPECT_EQ(warned.Text, "Attention : 1 substantif arrêterait l'exercice (neveu) — "
+                               "Exercice > Vérifier les listes…");
+    }
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
     EXPECT_EQ(Summary(), "13 substantifs (11 non réguliers) : 1 problème.");
