@@ -107,13 +107,18 @@ std::vector<TDiffSegment> AlignText(std::string_view typed, std::string_view exp
     for (std::size_t i = 0; i < start; ++i) {
         Add(segments, TDiffKind::Same, t[i], t[i]);
     }
-    if ((tEnd - start + 1) * (eEnd - start + 1) <= MaxCells) {
+    if (start == tEnd || start == eEnd) {
+        // Only missing or only extra text: one run, and no table to build.
+        for (std::size_t j = start; j < eEnd; ++j) {
+            Add(segments, TDiffKind::Missing, "", e[j]);
+        }
+        for (std::size_t i = start; i < tEnd; ++i) {
+            Add(segments, TDiffKind::Extra, t[i], "");
+        }
+    } else if ((tEnd - start + 1) * (eEnd - start + 1) <= MaxCells) {
         AlignMiddle(t, start, tEnd, e, start, eEnd, segments);
     } else {
-        const TDiffKind kind = start == tEnd   ? TDiffKind::Missing
-                               : start == eEnd ? TDiffKind::Extra
-                                               : TDiffKind::Replaced;
-        segments.push_back({kind, "", ""});
+        segments.push_back({TDiffKind::Replaced, "", ""});
         for (std::size_t i = start; i < tEnd; ++i) {
             segments.back().Typed += t[i];
         }
