@@ -1,5 +1,6 @@
 #include "feminine/diagnosis.h"
 
+#include "feminine/codeletter.h"
 #include "feminine/feminine.h"
 #include "feminine/rule.h"
 #include "feminine/suffixrules.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace varlenc {
 
@@ -212,14 +214,26 @@ struct TCandidate {
     std::string Rule;
 };
 
+// Letters of one kind that differ in nothing else form the same replies: one of them is enough.
+bool FirstOfItsDerivation(std::span<const TCodeLetter> letters, std::size_t row) {
+    return std::ranges::none_of(letters.first(row), [&](const TCodeLetter& earlier) {
+        return earlier.Kind == letters[row].Kind &&
+               earlier.TeuseAlternative == letters[row].TeuseAlternative;
+    });
+}
+
 // What the other rules give for this noun: every code letter's derivation, then every ending
 // rule of the cascade whose ending the noun has, whatever the exception lists say.
 std::vector<TCandidate> RuleCandidates(const TNoun& noun, const TIrregularLookup& lookup) {
     std::vector<TCandidate> candidates;
     std::string answer1;
     std::string answer2;
-    for (const char code : std::string_view("-INCPMmRr")) {
-        const TNoun other{noun.Masculine, code};
+    const std::span<const TCodeLetter> letters = CodeLetters();
+    for (std::size_t row = 0; row < letters.size(); ++row) {
+        if (!FirstOfItsDerivation(letters, row)) {
+            continue;
+        }
+        const TNoun other{noun.Masculine, letters[row].Letter};
         GetFeminine(other, lookup, answer1, answer2);
         const std::string rule = NounRuleText(other, answer1, answer2);
         for (const std::string& reply : {answer1, answer2}) {
