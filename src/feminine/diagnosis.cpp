@@ -315,6 +315,36 @@ constexpr std::array<TTextKind, 3> TextKinds = {{
     {TMistakeKind::Accent, AccentSentence},
 }};
 
+// Longer than this, a reply cannot be an accepted reply with a wrong article, capital, space,
+// accent or rule: those add a few bytes at most, a decomposed accent one byte a letter.
+bool FarLonger(std::string_view reply, const TAccepted& accepted) {
+    const std::size_t longest = std::max(accepted[0].size(), accepted[1].size());
+    return reply.size() > 4 * longest + 64;
+}
+
+// The letters of a paste, compared by their start only: the work and the memory stay bounded
+// whatever the reply's length.
+TDiagnosis FarLongerDiagnosis(std::string_view reply, std::string_view accepted) {
+    std::string_view compared = reply;
+    if (reply.size() > MaxComparedReplyBytes) {
+        std::size_t cut = 0;
+        while (cut + CharBytes(reply, cut) <= MaxComparedReplyBytes) {
+            cut += CharBytes(reply, cut);
+        }
+        compared = reply.substr(0, cut);
+    }
+    TDiagnosis letter =
+        Make(TMistakeKind::Letter, "lettre : plusieurs lettres diffèrent", compared, accepted);
+    if (compared.size() < reply.size()) {
+        std::vector<TDiffSegment>& difference = letter.Difference;
+        if (difference.empty() || difference.back().Kind != TDiffKind::Extra) {
+            difference.push_back({TDiffKind::Extra, "", ""});
+        }
+        difference.back().Typed += "…";
+    }
+    return letter;
+}
+
 } // namespace
 
 std::string_view MistakeWord(TMistakeKind kind) {
@@ -344,6 +374,9 @@ std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lo
         return std::nullopt;
     }
     const TAccepted accepted = {answer1, answer2};
+    if (FarLonger(reply, accepted)) {
+        return FarLongerDiagnosis(reply, answer1);
+    }
     for (const std::string_view one : accepted) {
         if (std::optional<std::string> sentence = ArticleSentence(reply, one)) {
             return Make(TMistakeKind::Article, std::move(*sentence), reply, one);
