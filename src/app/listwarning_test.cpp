@@ -25,8 +25,9 @@ QString Q(const std::filesystem::path& path) {
 std::string BrokenNouns() {
     return FixtureNouns() + NounLine("neveu", "I") + "\n" + NounLine("dieu", "I") + "\n";
 }
-const QString BrokenWarning = "Attention : 2 substantifs arrêteraient l'exercice (neveu, dieu) — "
-                              "Exercice > Vérifier les listes…";
+const QString BrokenWarning =
+    "Attention : 2 substantifs laissés de côté par l'exercice (neveu, dieu) — "
+    "Exercice > Vérifier les listes…";
 
 class ListWarning : public TWindowTest {
 protected:

@@ -525,9 +525,6 @@ void TfVarlenc::btQuestionClick() {
         Exercise_.EndDialogClosed();
         Render();
         break;
-    case TQuestionResult::ProgramError:
-        ShowMessage(QMessageBox::Critical, ProgramErrorCaption, Exercise_.ProgramErrorText(), this);
-        EndProgram();
     }
 }
 
