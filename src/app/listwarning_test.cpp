@@ -1,4 +1,4 @@
-// The warning about lists that would stop the drill: in the status area from start-up on, and
+// The warning about nouns the drill leaves out: in the status area from start-up on, and
 // after an open or a reload in a message as well.
 
 #include "app/listwarning.h"
