@@ -1,5 +1,6 @@
 #include "listgen.h"
 
+#include "feminine/codeletter.h"
 #include "testing/nounline.h"
 
 #include <array>
@@ -81,21 +82,15 @@ TGeneratedLists GenerateLists(std::size_t nounCount, std::size_t irregularCount,
             p -= share.Percent;
         }
         std::string noun;
-        switch (code) {
-        case 'I':
+        const TCodeKind kind = CodeLetterOf(code).Kind;
+        if (kind == TCodeKind::Irregular) {
             noun = irregularCount ? irregularNoun(irregularNouns++ % irregularCount) : nounStem(i);
-            break;
-        case 'R':
-        case 'L':
-        case 'r':
-        case 'l':
+        } else if (kind == TCodeKind::Suffix) {
             noun = nounStem(i).append(
                 RuleEndings[static_cast<std::size_t>(percent(random)) % RuleEndings.size()]);
-            break;
-        default:
+        } else {
             noun = nounStem(i).append(
                 RegularEndings[static_cast<std::size_t>(percent(random)) % RegularEndings.size()]);
-            break;
         }
         if (percent(random) < 3) {
             noun.append(Notes[static_cast<std::size_t>(percent(random)) % Notes.size()]);

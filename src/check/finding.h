@@ -29,6 +29,10 @@ enum class TFindingKind : std::uint8_t {
     NotUtf8,
     NoNoun,
     MayBeCut,
+    // Characters a terminal or a window obeys instead of showing. Detail: the code points.
+    C1Control,
+    BidiControl,
+    ZeroWidthCharacter,
     UnusedIrregular,
     OverriddenIrregular,
     ListedTwice, // Detail: the first line's number

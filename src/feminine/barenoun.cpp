@@ -7,12 +7,4 @@ std::string_view BareNoun(std::string_view masculine) {
     return masculine.substr(0, masculine.find(" ("));
 }
 
-bool IsSuffixCode(char code) {
-    return code == 'R' || code == 'L' || code == 'r' || code == 'l';
-}
-
-bool IsIrregularCode(char code) {
-    return code == 'I' || code == 'i';
-}
-
 } // namespace varlenc

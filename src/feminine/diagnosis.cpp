@@ -1,5 +1,6 @@
 #include "feminine/diagnosis.h"
 
+#include "feminine/codeletter.h"
 #include "feminine/feminine.h"
 #include "feminine/rule.h"
 #include "feminine/suffixrules.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace varlenc {
 
@@ -212,14 +214,26 @@ struct TCandidate {
     std::string Rule;
 };
 
+// Letters of one kind that differ in nothing else form the same replies: one of them is enough.
+bool FirstOfItsDerivation(std::span<const TCodeLetter> letters, std::size_t row) {
+    return std::ranges::none_of(letters.first(row), [&](const TCodeLetter& earlier) {
+        return earlier.Kind == letters[row].Kind &&
+               earlier.TeuseAlternative == letters[row].TeuseAlternative;
+    });
+}
+
 // What the other rules give for this noun: every code letter's derivation, then every ending
 // rule of the cascade whose ending the noun has, whatever the exception lists say.
 std::vector<TCandidate> RuleCandidates(const TNoun& noun, const TIrregularLookup& lookup) {
     std::vector<TCandidate> candidates;
     std::string answer1;
     std::string answer2;
-    for (const char code : std::string_view("-INCPMmRr")) {
-        const TNoun other{noun.Masculine, code};
+    const std::span<const TCodeLetter> letters = CodeLetters();
+    for (std::size_t row = 0; row < letters.size(); ++row) {
+        if (!FirstOfItsDerivation(letters, row)) {
+            continue;
+        }
+        const TNoun other{noun.Masculine, letters[row].Letter};
         GetFeminine(other, lookup, answer1, answer2);
         const std::string rule = NounRuleText(other, answer1, answer2);
         for (const std::string& reply : {answer1, answer2}) {
@@ -301,6 +315,36 @@ constexpr std::array<TTextKind, 3> TextKinds = {{
     {TMistakeKind::Accent, AccentSentence},
 }};
 
+// Longer than this, a reply cannot be an accepted reply with a wrong article, capital, space,
+// accent or rule: those add a few bytes at most, a decomposed accent one byte a letter.
+bool FarLonger(std::string_view reply, const TAccepted& accepted) {
+    const std::size_t longest = std::max(accepted[0].size(), accepted[1].size());
+    return reply.size() > 4 * longest + 64;
+}
+
+// The letters of a paste, compared by their start only: the work and the memory stay bounded
+// whatever the reply's length.
+TDiagnosis FarLongerDiagnosis(std::string_view reply, std::string_view accepted) {
+    std::string_view compared = reply;
+    if (reply.size() > MaxComparedReplyBytes) {
+        std::size_t cut = 0;
+        while (cut + CharBytes(reply, cut) <= MaxComparedReplyBytes) {
+            cut += CharBytes(reply, cut);
+        }
+        compared = reply.substr(0, cut);
+    }
+    TDiagnosis letter =
+        Make(TMistakeKind::Letter, "lettre : plusieurs lettres diffèrent", compared, accepted);
+    if (compared.size() < reply.size()) {
+        std::vector<TDiffSegment>& difference = letter.Difference;
+        if (difference.empty() || difference.back().Kind != TDiffKind::Extra) {
+            difference.push_back({TDiffKind::Extra, "", ""});
+        }
+        difference.back().Typed += "…";
+    }
+    return letter;
+}
+
 } // namespace
 
 std::string_view MistakeWord(TMistakeKind kind) {
@@ -330,6 +374,9 @@ std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lo
         return std::nullopt;
     }
     const TAccepted accepted = {answer1, answer2};
+    if (FarLonger(reply, accepted)) {
+        return FarLongerDiagnosis(reply, answer1);
+    }
     for (const std::string_view one : accepted) {
         if (std::optional<std::string> sentence = ArticleSentence(reply, one)) {
             return Make(TMistakeKind::Article, std::move(*sentence), reply, one);

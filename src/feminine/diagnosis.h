@@ -6,6 +6,7 @@
 #include "text/textdiff.h"
 #include "wordlists/nounlist.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,14 @@ struct TDiagnosis {
 // "règle", "lettre".
 std::string_view MistakeWord(TMistakeKind kind);
 
+// Of a reply far longer than both accepted replies (a paste), the diagnosis compares this many
+// bytes at most: its difference then gives the reply's first bytes, cut at a character, and an
+// Extra segment "…" for the rest. No reply the drill's box takes is that long.
+inline constexpr std::size_t MaxComparedReplyBytes = 1024;
+
 // Nothing when the reply is one of the noun's accepted replies (GetFeminine), else what is wrong.
+// A reply far longer than both accepted replies is a Letter mistake at once, compared with the
+// first, whatever its length.
 std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lookup,
                                    std::string_view reply);
 

@@ -131,5 +131,51 @@ TEST(Diagnose, TheDifferenceAlignsTheReplyWithTheAcceptedReply) {
                   {Same, "une act", "une act"}, {Replaced, "eus", "ric"}, {Same, "e", "e"}}));
 }
 
+// `unit` `count` times, by doubling: a paste of 100 MB is made in a few copies.
+std::string Repeated(const std::string& unit, std::size_t count) {
+    std::string text = unit;
+    while (text.size() * 2 <= unit.size() * count) {
+        text += text;
+    }
+    text.append(text, 0, unit.size() * count - text.size());
+    return text;
+}
+
+struct TPasteCase {
+    std::string Reply;
+    std::string Shown; // the difference's typed parts together
+};
+
+// A paste far longer than the accepted reply is a letter mistake at once; past
+// MaxComparedReplyBytes only its start is compared and shown, cut at a character, so that
+// neither the time nor the memory follow its length.
+TEST(Diagnose, APasteIsComparedByItsStartOnly) {
+    const TIrregulars none;
+    const TIrregularLookup lookup(none);
+    const std::string actrice = "une actrice";
+    const TPasteCase cases[] = {
+        {actrice + std::string(200, 'x'), actrice + std::string(200, 'x')},
+        {std::string(200, 'x') + actrice, std::string(200, 'x') + actrice},
+        {actrice + Repeated("é", 50'000'000), actrice + Repeated("é", 506) + "…"},
+        {std::string(100'000'000, 'x'), std::string(MaxComparedReplyBytes, 'x') + "…"},
+    };
+    for (const TPasteCase& c : cases) {
+        SCOPED_TRACE(c.Reply.substr(0, 40) + "… (" + std::to_string(c.Reply.size()) + " bytes)");
+        const std::optional<TDiagnosis> diagnosis = Diagnose(TNoun{"acteur", 'R'}, lookup, c.Reply);
+        ASSERT_TRUE(diagnosis.has_value());
+        EXPECT_EQ(diagnosis->Kind, Letter);
+        EXPECT_EQ(diagnosis->Sentence, "lettre : plusieurs lettres diffèrent");
+        EXPECT_EQ(diagnosis->Accepted, actrice);
+        std::string typed;
+        std::string expected;
+        for (const TDiffSegment& segment : diagnosis->Difference) {
+            typed += segment.Typed;
+            expected += segment.Expected;
+        }
+        EXPECT_EQ(typed, c.Shown);
+        EXPECT_EQ(expected, actrice);
+    }
+}
+
 } // namespace
 } // namespace varlenc

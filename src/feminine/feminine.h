@@ -2,6 +2,7 @@
 // The accepted replies of one noun, by its code letter.
 
 #include "feminine/barenoun.h"
+#include "feminine/codeletter.h"
 #include "feminine/irregularlookup.h"
 #include "feminine/rule.h"
 #include "wordlists/irregularlist.h"

@@ -1,6 +1,7 @@
 #include "feminine/rule.h"
 
 #include "feminine/barenoun.h"
+#include "feminine/codeletter.h"
 #include "feminine/suffixrules.h"
 
 namespace varlenc {
@@ -11,30 +12,23 @@ TRule GetRule(const TNoun& noun) {
 
 TRule GetRule(const TNoun& noun, std::string_view bare) {
     const bool endsInE = !bare.empty() && bare.back() == 'e';
-    switch (noun.Code) {
-    case 'I':
-    case 'i':
+    switch (CodeLetterOf(noun.Code).Kind) {
+    case TCodeKind::Irregular:
         return TRule::Irregular;
-    case 'N':
-    case 'n':
+    case TCodeKind::NoFeminine:
         return TRule::NoFeminine;
-    case 'C':
-    case 'c':
-    case 'm':
+    case TCodeKind::SameForm:
         return TRule::SameForm;
-    case 'M':
+    case TCodeKind::SameFormOrE:
         return endsInE ? TRule::SameForm : TRule::SameFormOrE;
-    case 'P':
-    case 'p':
+    case TCodeKind::Woman:
         return TRule::Woman;
-    case 'R':
-    case 'L':
-    case 'r':
-    case 'l':
+    case TCodeKind::Suffix:
         return SuffixLetterRule(bare, noun.Masculine, noun.Code);
-    default:
-        return endsInE ? TRule::AlreadyE : TRule::PlusE;
+    case TCodeKind::Regular:
+        break;
     }
+    return endsInE ? TRule::AlreadyE : TRule::PlusE;
 }
 
 std::string_view RuleText(TRule rule) {

@@ -234,7 +234,7 @@ TEST(RuleGroup, BundledIrregularNounsGoWithTheRuleTheirPairFollows) {
         {"chercheur", "-eur → -euse"},
         {"hôte", "-e → -esse (liste)"},
         {"pompier", "-er → -ère"},
-        {"Lapon (ou Sami)", "-n → -ne (liste)"},
+        {"Lapon (nom ancien des Samis)", "-n → -ne (liste)"},
         {"roi", "forme irrégulière"},
         {"gendre", "forme irrégulière"},
     };

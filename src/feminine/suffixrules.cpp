@@ -1,5 +1,7 @@
 #include "feminine/suffixrules.h"
 
+#include "feminine/codeletter.h"
+
 #include <algorithm>
 #include <array>
 
@@ -115,8 +117,8 @@ bool HasTeuseAlternative(std::string_view bareNoun) {
 
 TRule SuffixLetterRule(std::string_view bareNoun, std::string_view masculine, char code) {
     const TRule rule = SuffixRule(bareNoun, masculine);
-    const bool lower = code == 'r' || code == 'l';
-    return lower && rule == TRule::TeurTrice && HasTeuseAlternative(bareNoun)
+    return CodeLetterOf(code).TeuseAlternative && rule == TRule::TeurTrice &&
+                   HasTeuseAlternative(bareNoun)
                ? TRule::TeurTriceOrTeuse
                : rule;
 }

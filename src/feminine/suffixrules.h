@@ -50,8 +50,8 @@ TRule SuffixRule(std::string_view bareNoun, std::string_view masculine);
 // True for the two nouns whose lower-case letters also accept the form in -teuse.
 bool HasTeuseAlternative(std::string_view bareNoun);
 
-// The rule of a suffix-rule letter: the cascade's, or for "r" and "l" the -trice form together
-// with the -teuse one for the two nouns that have it.
+// The rule of a suffix-rule letter: the cascade's, or for a letter with TeuseAlternative ("r",
+// "l") the -trice form together with the -teuse one for the two nouns that have it.
 TRule SuffixLetterRule(std::string_view bareNoun, std::string_view masculine, char code);
 
 // Forms the bare feminine (empty when no rule applies) and the alternative reply (a whole reply
