@@ -17,12 +17,37 @@ void AppendEscape(std::string& out, unsigned char byte) {
     AppendHexByte(out, byte);
 }
 
-void AppendNounFinding(std::string& err, const TNoun& noun, const std::string& what) {
-    err.append(": \"");
-    AppendField(err, noun.Masculine);
-    err.append("\": ");
-    AppendField(err, what);
-    err.push_back('\n');
+// Bytes that stand as they are go out in runs, the others one by one as escapes. With `utf8`,
+// the field is known to be valid UTF-8.
+void AppendEscaped(std::string& out, std::string_view field, bool utf8) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < field.size();) {
+        const auto byte = static_cast<unsigned char>(field[i]);
+        if (byte >= 0x80) {
+            if (utf8) {
+                ++i;
+                continue;
+            }
+            // A byte that starts no well-formed sequence would make the line invalid UTF-8.
+            if (const std::size_t length = WellFormedLength(field, i); length != 0) {
+                i += length;
+                continue;
+            }
+        } else if (!NeedsEscape(byte)) {
+            ++i;
+            continue;
+        }
+        out.append(field.substr(run, i - run));
+        if (byte == '\\') {
+            out.append("\\\\");
+        } else if (byte == '\t') {
+            out.append("\\t");
+        } else {
+            AppendEscape(out, byte);
+        }
+        run = ++i;
+    }
+    out.append(field.substr(run));
 }
 
 } // namespace
@@ -36,41 +61,76 @@ void TBlockWriter::Flush() {
 void TTextReport::Noun(std::int64_t line, const TNoun& noun, std::string_view answer1,
                        std::string_view answer2, const TNounProblems& problems,
                        std::string_view rule, std::size_t key) {
-    // What follows the line number, in the report and in each line of standard error.
-    TTails& tails = key == NoKey ? Scratch_ : Repeats_[key];
-    tails.Out.clear();
-    tails.Err.clear();
-    std::string& out = tails.Out;
+    // The problems a teacher must see at once go to standard error as well; the others stop the
+    // drill and were always in the report alone.
+    const bool errors = problems.UntypableInMasculine || !problems.Unknown.empty();
+    if (key != NoKey) {
+        TTails& tails = Repeats_[key];
+        tails.Out.clear();
+        tails.Err.clear();
+        AppendRow(tails.Out, noun, answer1, answer2, problems, rule);
+        if (errors) {
+            AppendNounErrors(tails.Err, noun, problems);
+        }
+        Write(line, tails);
+        return;
+    }
+    // Straight into the output's block.
+    std::string& out = Out_.Buffer();
+    AppendNumber(out, line);
+    AppendRow(out, noun, answer1, answer2, problems, rule);
+    Out_.Written();
+    if (errors) {
+        Errors_.clear();
+        AppendNounErrors(Errors_, noun, problems);
+        WriteErrors(line, Errors_);
+    }
+}
+
+void TTextReport::AppendRow(std::string& out, const TNoun& noun, std::string_view answer1,
+                            std::string_view answer2, const TNounProblems& problems,
+                            std::string_view rule) {
     out.push_back('\t');
-    AppendField(out, noun.Masculine);
+    AppendText(out, noun.Masculine);
     out.push_back('\t');
     AppendCode(out, noun.Code);
     out.push_back('\t');
-    AppendField(out, answer1);
+    AppendText(out, answer1);
     out.push_back('\t');
-    AppendField(out, answer2);
+    AppendText(out, answer2);
     out.push_back('\t');
     if (!problems.Empty()) {
         Column_.clear();
         AppendProblems(Column_, problems, TLanguage::English);
-        AppendField(out, Column_);
+        AppendText(out, Column_);
     }
     out.push_back('\t');
     out.append(rule).push_back('\n');
+}
 
-    // The problems a teacher must see at once go to standard error as well; the others stop the
-    // drill and were always in the report alone.
+void TTextReport::AppendNounErrors(std::string& err, const TNoun& noun,
+                                   const TNounProblems& problems) {
+    const auto append = [&](const std::string& what) {
+        err.append(": \"");
+        AppendText(err, noun.Masculine);
+        err.append("\": ");
+        AppendText(err, what);
+        err.push_back('\n');
+    };
     if (problems.UntypableInMasculine) {
         Column_.clear();
         AppendFinding(Column_, *problems.Untypable, TLanguage::English);
-        AppendNounFinding(tails.Err, noun, Column_);
+        append(Column_);
     }
     if (!problems.Unknown.empty()) {
         Column_.clear();
         AppendUnknown(Column_, problems.Unknown, TLanguage::English);
-        AppendNounFinding(tails.Err, noun, Column_);
+        append(Column_);
     }
-    Write(line, tails);
+}
+
+void TTextReport::AppendText(std::string& out, std::string_view field) const {
+    AppendEscaped(out, field, Utf8_);
 }
 
 void TTextReport::Finding(const std::string& file, std::int64_t line, std::string_view quoted,
@@ -88,6 +148,34 @@ void TTextReport::Finding(const std::string& file, std::int64_t line, std::strin
     AppendFinding(Column_, what, TLanguage::English);
     AppendField(err, Column_);
     err.push_back('\n');
+    Err_.Written();
+}
+
+void TTextReport::ListedTwice(const std::string& file, std::int64_t line, std::string_view quoted,
+                              std::int64_t firstLine) {
+    if (quoted.empty()) {
+        TCheckSink::ListedTwice(file, line, quoted, firstLine);
+        return;
+    }
+    if (TwicePrefix_.empty()) {
+        // The wording escaped as Finding escapes it, around its one detail, the first line.
+        TwicePrefix_ = file + ":";
+        std::string wording;
+        AppendFinding(wording, {TFindingKind::ListedTwice, "\n"}, TLanguage::English);
+        const std::size_t slot = wording.find('\n');
+        TwiceMiddle_ = "\" ";
+        AppendField(TwiceMiddle_, std::string_view(wording).substr(0, slot));
+        AppendField(TwiceEnd_, std::string_view(wording).substr(slot + 1));
+        TwiceEnd_.push_back('\n');
+    }
+    std::string& err = Err_.Buffer();
+    err.append(TwicePrefix_);
+    AppendNumber(err, line);
+    err.append(": \"");
+    AppendText(err, quoted);
+    err.append(TwiceMiddle_);
+    AppendNumber(err, firstLine);
+    err.append(TwiceEnd_);
     Err_.Written();
 }
 
@@ -109,7 +197,11 @@ void TTextReport::Write(std::int64_t line, const TTails& tails) {
     AppendNumber(out, line);
     out.append(tails.Out);
     Out_.Written();
-    for (std::string_view rest = tails.Err; !rest.empty();) {
+    WriteErrors(line, tails.Err);
+}
+
+void TTextReport::WriteErrors(std::int64_t line, std::string_view errors) {
+    for (std::string_view rest = errors; !rest.empty();) {
         const std::size_t end = rest.find('\n') + 1;
         std::string& err = Err_.Buffer();
         err.append(NounName_).push_back(':');
@@ -120,32 +212,15 @@ void TTextReport::Write(std::int64_t line, const TTails& tails) {
     }
 }
 
+void TCheckSink::ListedTwice(const std::string& file, std::int64_t line, std::string_view quoted,
+                             std::int64_t firstLine) {
+    TFinding what{TFindingKind::ListedTwice};
+    AppendNumber(what.Detail, firstLine);
+    Finding(file, line, quoted, what);
+}
+
 void AppendField(std::string& out, std::string_view field) {
-    // Bytes that stand as they are go out in runs, the others one by one as escapes.
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < field.size();) {
-        const auto byte = static_cast<unsigned char>(field[i]);
-        if (byte >= 0x80) {
-            // A byte that starts no well-formed sequence would make the line invalid UTF-8.
-            if (const std::size_t length = WellFormedLength(field, i); length != 0) {
-                i += length;
-                continue;
-            }
-        } else if (!NeedsEscape(byte)) {
-            ++i;
-            continue;
-        }
-        out.append(field.substr(run, i - run));
-        if (byte == '\\') {
-            out.append("\\\\");
-        } else if (byte == '\t') {
-            out.append("\\t");
-        } else {
-            AppendEscape(out, byte);
-        }
-        run = ++i;
-    }
-    out.append(field.substr(run));
+    AppendEscaped(out, field, false);
 }
 
 void AppendCode(std::string& out, char code) {
