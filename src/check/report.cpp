@@ -1,5 +1,6 @@
 #include "check/report.h"
 
+#include "text/hiddenchars.h"
 #include "text/utf8checks.h"
 
 #include <charconv>
@@ -18,19 +19,31 @@ void AppendEscape(std::string& out, unsigned char byte) {
 }
 
 // Bytes that stand as they are go out in runs, the others one by one as escapes. With `utf8`,
-// the field is known to be valid UTF-8.
+// the field is known to be valid UTF-8, and only the bytes that may start a hidden character are
+// looked at among those of 0x80 and more.
 void AppendEscaped(std::string& out, std::string_view field, bool utf8) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < field.size();) {
         const auto byte = static_cast<unsigned char>(field[i]);
         if (byte >= 0x80) {
-            if (utf8) {
+            if (utf8 && !MayStartHidden(byte)) {
                 ++i;
                 continue;
             }
             // A byte that starts no well-formed sequence would make the line invalid UTF-8.
             if (const std::size_t length = WellFormedLength(field, i); length != 0) {
-                i += length;
+                // A C1 control, a bidirectional control or a zero-width character is well
+                // formed, but a terminal obeys it or shows nothing.
+                const THiddenChar hidden =
+                    MayStartHidden(byte) ? HiddenCharAt(field, i) : THiddenChar{};
+                if (hidden.Kind == THiddenKind::None) {
+                    i += length;
+                    continue;
+                }
+                out.append(field.substr(run, i - run)).append("\\u{");
+                AppendHexDigits(out, hidden.CodePoint, 1);
+                out.push_back('}');
+                run = i += length;
                 continue;
             }
         } else if (!NeedsEscape(byte)) {
@@ -56,6 +69,11 @@ void TBlockWriter::Flush() {
     Out_.write(Buffer_.data(), static_cast<std::streamsize>(Buffer_.size()));
     Out_.flush();
     Buffer_.clear();
+}
+
+TTextReport::TTextReport(std::ostream& out, std::ostream& err, std::string_view nounName)
+    : Out_(out), Err_(err) {
+    AppendField(NounName_, nounName);
 }
 
 void TTextReport::Noun(std::int64_t line, const TNoun& noun, std::string_view answer1,
@@ -136,7 +154,8 @@ void TTextReport::AppendText(std::string& out, std::string_view field) const {
 void TTextReport::Finding(const std::string& file, std::int64_t line, std::string_view quoted,
                           const TFinding& what) {
     std::string& err = Err_.Buffer();
-    err.append(file).push_back(':');
+    AppendField(err, file);
+    err.push_back(':');
     AppendNumber(err, line);
     err.append(": ");
     if (!quoted.empty()) {
@@ -159,7 +178,8 @@ void TTextReport::ListedTwice(const std::string& file, std::int64_t line, std::s
     }
     if (TwicePrefix_.empty()) {
         // The wording escaped as Finding escapes it, around its one detail, the first line.
-        TwicePrefix_ = file + ":";
+        AppendField(TwicePrefix_, file);
+        TwicePrefix_.push_back(':');
         std::string wording;
         AppendFinding(wording, {TFindingKind::ListedTwice, "\n"}, TLanguage::English);
         const std::size_t slot = wording.find('\n');
@@ -188,7 +208,9 @@ void TTextReport::Summary(std::string_view summary, std::int32_t /*nouns*/,
 
 void TTextReport::Failure(TCheckCause /*cause*/, std::string_view message) {
     Out_.Flush();
-    Err_.Buffer().append(message).push_back('\n');
+    // The message names a file, and a system's message may quote it too.
+    AppendField(Err_.Buffer(), message);
+    Err_.Buffer().push_back('\n');
     Err_.Flush();
 }
 

@@ -78,6 +78,25 @@ TEST(AlignText, ByCharactersWithTheFewestEdits) {
     }
 }
 
+// A pasted paragraph that differs at both ends and lost one letter inside is still aligned
+// letter by letter: three edits, not one replaced block of five hundred letters.
+TEST(AlignText, AParagraphIsAlignedLetterByLetter) {
+    std::string middle;
+    for (int k = 0; middle.size() < 500; ++k) {
+        middle += "une amie n" + std::to_string(k) + ", ";
+    }
+    const std::string expected = "x" + middle + "y";
+    std::string typed = "z" + middle + "w";
+    typed.erase(typed.size() / 2, 1);
+    const std::vector<TDiffSegment> segments = AlignText(typed, expected);
+    std::vector<TDiffKind> kinds;
+    for (const TDiffSegment& segment : segments) {
+        kinds.push_back(segment.Kind);
+    }
+    EXPECT_EQ(kinds, (std::vector<TDiffKind>{Replaced, Same, Missing, Same, Replaced}));
+    EXPECT_EQ(EditCount(segments), 3u);
+}
+
 // Two long texts that differ in their middle get it as one segment instead of a huge table.
 TEST(AlignText, ALongMiddleIsOneSegment) {
     const std::string typed = "a" + std::string(3000, 'x') + "b";
