@@ -86,7 +86,7 @@ void ShowMessage(QMessageBox::Icon icon, std::string_view caption, std::string_v
 // A read-only box shows the start of its text, where the verdict says "Faux!"; setText leaves
 // the caret, and with it the view, at the end.
 void SetReadOnlyText(QLineEdit* edit, std::string_view text) {
-    edit->setText(Q(text));
+    edit->setText(QShown(text));
     edit->setCursorPosition(0);
 }
 
@@ -424,7 +424,7 @@ void TfVarlenc::RenderRuleMenu() {
 }
 
 void TfVarlenc::FormCreate() {
-    Exercise_.StartUp();
+    Exercise_.StartUp(ListCommands_.ListFolder());
     ui->mExerciseNew->trigger();
 }
 
@@ -449,8 +449,8 @@ void TfVarlenc::mExerciseCheckClick() {
     ListCommands_.Check();
 }
 
-void TfVarlenc::ReadLists() {
-    Exercise_.ReloadLists();
+void TfVarlenc::ReadLists(const std::filesystem::path& folder) {
+    Exercise_.ReloadLists(folder);
 }
 
 bool TfVarlenc::ListsInUse() const {
@@ -473,7 +473,7 @@ void TfVarlenc::StartNewExercise() {
 // client area keeps its height.
 void TfVarlenc::ShowListWarning(const std::string& warning) {
     const int before = statusBar()->sizeHint().height();
-    laWarning->setText(Q(warning));
+    laWarning->setText(QShown(warning));
     if (!warning.empty()) {
         // A wrapped label's own size hint is for some narrower width; the lines it needs across
         // the status area are what the window makes room for.
@@ -525,9 +525,6 @@ void TfVarlenc::btQuestionClick() {
         Exercise_.EndDialogClosed();
         Render();
         break;
-    case TQuestionResult::ProgramError:
-        ShowMessage(QMessageBox::Critical, ProgramErrorCaption, Exercise_.ProgramErrorText(), this);
-        EndProgram();
     }
 }
 
@@ -565,11 +562,13 @@ void TfVarlenc::PractiseRule(TRule group) {
 }
 
 void TfVarlenc::mHelpGrammarClick() {
-    fHelp->ShowHelp(HelpFile(GrammarHelpFileName), fHelp->BaseFontPoints() - 1);
+    fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), GrammarHelpFileName),
+                    fHelp->BaseFontPoints() - 1);
 }
 
 void TfVarlenc::mHelpHelpClick() {
-    fHelp->ShowHelp(HelpFile(ProgramHelpFileName), fHelp->BaseFontPoints());
+    fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), ProgramHelpFileName),
+                    fHelp->BaseFontPoints());
 }
 
 void TfVarlenc::mHelpAboutClick() {

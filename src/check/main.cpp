@@ -1,6 +1,7 @@
 #include "check/checker.h"
 #include "check/command.h"
 #include "check/opendictionary.h"
+#include "check/report.h"
 
 #include <exception>
 #include <filesystem>
@@ -30,11 +31,14 @@ int main(int argc, char** argv) {
     int status = varlenc::CheckFailed;
     try {
         const std::filesystem::path bundled =
-            varlenc::FindBundledAcceptFile(ExecutableDir(argv[0]), VARLENC_SOURCE_DATA_DIR);
+            varlenc::FindBundledAcceptFile(ExecutableDir(argv[0]), VARLENC_DATA_DIR);
         status = varlenc::RunCheckCommand(args, std::cout, std::cerr, bundled);
     } catch (const std::exception& error) {
         // Memory running out on a huge list, say: reported like an unreadable file, not a crash.
-        std::cerr << "varlenc-check: " << error.what() << '\n';
+        // A system's message may quote a path, escaped as the report escapes names.
+        std::string message = "varlenc-check: ";
+        varlenc::AppendField(message, error.what());
+        std::cerr << message << '\n';
     }
     std::cout.flush();
     return status;

@@ -29,10 +29,9 @@ using TNounsDone = std::vector<bool>;
 
 // What a click of the question button led to, for the window to act on.
 enum class TQuestionResult {
-    Asked,       // a question waits for its reply: the reply box takes the focus
-    Evaluated,   // the verdict is shown
-    Finished,    // the last verdict is shown: show the end dialog, then call EndDialogClosed
-    ProgramError // no feminine for the drawn noun: show ProgramErrorText, then stop the program
+    Asked,     // a question waits for its reply: the reply box takes the focus
+    Evaluated, // the verdict is shown
+    Finished   // the last verdict is shown: show the end dialog, then call EndDialogClosed
 };
 
 class TExercise {
@@ -44,16 +43,16 @@ public:
     ~TExercise();
 
     // The start-up steps up to the first new exercise, which the caller triggers: reads both
-    // lists from `dir` (the working directory when empty) and sets the defaults. A list that
-    // cannot be read throws EInOutError; the question button then stays off for the run.
-    void StartUp(const std::filesystem::path& dir = {});
+    // lists from the folder `dir` and sets the defaults. A list that cannot be read throws
+    // EInOutError; the question button then stays off for the run.
+    void StartUp(const std::filesystem::path& dir);
     // The same with lists already in memory.
     void StartUp(TNouns nouns, TIrregulars irregulars);
     // Reads both lists again from `dir`, keeping the two settings (a count of 0, which only a
     // list never read or an empty one leaves, becomes the default); the caller then starts a new
     // exercise. Both lists are read whole before anything changes: when either read fails it
     // throws EInOutError, and the lists, the exercise, its review and its retry stay as they were.
-    void ReloadLists(const std::filesystem::path& dir = {});
+    void ReloadLists(const std::filesystem::path& dir);
     // False until a start-up or a reload has read both lists.
     bool ListsRead() const { return ListsRead_; }
 
@@ -62,7 +61,6 @@ public:
     // reply box's text, read only by the evaluation step.
     TQuestionResult QuestionClick(std::string_view reply);
     void EndDialogClosed();
-    std::string ProgramErrorText() const;
 
     // The number of questions option: the input box's default text, then what it returned.
     std::string QuestionsDefaultText() const;
@@ -75,6 +73,11 @@ public:
     std::vector<TRuleItem> RuleItems() const;
     // The rule group of a noun of the list.
     TRule GroupOf(std::int32_t noun) const { return Groups_.GroupOf(noun); }
+    // False for a noun left out of every draw: no feminine can be formed for it, or its line is
+    // not UTF-8 (CanBeAsked).
+    bool Askable(std::int32_t noun) const {
+        return Groups_.Askable(static_cast<std::size_t>(noun));
+    }
 
     // The ranks that the next new exercises draw in, one per noun of the list: the nouns of each
     // tier in turn, the due ones by retrievability and the others at random, within the rule
