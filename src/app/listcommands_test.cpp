@@ -402,7 +402,7 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
         auto* warning = fVarlenc->findChild<TListWarning*>("listWarning");
         ASSERT_NE(warning, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
-        EXPECT_EQ(warned.Text, "Attention : 1 substantif arrêterait l'exercice (neveu) — "
+        EXPECT_EQ(warned.Text, "Attention : 1 substantif laissé de côté par l'exercice (neveu) — "
                                "Exercice > Vérifier les listes…");
     }
     ASSERT_NE(Window(), nullptr);
@@ -507,8 +507,8 @@ TEST_F(CheckWindow, ControlsThatReorderTextShowAsMarksInEveryWindow) {
     auto* warning = fVarlenc->findChild<TListWarning*>("listWarning");
     ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
     EXPECT_EQ(Find<QLabel>("laWarning")->text(),
-              "Attention : 1 substantif arrêterait l'exercice (⟨U+202E⟩uojib) — Exercice > "
-              "Vérifier les listes…");
+              "Attention : 1 substantif laissé de côté par l'exercice (⟨U+202E⟩uojib) — "
+              "Exercice > Vérifier les listes…");
 
     Trigger("mExerciseCheck");
     ASSERT_NE(Window(), nullptr);

@@ -525,11 +525,6 @@ void TfVarlenc::btQuestionClick() {
         Exercise_.EndDialogClosed();
         Render();
         break;
-    case TQuestionResult::ProgramError:
-        // It names the noun, which may hold what a display would obey.
-        ShowMessage(QMessageBox::Critical, ProgramErrorCaption,
-                    VisibleText(Exercise_.ProgramErrorText()), this);
-        EndProgram();
     }
 }
 

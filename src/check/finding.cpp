@@ -23,7 +23,7 @@ constexpr std::array<TWording, FindingKindCount> Wordings{{
      "irregular entry unreadable: irreguliers.txt is not valid UTF-8 (saved in another "
      "encoding?)",
      "entrée illisible dans irreguliers.txt : fichier enregistré dans un autre encodage ?"},
-    {NoFeminine, "no feminine", "aucun féminin : l'exercice s'arrêterait sur ce substantif"},
+    {NoFeminine, "no feminine", "aucun féminin : l'exercice laisse ce substantif de côté"},
     {DecomposedLetter,
      "decomposed letter (combining mark {}): write the accented letter as one character",
      "lettre décomposée (signe combinant {}) : écrivez la lettre accentuée en un seul caractère",

@@ -27,7 +27,7 @@ const TWordingCase WordingCases[] = {
      "irregular entry unreadable: irreguliers.txt is not valid UTF-8 (saved in another "
      "encoding?)",
      "entrée illisible dans irreguliers.txt : fichier enregistré dans un autre encodage ?"},
-    {{NoFeminine}, "no feminine", "aucun féminin : l'exercice s'arrêterait sur ce substantif"},
+    {{NoFeminine}, "no feminine", "aucun féminin : l'exercice laisse ce substantif de côté"},
     {{DecomposedLetter, "U+0301"},
      "decomposed letter (combining mark U+0301): write the accented letter as one character",
      "lettre décomposée (signe combinant U+0301) : écrivez la lettre accentuée en un seul "
