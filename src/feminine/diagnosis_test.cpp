@@ -21,6 +21,19 @@ using enum TMistakeKind;
 // "acteur" R accepts only "une actrice". Rows marked "tie" are replies that two kinds could
 // claim: the first kind of the order wins, and a wrong article leaves the noun part to decide.
 const TDiagnosisCase Cases[] = {
+    {"acteur", 'R', "", NoReply, "aucune réponse"},
+    {"acteur", 'R', "  ", NoReply, "aucune réponse"},
+    {"acteur", 'R', "une", Article, "article : il manque le nom"},
+    {"acteur", 'R', "une ", Article, "article : il manque le nom"},
+    {"pompier", 'P', "Un", Article, "article : il manque le nom"},
+    {"acteur", 'R', "une une actrice", Article, "article : « une » tapé deux fois"},
+    {"pompier", 'P', "un un pompier", Article, "article : « un » tapé deux fois"},
+    {"demandeur (juridique)", 'R', "une demanderesse (juridique)", Letter,
+     "lettre : n'écrivez pas la note « (juridique) »"},
+    {"demandeur (juridique)", 'R', "une demanderesse(juridique)", Letter,
+     "lettre : n'écrivez pas la note « (juridique) »"},
+    // Blanks at the ends of a quoted piece are not quoted: no doubled space in the guillemets.
+    {"acteur", 'R', "une x actrice", Letter, "lettre : « x » en trop"},
     {"acteur", 'R', "un actrice", Article, "article : « un » tapé, « une » attendu"},
     {"acteur", 'R', "la actrice", Article, "article : « la » tapé, « une » attendu"},
     {"acteur", 'R', "l'actrice", Article, "article : « l' » tapé, « une » attendu"},
@@ -83,7 +96,8 @@ TEST(Diagnose, KindAndSentence) {
         ASSERT_TRUE(diagnosis.has_value());
         EXPECT_EQ(diagnosis->Kind, c.Kind);
         EXPECT_EQ(diagnosis->Sentence, c.Sentence);
-        EXPECT_TRUE(diagnosis->Sentence.starts_with(std::string(MistakeWord(c.Kind)) + " : "));
+        const std::string word(MistakeWord(c.Kind));
+        EXPECT_TRUE(diagnosis->Sentence == word || diagnosis->Sentence.starts_with(word + " : "));
     }
 }
 
