@@ -5,6 +5,7 @@
 #include "app/guard.h"
 #include "app/helpfallback.h"
 #include "app/letterrow.h"
+#include "app/progresscontrol.h"
 #include "app/qtext.h"
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
@@ -166,6 +167,10 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
         edit->setMaxLength(std::numeric_limits<int>::max());
     }
     ApplyFonts();
+    Progress_ = new TProgressControl(
+        this, Exercise_, [this] { ui->mExerciseNew->trigger(); },
+        [this](TRule group) { PractiseRule(group); });
+    Progress_->AddMenuItems(ui->mExercise, ui->mExerciseExit, ui->mOptions);
     AddStatusArea();
     RuleItemGroup_ = new QActionGroup(this);
     RuleItemGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -243,6 +248,7 @@ void TfVarlenc::AddStatusArea() {
     laWarning->setWordWrap(true);
     laWarning->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     laWarning->hide();
+    rows->addWidget(Progress_->MakeStatusLine(area));
     rows->addWidget(laWarning);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(area, 1);
@@ -368,7 +374,10 @@ bool TfVarlenc::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Paint && !SpeechStarted_) {
         SpeechStarted_ = true;
-        QTimer::singleShot(0, this, [this] { RunGuarded(this, [this] { StartSpeech(); }); });
+        QTimer::singleShot(0, this, [this] {
+            RunGuarded(this, [this] { StartSpeech(); });
+            RunGuarded(this, [this] { Progress_->WindowPainted(); });
+        });
     }
     return handled;
 }
@@ -429,6 +438,7 @@ void TfVarlenc::FormCreate() {
 }
 
 void TfVarlenc::mExerciseNewClick() {
+    Progress_->BeforeNewExercise();
     Exercise_.NewExercise();
     Render();
 }
@@ -514,6 +524,9 @@ void TfVarlenc::btQuestionClick() {
     const TQuestionResult result = Exercise_.QuestionClick(ui->edFem->text().toStdString());
     SecondClick_->ClickHandled(result == TQuestionResult::Evaluated);
     Render();
+    if (result == TQuestionResult::Evaluated || result == TQuestionResult::Finished) {
+        Progress_->Evaluated(result);
+    }
     switch (result) {
     case TQuestionResult::Asked:
         ui->edFem->setFocus();

@@ -25,6 +25,7 @@ class QPushButton;
 namespace varlenc {
 
 class TfReview;
+class TProgressControl;
 class TSecondClickFilter;
 
 class TfVarlenc : public QMainWindow, private TListsUser {
@@ -118,6 +119,8 @@ private:
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;
     TListCommands ListCommands_;
+    // The learner's store and its items; a child of the window.
+    TProgressControl* Progress_ = nullptr;
 };
 
 // Appends one letter at the end of the reply box of fVarlenc and gives the box the focus back.

@@ -201,7 +201,10 @@ TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(bar[i]->text(), menus[i].first);
         QList<QAction*> items = bar[i]->menu()->actions();
-        items.removeIf([](const QAction* item) { return item->isSeparator(); });
+        // The progress items are the progress tests' (a build without progress has none).
+        items.removeIf([](const QAction* item) {
+            return item->isSeparator() || item->objectName().contains(QStringLiteral("Progress"));
+        });
         ASSERT_EQ(items.size(), static_cast<qsizetype>(menus[i].second.size()));
         for (qsizetype j = 0; j < items.size(); ++j) {
             // A submenu is named by its menu.
