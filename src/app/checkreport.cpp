@@ -3,6 +3,7 @@
 #include "app/helpfallback.h"
 
 #include "check/checker.h"
+#include "exercise/buttonhint.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
@@ -60,7 +61,12 @@ TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
 
     TCheckReport report;
     if (result.Status == CheckFailed) {
-        report.Summary = "Lecture impossible : " + result.Summary;
+        // The check window speaks French: the list's failure as the question button's tooltip
+        // words it, the command's English message only for what it alone can tell.
+        report.Summary = "Lecture impossible : " +
+                         (result.FailedOn == TCheckCause::Lists && result.UnreadErrorCode != 0
+                              ? UnreadListText(result.UnreadFile, result.UnreadErrorCode)
+                              : result.Summary);
         return report;
     }
     report.Rows.reserve(result.Records.size());

@@ -222,8 +222,8 @@ TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
     EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
                                        " » n'ont pas pu être lues : irreguliers.txt est "
                                        "introuvable. Placez-le dans ce dossier, puis choisissez "
-                                       "Exercice > Recharger les listes, ou Exercice > Ouvrir un "
-                                       "dossier de listes….");
+                                       "Exercice > Recharger les listes, ou ouvrez un autre "
+                                       "dossier (Exercice > Ouvrir un dossier de listes…).");
     Other.Write("irreguliers.txt", "");
     EXPECT_EQ(Reload().Text, "");
     ExpectReady(12);
@@ -325,8 +325,7 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     const std::vector<std::vector<QString>> expected = {
         {"substantifs.txt", "26", "étudiant", "mot inconnu du dictionnaire : étudiantte",
          "-t → -tte"},
-        {"substantifs.txt", "26", "étudiant", "substantif déjà listé (première fois à la ligne 18)",
-         ""},
+        {"substantifs.txt", "26", "étudiant", "substantif déjà dans la liste (ligne 18)", ""},
         {"substantifs.txt", "27", "", "ligne trop courte : le code doit être en colonne 31", ""},
         {"irreguliers.txt", "3", "duc", "entrée qu'aucun substantif irrégulier n'utilise", ""},
     };
@@ -389,7 +388,7 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
         ASSERT_NE(warning, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
         EXPECT_EQ(warned.Text, "Attention : 1 substantif arrêterait l'exercice (neveu) — "
-                               "Exercice > Vérifier les listes…");
+                               "voir Exercice > Vérifier les listes…");
     }
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
@@ -402,7 +401,9 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
     Trigger("mExerciseCheck");
     EXPECT_EQ(Summary(),
-              "Lecture impossible : " + Q(Other.Path() / "irreguliers.txt") + ": File not found");
+              "Lecture impossible : irreguliers.txt est introuvable. Placez-le dans ce dossier, "
+              "puis choisissez Exercice > Recharger les listes, ou ouvrez un autre dossier "
+              "(Exercice > Ouvrir un dossier de listes…).");
     EXPECT_TRUE(Rows().empty());
     QWidget* window = Window();
     QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
@@ -477,7 +478,7 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
     // The unknown word is no longer found; the rest of the check still is.
     EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
                           {"substantifs.txt", "26", "étudiant",
-                           "substantif déjà listé (première fois à la ligne 18)", ""},
+                           "substantif déjà dans la liste (ligne 18)", ""},
                           {"substantifs.txt", "27", "neveu",
                            "entrée manquante dans irreguliers.txt", "irrégulier"}}));
 }

@@ -26,7 +26,7 @@ std::string BrokenNouns() {
     return FixtureNouns() + NounLine("neveu", "I") + "\n" + NounLine("dieu", "I") + "\n";
 }
 const QString BrokenWarning = "Attention : 2 substantifs arrêteraient l'exercice (neveu, dieu) — "
-                              "Exercice > Vérifier les listes…";
+                              "voir Exercice > Vérifier les listes…";
 
 class ListWarning : public TWindowTest {
 protected:

@@ -76,6 +76,7 @@ bool ReadLists(const std::filesystem::path& dir, const TListNames& names, TCheck
             ReadFileBytes(dir / file, bytes);
             return true;
         } catch (const EInOutError& error) {
+            sink.UnreadList(dir / file, error.ErrorCode());
             sink.Failure(TCheckCause::Lists, name + ": " + error.what());
             return false;
         }

@@ -57,7 +57,7 @@ std::string DrillWarning(const TCheckResult& result) {
         if (HoldsForeignBytes(record)) {
             // A line may hold two such findings, a mark and another encoding.
             const std::string place = std::filesystem::path(record.File).filename().string() +
-                                      " ligne " + std::to_string(record.Line);
+                                      ", ligne " + std::to_string(record.Line);
             if (std::find(places.begin(), places.end(), place) == places.end()) {
                 ++foreign;
                 places.push_back(place);
@@ -72,12 +72,13 @@ std::string DrillWarning(const TCheckResult& result) {
     if (foreign > 0) {
         parts += (parts.empty() ? "" : ", ") +
                  Count(foreign, "ligne enregistrée", "lignes enregistrées") +
-                 " dans un autre encodage (" + FirstNames(places) + ")";
+                 " dans un autre encodage ou avec une marque d'ordre des octets (" +
+                 FirstNames(places) + ")";
     }
     if (parts.empty()) {
         return {};
     }
-    return "Attention : " + parts + " — Exercice > Vérifier les listes…";
+    return "Attention : " + parts + " — voir Exercice > Vérifier les listes…";
 }
 
 } // namespace varlenc

@@ -46,6 +46,11 @@ void TRecordSink::Failure(TCheckCause cause, std::string_view message) {
     Result_.Summary = message;
 }
 
+void TRecordSink::UnreadList(const std::filesystem::path& file, int errorCode) {
+    Result_.UnreadFile = file;
+    Result_.UnreadErrorCode = errorCode;
+}
+
 void TRecordSink::SpellingSkipped(std::string_view message, const TFinding& what) {
     Result_.SpellingFailure = message;
     Result_.SpellingFailureWhat = what;

@@ -6,8 +6,10 @@
 #include "check/finding.h"
 #include "check/nouncheck.h"
 #include "wordlists/nounlist.h"
+#include <filesystem>
 
 #include <cstddef>
+#include <filesystem>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -39,6 +41,9 @@ public:
                          std::int64_t problems) = 0;
     // What could not be read, which ends the check.
     virtual void Failure(TCheckCause cause, std::string_view message) = 0;
+    // Before Failure for a list: the file and the system's error code, for a window that words
+    // the failure in its own language.
+    virtual void UnreadList(const std::filesystem::path& /*file*/, int /*errorCode*/) {}
     // The dictionary could not be read and the check goes on without spelling.
     virtual void SpellingSkipped(std::string_view message, const TFinding& what) = 0;
 };
