@@ -1,14 +1,18 @@
-// varlenc-check end to end against reading the same two files.
+// varlenc-check end to end against reading the same two files, and against the floor of
+// floorcheck.h on four lists, in one run so that their ratios hold on a noisy machine.
 
 #include "check/checker.h"
 #include "check/dictionary.h"
+#include "floorcheck.h"
 #include "listgen.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <fstream>
+#include <streambuf>
 
 namespace {
 
@@ -90,6 +94,88 @@ void BM_OpenDictionary(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenDictionary)->Unit(benchmark::kMillisecond);
+
+// The four lists the checker is held against the floor on: each a million noun lines.
+struct TWorkload {
+    const char* Name;
+    std::size_t Distinct; // nouns; 0: as many as lines, no repeats
+    std::size_t Irregulars;
+};
+constexpr std::array<TWorkload, 4> Workloads = {{
+    // 686,000 nouns listed twice: a list pasted into itself.
+    {"varlenc-bench-floor-findings", 314'000, 10'000},
+    // Every noun once; most of the irregular entries used.
+    {"varlenc-bench-floor-distinct", 0, 100'000},
+    // Ten copies of 100,000 nouns whose irregular entries are all used.
+    {"varlenc-bench-floor-repeated", 100'000, 8'000},
+    // The list of BM_CheckManyFindings: 2,000 nouns repeated, 90,000 entries.
+    {"varlenc-bench-check-repeated", 2'000, 90'000},
+}};
+
+const std::filesystem::path& WorkloadDir(std::int64_t which) {
+    static std::array<std::filesystem::path, Workloads.size()> dirs;
+    std::filesystem::path& dir = dirs[static_cast<std::size_t>(which)];
+    if (dir.empty()) {
+        const TWorkload& load = Workloads[static_cast<std::size_t>(which)];
+        dir = std::filesystem::temp_directory_path() / load.Name;
+        bench::WriteLists(dir, load.Distinct == 0 ? bench::GenerateLists(1'000'000, load.Irregulars)
+                                                  : bench::GenerateRepeatedLists(
+                                                        1'000'000, load.Distinct, load.Irregulars));
+    }
+    return dir;
+}
+
+// Counts what is written and keeps none of it: both checkers pay for their formatting, neither
+// for the system's writes.
+class TCountingBuffer : public std::streambuf {
+public:
+    std::int64_t Count = 0;
+
+protected:
+    std::streamsize xsputn(const char* /*text*/, std::streamsize size) override {
+        Count += size;
+        return size;
+    }
+    int_type overflow(int_type c) override {
+        ++Count;
+        return traits_type::not_eof(c);
+    }
+};
+
+template <typename Check> void Workload(benchmark::State& state, Check&& check) {
+    const std::filesystem::path& dir = WorkloadDir(state.range(0));
+    TCountingBuffer outBuffer;
+    TCountingBuffer errBuffer;
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(check(dir, out, err));
+    }
+    // The report sizes, to see that the floor writes as much as the checker.
+    state.counters["out_bytes"] =
+        static_cast<double>(outBuffer.Count) / static_cast<double>(state.iterations());
+    state.counters["err_bytes"] =
+        static_cast<double>(errBuffer.Count) / static_cast<double>(state.iterations());
+}
+
+void BM_CheckWorkload(benchmark::State& state) {
+    TCheckOptions options;
+    options.Spell = false;
+    Workload(state, [&options](const std::filesystem::path& dir, std::ostream& out,
+                               std::ostream& err) { return CheckLists(dir, options, out, err); });
+}
+
+void BM_FloorWorkload(benchmark::State& state) {
+    Workload(state, bench::FloorCheck);
+}
+
+// Interleaved, checker then floor on each list.
+void WorkloadArgs(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("list")->DenseRange(0, static_cast<int>(Workloads.size()) - 1);
+    bench->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_CheckWorkload)->Apply(WorkloadArgs);
+BENCHMARK(BM_FloorWorkload)->Apply(WorkloadArgs);
 
 void BM_SpellWord(benchmark::State& state) {
     if (!HaveDictionarySupport()) {

@@ -1,5 +1,7 @@
-// Deriving the accepted replies of every noun of a large list.
+// Deriving the accepted replies of every noun of a large list; the diagnosis of a wrong reply,
+// from one the reply box takes to a paste of 100 MB.
 
+#include "feminine/diagnosis.h"
 #include "feminine/feminine.h"
 #include "listgen.h"
 
@@ -54,6 +56,27 @@ void BM_BuildIrregularLookup(benchmark::State& state) {
         static_cast<std::int64_t>(state.iterations() * loaded.Irregulars.size()));
 }
 BENCHMARK(BM_BuildIrregularLookup)->Unit(benchmark::kMillisecond);
+
+// A reply of `range(0)` bytes: a near miss of the accepted reply padded with letters, as the
+// drill's window would pass it, or a paste.
+void BM_DiagnoseReply(benchmark::State& state) {
+    const TIrregulars none;
+    const TIrregularLookup lookup(none);
+    const TNoun noun{"acteur", 'R'};
+    std::string reply = "une actrise";
+    reply.resize(static_cast<std::size_t>(state.range(0)), 'x');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Diagnose(noun, lookup, reply));
+    }
+}
+BENCHMARK(BM_DiagnoseReply)
+    ->ArgName("bytes")
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(800)
+    ->Arg(1'000'000)
+    ->Arg(100'000'000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

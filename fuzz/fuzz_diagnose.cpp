@@ -36,7 +36,14 @@ void CheckDiagnosis(const TNoun& noun, const TIrregularLookup& lookup, std::stri
         typed += segment.Typed;
         expected += segment.Expected;
     }
-    FUZZ_CHECK(typed == reply);
+    // A paste is shown by its start, and an ellipsis for the rest.
+    if (reply.size() > MaxComparedReplyBytes) {
+        FUZZ_CHECK(typed.ends_with("…") && typed.size() <= MaxComparedReplyBytes + 3);
+        typed.resize(typed.size() - std::string_view("…").size());
+        FUZZ_CHECK(reply.starts_with(typed));
+    } else {
+        FUZZ_CHECK(typed == reply);
+    }
     FUZZ_CHECK(expected == diagnosis->Accepted);
 }
 

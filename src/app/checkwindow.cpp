@@ -39,8 +39,9 @@ TfCheck::TfCheck(QWidget* parent)
 TfCheck::~TfCheck() = default;
 
 void TfCheck::ShowReport(const std::filesystem::path& folder, const TCheckReport& report) {
-    ui->laFolder->setText(QStringLiteral("Dossier : ") +
-                          QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())));
+    ui->laFolder->setText(
+        QStringLiteral("Dossier : ") +
+        QShown(QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())).toStdString()));
     QString summary = Q(report.Summary);
     if (report.Clean) {
         summary += QStringLiteral(
@@ -53,8 +54,9 @@ void TfCheck::ShowReport(const std::filesystem::path& folder, const TCheckReport
     table->setRowCount(static_cast<int>(report.Rows.size()));
     for (int i = 0; i < table->rowCount(); ++i) {
         const TCheckRow& row = report.Rows[static_cast<std::size_t>(i)];
-        const QString cells[] = {Q(row.File), row.Line > 0 ? QString::number(row.Line) : QString(),
-                                 Q(row.Noun), Q(row.Problem), Q(row.Rule)};
+        const QString cells[] = {QShown(row.File),
+                                 row.Line > 0 ? QString::number(row.Line) : QString(),
+                                 QShown(row.Noun), QShown(row.Problem), QShown(row.Rule)};
         for (int column = 0; column < 5; ++column) {
             table->setItem(i, column, new QTableWidgetItem(cells[column]));
         }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdio>
@@ -27,12 +28,17 @@ void EndProgram() {
 void ShowErrorDialog(const std::string& message, QWidget* parent) {
     const QString caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     QMessageBox box(QMessageBox::Critical, caption,
-                    QString::fromStdString(ErrorDialogText(message)),
-                    QMessageBox::Ok | QMessageBox::Abort, parent);
+                    QString::fromStdString(ErrorDialogText(message)), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // Said in full, so that nobody ends the program, and the exercise with it, by mistake.
+    QPushButton* quit =
+        box.addButton(QString::fromUtf8(QuitProgramCaption.data(), QuitProgramCaption.size()),
+                      QMessageBox::DestructiveRole);
+    quit->setObjectName(QStringLiteral("btQuitProgram"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    if (box.exec() == QMessageBox::Abort) {
+    box.exec();
+    if (box.clickedButton() == quit) {
         EndProgram();
     }
 }

@@ -44,7 +44,7 @@ public:
     virtual void ShowListsUnread(const std::string& reason) = 0;
     // After a read: a new exercise of the new lists.
     virtual void StartNewExercise() = 0;
-    // What would stop the drill in the lists in use, in the status area; empty: nothing, and the
+    // What the drill leaves out in the lists in use, in the status area; empty: nothing, and the
     // line goes.
     virtual void ShowListWarning(const std::string& warning) = 0;
 
@@ -68,7 +68,7 @@ public:
     // Shows the check window on the working directory's lists.
     void Check();
     // At start-up: checks the working directory's lists in the background, and tells the status
-    // area what would stop the drill.
+    // area what the drill leaves out.
     void WarnAboutLists();
 
 private:

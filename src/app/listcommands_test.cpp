@@ -1,6 +1,7 @@
 // Opening, rereading and checking the teacher's lists from the Exercice menu.
 
 #include "app/listwarning.h"
+#include "app/reviewwindow.h"
 #include "testing/windowtest.h"
 
 #include <QAccessible>
@@ -387,7 +388,7 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
         auto* warning = fVarlenc->findChild<TListWarning*>("listWarning");
         ASSERT_NE(warning, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
-        EXPECT_EQ(warned.Text, "Attention : 1 substantif arrêterait l'exercice (neveu) — "
+        EXPECT_EQ(warned.Text, "Attention : 1 substantif laissé de côté par l'exercice (neveu) — "
                                "voir Exercice > Vérifier les listes…");
     }
     ASSERT_NE(Window(), nullptr);
@@ -481,6 +482,57 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
                            "substantif déjà dans la liste (ligne 18)", ""},
                           {"substantifs.txt", "27", "neveu",
                            "entrée manquante dans irreguliers.txt", "irrégulier"}}));
+}
+
+// A right-to-left override would show "chanteur" for a noun no learner can type, and reverse
+// the rest of the warning line: every window shows it as a mark instead.
+TEST_F(CheckWindow, ControlsThatReorderTextShowAsMarksInEveryWindow) {
+    Dir.Write("substantifs.txt",
+              NounLine("\u202Eruetnahc", "-") + "\n" + NounLine("\u202Euojib", "R") + "\n");
+    Dir.Write("irreguliers.txt", "");
+    StartDrill();
+    auto* warning = fVarlenc->findChild<TListWarning*>("listWarning");
+    ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
+    EXPECT_EQ(Find<QLabel>("laWarning")->text(),
+              "Attention : 1 substantif laissé de côté par l'exercice (⟨U+202E⟩uojib) — "
+              "voir Exercice > Vérifier les listes…");
+
+    Trigger("mExerciseCheck");
+    ASSERT_NE(Window(), nullptr);
+    const std::vector<std::vector<QString>> rows = Rows();
+    // Both nouns are told; the first also as unknown to the dictionary, where there is one.
+    ASSERT_GE(rows.size(), 3U);
+    const QString bidi = "caractère de contrôle bidirectionnel U+202E, qui inverse l'ordre du "
+                         "texte affiché : supprimez-le";
+    EXPECT_EQ(rows.front(),
+              (std::vector<QString>{"substantifs.txt", "1", "⟨U+202E⟩ruetnahc", bidi, ""}));
+    EXPECT_EQ(rows[rows.size() - 2],
+              (std::vector<QString>{"substantifs.txt", "2", "⟨U+202E⟩uojib", bidi, ""}));
+    EXPECT_EQ(rows.back()[2], "⟨U+202E⟩uojib");
+    for (const std::vector<QString>& row : rows) {
+        for (const QString& cell : row) {
+            EXPECT_FALSE(cell.contains(QChar(0x202E))) << cell.toStdString();
+        }
+    }
+    // Without the noun that stops the drill: the question box, the verdict and the Bilan.
+    Dir.Write("substantifs.txt", NounLine("\u202Eruetnahc", "-") + "\n");
+    EXPECT_EQ(Reload().Text, "");
+    Click("btQuestion");
+    EXPECT_EQ(Text("edMasc"), "un ⟨U+202E⟩ruetnahc");
+    TypeText(Find<QLineEdit>("edFem"), "une chanteuse");
+    {
+        // One noun: the exercise ends with it.
+        TShownMessage end;
+        TModalAnswer modal(end);
+        Click("btQuestion");
+    }
+    EXPECT_EQ(Text("edEval"), "Faux! Réponse correcte: une ⟨U+202E⟩ruetnahce");
+    Trigger("mExerciseReview");
+    auto* bilan = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>();
+    ASSERT_NE(bilan, nullptr);
+    ASSERT_EQ(bilan->rowCount(), 1);
+    EXPECT_EQ(bilan->item(0, 1)->text(), "un ⟨U+202E⟩ruetnahc");
+    EXPECT_EQ(bilan->item(0, 3)->text(), "une ⟨U+202E⟩ruetnahce");
 }
 
 } // namespace

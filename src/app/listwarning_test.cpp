@@ -1,4 +1,4 @@
-// The warning about lists that would stop the drill: in the status area from start-up on, and
+// The warning about nouns the drill leaves out: in the status area from start-up on, and
 // after an open or a reload in a message as well.
 
 #include "app/listwarning.h"
@@ -25,8 +25,9 @@ QString Q(const std::filesystem::path& path) {
 std::string BrokenNouns() {
     return FixtureNouns() + NounLine("neveu", "I") + "\n" + NounLine("dieu", "I") + "\n";
 }
-const QString BrokenWarning = "Attention : 2 substantifs arrêteraient l'exercice (neveu, dieu) — "
-                              "voir Exercice > Vérifier les listes…";
+const QString BrokenWarning =
+    "Attention : 2 substantifs laissés de côté par l'exercice (neveu, dieu) — "
+    "voir Exercice > Vérifier les listes…";
 
 class ListWarning : public TWindowTest {
 protected:

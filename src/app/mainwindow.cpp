@@ -86,7 +86,7 @@ void ShowMessage(QMessageBox::Icon icon, std::string_view caption, std::string_v
 // A read-only box shows the start of its text, where the verdict says "Faux!"; setText leaves
 // the caret, and with it the view, at the end.
 void SetReadOnlyText(QLineEdit* edit, std::string_view text) {
-    edit->setText(Q(text));
+    edit->setText(QShown(text));
     edit->setCursorPosition(0);
 }
 
@@ -473,7 +473,7 @@ void TfVarlenc::StartNewExercise() {
 // client area keeps its height.
 void TfVarlenc::ShowListWarning(const std::string& warning) {
     const int before = statusBar()->sizeHint().height();
-    laWarning->setText(Q(warning));
+    laWarning->setText(QShown(warning));
     if (!warning.empty()) {
         // A wrapped label's own size hint is for some narrower width; the lines it needs across
         // the status area are what the window makes room for.
@@ -525,9 +525,6 @@ void TfVarlenc::btQuestionClick() {
         Exercise_.EndDialogClosed();
         Render();
         break;
-    case TQuestionResult::ProgramError:
-        ShowMessage(QMessageBox::Critical, ProgramErrorCaption, Exercise_.ProgramErrorText(), this);
-        EndProgram();
     }
 }
 

@@ -615,7 +615,8 @@ TEST_F(MainWindow, TheAboutBox) {
     EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Commencer");
 }
 
-// The error dialog shows a message as typed, and every way of closing it but Abort goes on.
+// The error dialog shows a message as typed, and every way of closing it but its second button,
+// « Quitter le programme », goes on.
 TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
     struct TCase {
         const char* name;
@@ -632,6 +633,7 @@ TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         QString caption, text;
+        QStringList buttons;
         bool asTyped = false;
         {
             TModalAnswer answer(
@@ -640,6 +642,9 @@ TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
                     ASSERT_NE(box, nullptr);
                     caption = box->windowTitle();
                     text = box->text();
+                    for (QAbstractButton* button : box->buttons()) {
+                        buttons << button->text();
+                    }
                     asTyped = ShowsTextAsTyped(box);
                     c.close(box);
                 },
@@ -649,6 +654,8 @@ TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
         }
         EXPECT_EQ(caption, "window_tests");
         EXPECT_EQ(text, "\"" + c.typed + "\" is an invalid integer.");
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"OK", "Quitter le programme"}));
         EXPECT_TRUE(asTyped);
         // Still running, the setting as it was.
         EXPECT_EQ(Exercise().QuestionsSetting(), 20);
@@ -709,59 +716,49 @@ TEST_F(MainWindow, QuitterEndsTheEventLoopWithTheHelpWindowOpen) {
     EXPECT_FALSE(fVarlenc->isVisible());
 }
 
+// A noun with no feminine, one missing from the irregular list and a line in Latin-1 are left out
+// of the draw: the exercise runs to its end with the others, and no dialog but the end's opens.
+TEST_F(MainWindow, NounsLeftOutOfTheDrawAreNeverAskedAndNoDialogStopsTheExercise) {
+    Dir.Write("substantifs.txt",
+              NounLine("artiste (peintre)", "R") + "\n" + NounLine("ami", "-") + "\n" +
+                  NounLine("\xE9"
+                           "colier",
+                           "-") +
+                  "\n" + NounLine("dieu", "I") + "\n" + NounLine("roi", "I") + "\n");
+    StartDrill();
+    std::set<QString> asked;
+    TShownMessage end;
+    {
+        TModalAnswer modal(end);
+        while (Find<QPushButton>("btQuestion")->isEnabled()) {
+            Click("btQuestion");
+            asked.insert(Text("edMasc"));
+            TypeReply(Q(Exercise().Answer1()));
+            Click("btQuestion");
+        }
+        EXPECT_TRUE(modal.Answered());
+    }
+    EXPECT_EQ(end.Text, "Fin de l'exercice.");
+    EXPECT_EQ(asked, (std::set<QString>{"un ami", "un roi"}));
+    EXPECT_EQ(Text("edCorrect"), "2");
+    EXPECT_TRUE(fVarlenc->isVisible());
+}
+
+TEST_F(MainWindow, WhenEveryNounIsLeftOutTheButtonStaysGreyAndSaysWhy) {
+    Dir.Write("substantifs.txt", NounLine("artiste", "R") + "\n" + NounLine("dieu", "I") + "\n");
+    StartDrill();
+    QPushButton* btQuestion = Find<QPushButton>("btQuestion");
+    EXPECT_FALSE(btQuestion->isEnabled());
+    EXPECT_TRUE(btQuestion->toolTip().startsWith("Aucun substantif de la liste ne peut être "
+                                                 "demandé"))
+        << btQuestion->toolTip().toStdString();
+    Trigger("mExerciseNew");
+    EXPECT_FALSE(btQuestion->isEnabled());
+}
+
 // The child process of a death test ends without its destructors, so it removes its fixture
 // directory itself once the lists are read.
 using MainWindowDeathTest = MainWindow;
-
-TEST_F(MainWindowDeathTest, ANounWithoutFeminineStopsTheProgramWithStatusZero) {
-    Dir.Write("substantifs.txt", NounLine("artiste (peintre)", "R") + "\n");
-    EXPECT_EXIT(
-        {
-            StartDrill();
-            std::filesystem::remove_all(Dir.Path());
-            TShownMessage stop;
-            TModalAnswer modal([&](QWidget* widget) {
-                // Behind the dialog the window shows the question already.
-                if (Text("edMasc") != "un artiste (peintre)" ||
-                    Find<QLabel>("laQuestion")->text() != "Question 1 / 1") {
-                    std::_Exit(4);
-                }
-                PressOk(widget, stop);
-            });
-            Click("btQuestion");
-            // Not reached: the program ends once the dialog is closed.
-            std::fprintf(stderr, "still running\n");
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
-}
-
-TEST_F(MainWindowDeathTest, TheProgramErrorDialogShowsTheStoredNounAsTyped) {
-    for (const char* noun : {"roi (vieilli)", "<b>roi</b>", "roi &amp; reine"}) {
-        SCOPED_TRACE(noun);
-        Dir.Write("substantifs.txt", NounLine(noun, "I") + "\n");
-        const QString expected = QString("Could not determine feminine of %1!").arg(noun);
-        EXPECT_EXIT(
-            {
-                StartDrill();
-                std::filesystem::remove_all(Dir.Path());
-                TModalAnswer modal([&](QWidget* widget) {
-                    auto* box = qobject_cast<QMessageBox*>(widget);
-                    if (!box || box->windowTitle() != "Program error" || box->text() != expected ||
-                        box->icon() != QMessageBox::Critical) {
-                        std::_Exit(4);
-                    }
-                    if (!ShowsTextAsTyped(box)) {
-                        std::_Exit(5);
-                    }
-                    box->button(QMessageBox::Ok)->click();
-                });
-                Click("btQuestion");
-                std::exit(3);
-            },
-            ::testing::ExitedWithCode(0), "");
-    }
-}
 
 // Qt's own scaling would draw the laid-out pixels larger on a screen of more than 96 dpi.
 TEST_F(MainWindowDeathTest, HighDpiScalingIsOff) {
@@ -792,7 +789,7 @@ TEST_F(MainWindowDeathTest, EndingTheProgramFromTheErrorDialogGivesStatusZero) {
                     std::_Exit(4);
                 }
                 std::filesystem::remove_all(Dir.Path());
-                box->button(QMessageBox::Abort)->click();
+                box->findChild<QPushButton*>("btQuitProgram")->click();
             });
             StartDrill();
             std::exit(3);

@@ -108,9 +108,9 @@ void TfReview::ShowReview(const TReview& review) {
         table->insertRow(r);
         const QString texts[ColCount] = {
             QString::number(row.Number),
-            Q(row.Masculine),
-            Q(row.Reply),
-            Q(row.Accepted),
+            QShown(row.Masculine),
+            QShown(row.Reply),
+            QShown(row.Accepted),
             Q(row.Correct ? ReviewRight : ReviewWrong),
             Q(row.Gap),
             Q(row.Rule),

@@ -148,6 +148,39 @@ TEST(CheckerTest, DefaultsToTheWorkingDirectory) {
     EXPECT_EQ(missing.Err, NoSpellingNote() + "absent/substantifs.txt: File not found\n");
 }
 
+const std::string Decomposed0301 =
+    "decomposed letter (combining mark U+0301): write the accented letter as one character";
+const std::string Decomposed0308 =
+    "decomposed letter (combining mark U+0308): write the accented letter as one character";
+
+// A folder name is printed as the nouns are: a name holding ESC [2J must not clear the
+// teacher's terminal, and one in Latin-1 must not make the output invalid UTF-8.
+TEST(CheckerTest, EscapesFolderNamesWhereverTheyArePrinted) {
+    const std::pair<std::string, std::string> names[] = {
+        {"a\x1B[2Jb", "a\\x1B[2Jb"},   {"caf\xE9", "caf\\xE9"},
+        {"c\xC2\x9B", "c\\u{9B}"},     {"\u202Eesrever", "\\u{202E}esrever"},
+        {"une\tliste", "une\\tliste"},
+    };
+    for (const auto& [name, escaped] : names) {
+        TTempDir dir;
+        const std::filesystem::path folder = dir.Path() / name;
+        std::filesystem::create_directory(folder);
+        const std::string shown = dir.Path().generic_string() + "/" + escaped + "/";
+        // A decomposed noun gives a line of the noun itself on standard error, and a short line
+        // a finding about the file.
+        dir.Write(name + "/" + NounFileName, NounLine("e\xCC\x81tudiant", "-") + "\nchat\n");
+        dir.Write(name + "/" + IrregularFileName, "");
+        TRun run = Check({"--no-dictionary", folder.string()});
+        EXPECT_EQ(run.Err, shown + "substantifs.txt:2: entry shorter than 31 characters\n" + shown +
+                               "substantifs.txt:1: \"e\xCC\x81tudiant\": " + Decomposed0301 +
+                               "\n1 noun (0 not regular), 1 problem\n")
+            << escaped;
+        std::filesystem::remove(folder / IrregularFileName);
+        run = Check({"--no-dictionary", folder.string()});
+        EXPECT_EQ(run.Err, shown + "irreguliers.txt: File not found\n") << escaped;
+    }
+}
+
 // Whether a case is about spelling, and so runs only where the checker was built with Hunspell.
 enum class TNeeds { Nothing, Dictionary };
 
@@ -220,11 +253,6 @@ TEST_P(CheckListTest, WholeReportAndStandardError) {
     // Joined as bytes: a path made of the text would recode its UTF-8 on Windows.
     EXPECT_EQ(run.Err, NoSpellingNote() + ReplaceFolder(c.Err, dir.Path().generic_string() + "/"));
 }
-
-const std::string Decomposed0301 =
-    "decomposed letter (combining mark U+0301): write the accented letter as one character";
-const std::string Decomposed0308 =
-    "decomposed letter (combining mark U+0308): write the accented letter as one character";
 
 const TListCase ListCases[] = {
     // Codes that form what is no French word.
@@ -594,6 +622,56 @@ const TListCase ListCases[] = {
                      "2\troi\tI\tune reine\tune reine\t\tirrégulier\n",
               .Err = "$/irreguliers.txt:1: not valid UTF-8 (saved in another encoding?)\n"
                      "2 nouns (2 not regular), 1 problem\n"},
+    // Characters a terminal or a window would obey: the 8-bit CSI would start a terminal
+    // command, the override shows "chanteur" for what no learner can type.
+    TListCase{.Name = "EightBitCsiInANoun",
+              .Nouns = L("ch\xC2\x9B"
+                         "2Jat",
+                         "R"),
+              .Irregulars = "",
+              .Args = {"--no-dictionary"},
+              .Status = CheckProblems,
+              .Out = "1\tch\\u{9B}2Jat\tR\tune ch\\u{9B}2Jatte\tune ch\\u{9B}2Jatte\t\t"
+                     "-t → -tte\n",
+              .Err = "$/substantifs.txt:1: \"ch\\u{9B}2Jat\" holds the C1 control character "
+                     "U+009B (a byte of another encoding?): delete it\n"
+                     "1 noun (1 not regular), 1 problem\n"},
+    TListCase{.Name = "RightToLeftOverrideInANounAndItsRepeat",
+              .Nouns = L("\u202Eruetnahc", "-") + L("\u202Eruetnahc", "-"),
+              .Irregulars = "",
+              .Args = {"--no-dictionary"},
+              .Status = CheckProblems,
+              .Out = "1\t\\u{202E}ruetnahc\t-\tune \\u{202E}ruetnahce\tune "
+                     "\\u{202E}ruetnahce\t\t+e\n"
+                     "2\t\\u{202E}ruetnahc\t-\tune \\u{202E}ruetnahce\tune "
+                     "\\u{202E}ruetnahce\t\t+e\n",
+              .Err = "$/substantifs.txt:1: \"\\u{202E}ruetnahc\" holds the bidirectional "
+                     "control U+202E, which reorders the text around it: delete it\n"
+                     "$/substantifs.txt:2: \"\\u{202E}ruetnahc\" holds the bidirectional "
+                     "control U+202E, which reorders the text around it: delete it\n"
+                     "$/substantifs.txt:2: \"\\u{202E}ruetnahc\" is listed twice (first at "
+                     "line 1)\n2 nouns (0 not regular), 2 problems\n"},
+    // Each distinct one named once, in the order they come; a byte-order mark inside a noun
+    // is a zero-width space, which no trimming takes off its end.
+    TListCase{.Name = "ZeroWidthCharactersInANoun",
+              .Nouns = L("a\u200Bm\uFEFFi\u200B", "-"),
+              .Irregulars = "",
+              .Args = {"--no-dictionary"},
+              .Status = CheckProblems,
+              .Out = "1\ta\\u{200B}m\\u{FEFF}i\\u{200B}\t-\tune "
+                     "a\\u{200B}m\\u{FEFF}i\\u{200B}e\tune a\\u{200B}m\\u{FEFF}i\\u{200B}e\t\t+e\n",
+              .Err = "$/substantifs.txt:1: \"a\\u{200B}m\\u{FEFF}i\\u{200B}\" holds the invisible "
+                     "characters U+200B, U+FEFF, which no learner can see or type: delete "
+                     "them\n1 noun (0 not regular), 1 problem\n"},
+    TListCase{.Name = "IsolateInAnIrregularFeminine",
+              .Nouns = L("roi", "I"),
+              .Irregulars = "roi - re\u2067ine\n",
+              .Args = {"--no-dictionary"},
+              .Status = CheckProblems,
+              .Out = "1\troi\tI\tune re\\u{2067}ine\tune re\\u{2067}ine\t\tirrégulier\n",
+              .Err = "$/irreguliers.txt:1: \"roi\" holds the bidirectional control U+2067, "
+                     "which reorders the text around it: delete it\n"
+                     "1 noun (1 not regular), 1 problem\n"},
     // What cannot be read stops the check.
     TListCase{.Name = "MissingDictionary",
               .Nouns = L("ami", "R"),

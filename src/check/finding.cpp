@@ -23,7 +23,7 @@ constexpr std::array<TWording, FindingKindCount> Wordings{{
      "irregular entry unreadable: irreguliers.txt is not valid UTF-8 (saved in another "
      "encoding?)",
      "entrée illisible dans irreguliers.txt : fichier enregistré dans un autre encodage ?"},
-    {NoFeminine, "no feminine", "aucun féminin : l'exercice s'arrêterait sur ce substantif"},
+    {NoFeminine, "no feminine", "aucun féminin : l'exercice laisse ce substantif de côté"},
     {DecomposedLetter,
      "decomposed letter (combining mark {}): write the accented letter as one character",
      "lettre décomposée (diacritique combinant {}) : écrivez la lettre accentuée en un seul "
@@ -61,6 +61,22 @@ constexpr std::array<TWording, FindingKindCount> Wordings{{
     {NoNoun, "no noun in columns 1-30", "aucun nom dans les colonnes 1 à 30"},
     {MayBeCut, "the noun fills all 30 columns: it may have been cut",
      "le nom remplit les 30 colonnes : il a peut-être été coupé"},
+    {C1Control, "holds the C1 control character {} (a byte of another encoding?): delete it",
+     "caractère de contrôle C1 {} (un octet d'un autre encodage ?) : supprimez-le",
+     "holds the C1 control characters {} (bytes of another encoding?): delete them",
+     "caractères de contrôle C1 {} (des octets d'un autre encodage ?) : supprimez-les"},
+    {BidiControl,
+     "holds the bidirectional control {}, which reorders the text around it: delete it",
+     "caractère de contrôle bidirectionnel {}, qui inverse l'ordre du texte affiché : "
+     "supprimez-le",
+     "holds the bidirectional controls {}, which reorder the text around them: delete them",
+     "caractères de contrôle bidirectionnels {}, qui inversent l'ordre du texte affiché : "
+     "supprimez-les"},
+    {ZeroWidthCharacter,
+     "holds the invisible character {}, which no learner can see or type: delete it",
+     "caractère invisible {} : aucun élève ne peut le voir ni le taper, supprimez-le",
+     "holds the invisible characters {}, which no learner can see or type: delete them",
+     "caractères invisibles {} : aucun élève ne peut les voir ni les taper, supprimez-les"},
     {UnusedIrregular, "is used by no irregular noun",
      "entrée qu'aucun substantif irrégulier n'utilise"},
     {OverriddenIrregular, "is used by no irregular noun (a later line overrides it)",

@@ -27,7 +27,7 @@ const TWordingCase WordingCases[] = {
      "irregular entry unreadable: irreguliers.txt is not valid UTF-8 (saved in another "
      "encoding?)",
      "entrée illisible dans irreguliers.txt : fichier enregistré dans un autre encodage ?"},
-    {{NoFeminine}, "no feminine", "aucun féminin : l'exercice s'arrêterait sur ce substantif"},
+    {{NoFeminine}, "no feminine", "aucun féminin : l'exercice laisse ce substantif de côté"},
     {{DecomposedLetter, "U+0301"},
      "decomposed letter (combining mark U+0301): write the accented letter as one character",
      "lettre décomposée (diacritique combinant U+0301) : écrivez la lettre accentuée en un seul "
@@ -78,6 +78,30 @@ const TWordingCase WordingCases[] = {
     {{MayBeCut},
      "the noun fills all 30 columns: it may have been cut",
      "le nom remplit les 30 colonnes : il a peut-être été coupé"},
+    {{C1Control, "U+009B"},
+     "holds the C1 control character U+009B (a byte of another encoding?): delete it",
+     "caractère de contrôle C1 U+009B (un octet d'un autre encodage ?) : supprimez-le"},
+    {{C1Control, "U+0085, U+009B", 2},
+     "holds the C1 control characters U+0085, U+009B (bytes of another encoding?): delete them",
+     "caractères de contrôle C1 U+0085, U+009B (des octets d'un autre encodage ?) : "
+     "supprimez-les"},
+    {{BidiControl, "U+202E"},
+     "holds the bidirectional control U+202E, which reorders the text around it: delete it",
+     "caractère de contrôle bidirectionnel U+202E, qui inverse l'ordre du texte affiché : "
+     "supprimez-le"},
+    {{BidiControl, "U+2066, U+2069", 2},
+     "holds the bidirectional controls U+2066, U+2069, which reorder the text around them: "
+     "delete them",
+     "caractères de contrôle bidirectionnels U+2066, U+2069, qui inversent l'ordre du texte "
+     "affiché : supprimez-les"},
+    {{ZeroWidthCharacter, "U+200B"},
+     "holds the invisible character U+200B, which no learner can see or type: delete it",
+     "caractère invisible U+200B : aucun élève ne peut le voir ni le taper, supprimez-le"},
+    {{ZeroWidthCharacter, "U+200D, U+FEFF", 2},
+     "holds the invisible characters U+200D, U+FEFF, which no learner can see or type: delete "
+     "them",
+     "caractères invisibles U+200D, U+FEFF : aucun élève ne peut les voir ni les taper, "
+     "supprimez-les"},
     {{UnusedIrregular},
      "is used by no irregular noun",
      "entrée qu'aucun substantif irrégulier n'utilise"},

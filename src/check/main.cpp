@@ -1,6 +1,7 @@
 #include "check/checker.h"
 #include "check/command.h"
 #include "check/opendictionary.h"
+#include "check/report.h"
 
 #include <exception>
 #include <filesystem>
@@ -34,7 +35,10 @@ int main(int argc, char** argv) {
         status = varlenc::RunCheckCommand(args, std::cout, std::cerr, bundled);
     } catch (const std::exception& error) {
         // Memory running out on a huge list, say: reported like an unreadable file, not a crash.
-        std::cerr << "varlenc-check: " << error.what() << '\n';
+        // A system's message may quote a path, escaped as the report escapes names.
+        std::string message = "varlenc-check: ";
+        varlenc::AppendField(message, error.what());
+        std::cerr << message << '\n';
     }
     std::cout.flush();
     return status;

@@ -80,7 +80,7 @@ const TNounCase NounCases[] = {
               "une ",
               "une ",
               "no feminine",
-              "aucun féminin : l'exercice s'arrêterait sur ce substantif"},
+              "aucun féminin : l'exercice laisse ce substantif de côté"},
     TNounCase{"DecomposedMasculine",
               {"e\xCC\x81le\xCC\x80ve", 'C'},
               {},

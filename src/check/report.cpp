@@ -1,5 +1,6 @@
 #include "check/report.h"
 
+#include "text/hiddenchars.h"
 #include "text/utf8checks.h"
 
 #include <charconv>
@@ -31,6 +32,11 @@ void TBlockWriter::Flush() {
     Out_.write(Buffer_.data(), static_cast<std::streamsize>(Buffer_.size()));
     Out_.flush();
     Buffer_.clear();
+}
+
+TTextReport::TTextReport(std::ostream& out, std::ostream& err, std::string_view nounName)
+    : Out_(out), Err_(err) {
+    AppendField(NounName_, nounName);
 }
 
 void TTextReport::Noun(std::int64_t line, const TNoun& noun, std::string_view answer1,
@@ -76,7 +82,8 @@ void TTextReport::Noun(std::int64_t line, const TNoun& noun, std::string_view an
 void TTextReport::Finding(const std::string& file, std::int64_t line, std::string_view quoted,
                           const TFinding& what) {
     std::string& err = Err_.Buffer();
-    err.append(file).push_back(':');
+    AppendField(err, file);
+    err.push_back(':');
     AppendNumber(err, line);
     err.append(": ");
     if (!quoted.empty()) {
@@ -100,7 +107,9 @@ void TTextReport::Summary(std::string_view summary, std::int32_t /*nouns*/,
 
 void TTextReport::Failure(TCheckCause /*cause*/, std::string_view message) {
     Out_.Flush();
-    Err_.Buffer().append(message).push_back('\n');
+    // The message names a file, and a system's message may quote it too.
+    AppendField(Err_.Buffer(), message);
+    Err_.Buffer().push_back('\n');
     Err_.Flush();
 }
 
@@ -128,7 +137,18 @@ void AppendField(std::string& out, std::string_view field) {
         if (byte >= 0x80) {
             // A byte that starts no well-formed sequence would make the line invalid UTF-8.
             if (const std::size_t length = WellFormedLength(field, i); length != 0) {
-                i += length;
+                // A C1 control, a bidirectional control or a zero-width character is well
+                // formed, but a terminal obeys it or shows nothing.
+                const THiddenChar hidden =
+                    MayStartHidden(byte) ? HiddenCharAt(field, i) : THiddenChar{};
+                if (hidden.Kind == THiddenKind::None) {
+                    i += length;
+                    continue;
+                }
+                out.append(field.substr(run, i - run)).append("\\u{");
+                AppendHexDigits(out, hidden.CodePoint, 1);
+                out.push_back('}');
+                run = i += length;
                 continue;
             }
         } else if (!NeedsEscape(byte)) {

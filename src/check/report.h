@@ -75,8 +75,7 @@ private:
 // at once (unknown words, a decomposed noun) and the summary on `err`.
 class TTextReport final : public TCheckSink {
 public:
-    TTextReport(std::ostream& out, std::ostream& err, std::string nounName)
-        : Out_(out), Err_(err), NounName_(std::move(nounName)) {}
+    TTextReport(std::ostream& out, std::ostream& err, std::string_view nounName);
 
     void Noun(std::int64_t line, const TNoun& noun, std::string_view answer1,
               std::string_view answer2, const TNounProblems& problems, std::string_view rule,
@@ -99,15 +98,17 @@ private:
 
     TBlockWriter Out_;
     TBlockWriter Err_;
-    std::string NounName_;
+    std::string NounName_; // escaped once, as every name the report prints
     std::string Column_;
     TTails Scratch_;
     std::unordered_map<std::size_t, TTails> Repeats_;
 };
 
-// Appends a field of the report so that it keeps one output line per noun and a tab inside it:
-// backslash, tab and the other control characters are written as escapes, and so is each byte
-// that starts no well-formed UTF-8 sequence, so that the line stays valid UTF-8.
+// Appends a field of the report, or a file name, so that it keeps one output line per noun and a
+// tab inside it, and a terminal shows it as it is: backslash, tab and the other C0 controls are
+// written as escapes (\\, \t, \xNN), and so is each byte that starts no well-formed UTF-8
+// sequence, so that the line stays valid UTF-8; C1 controls, bidirectional controls and
+// zero-width characters as \u{NN}.
 void AppendField(std::string& out, std::string_view field);
 
 // Appends a code letter; a byte of 0x80 or more, part of a character, shows as an escape.

@@ -1,5 +1,6 @@
 #include "check/textfindings.h"
 
+#include "text/hiddenchars.h"
 #include "text/utf8checks.h"
 #include "text/utf8text.h"
 #include "wordlists/lines.h"
@@ -23,12 +24,6 @@ std::optional<TFindingKind> BadText(std::string_view text) {
     return std::nullopt;
 }
 
-void AppendCodePoint(std::string& out, unsigned codePoint) {
-    out.append("U+");
-    AppendHexByte(out, static_cast<unsigned char>(codePoint >> 8));
-    AppendHexByte(out, static_cast<unsigned char>(codePoint & 0xFF));
-}
-
 // Every distinct combining mark, in the order they come: "U+0301, U+0300".
 std::optional<TFinding> FindCombiningMarks(std::string_view text) {
     TFinding finding{TFindingKind::DecomposedLetter, {}, 0};
@@ -38,13 +33,56 @@ std::optional<TFinding> FindCombiningMarks(std::string_view text) {
         if (std::find(seen.begin(), seen.end(), mark) == seen.end()) {
             seen.push_back(mark);
             finding.Detail.append(seen.size() == 1 ? "" : ", ");
-            AppendCodePoint(finding.Detail, mark);
+            AppendCodePointName(finding.Detail, mark);
         }
     }
     if (seen.empty()) {
         return std::nullopt;
     }
     finding.Count = static_cast<int>(seen.size());
+    return finding;
+}
+
+TFindingKind HiddenFindingKind(THiddenKind kind) {
+    switch (kind) {
+    case THiddenKind::C1Control:
+        return TFindingKind::C1Control;
+    case THiddenKind::BidiControl:
+        return TFindingKind::BidiControl;
+    default:
+        return TFindingKind::ZeroWidthCharacter;
+    }
+}
+
+// The characters that a display would obey in a text: each distinct one of the first kind met,
+// "U+202E, U+2066". C0 controls are left out: the report escapes them, and the readers cut a
+// line at them or trim them.
+std::optional<TFinding> FindHidden(std::string_view text) {
+    std::optional<TFinding> finding;
+    std::vector<std::uint32_t> seen;
+    THiddenKind kind = THiddenKind::None;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80 || !MayStartHidden(byte)) {
+            continue;
+        }
+        const THiddenChar hidden = HiddenCharAt(text, at);
+        if (hidden.Kind == THiddenKind::None ||
+            (kind != THiddenKind::None && hidden.Kind != kind) ||
+            std::find(seen.begin(), seen.end(), hidden.CodePoint) != seen.end()) {
+            continue;
+        }
+        if (!finding) {
+            kind = hidden.Kind;
+            finding = TFinding{HiddenFindingKind(kind), {}, 0};
+        }
+        finding->Detail.append(seen.empty() ? "" : ", ");
+        AppendCodePointName(finding->Detail, hidden.CodePoint);
+        seen.push_back(hidden.CodePoint);
+    }
+    if (finding) {
+        finding->Count = static_cast<int>(seen.size());
+    }
     return finding;
 }
 
@@ -89,23 +127,33 @@ std::optional<TFinding> FindUntypable(std::string_view text) {
 namespace {
 
 // What is wrong with the bytes of a noun's masculine, or none.
-std::optional<TFindingKind> NounTextProblem(const std::string& masculine) {
+struct TNounTextFinding {
+    TFinding What;
+    bool Problem = false;
+    bool Quote = false;
+};
+
+std::optional<TNounTextFinding> NounTextProblem(const std::string& masculine) {
     if (masculine.find('\0') != std::string::npos) {
-        return TFindingKind::NulByte;
+        return TNounTextFinding{{TFindingKind::NulByte}};
+    }
+    // The learner would see another word, or none, and could not type the reply.
+    if (std::optional<TFinding> hidden = FindHidden(masculine)) {
+        return TNounTextFinding{std::move(*hidden), true, true};
     }
     if (FindUntypable(masculine)) {
         return std::nullopt; // the noun's line of the report says it
     }
     if (!IsUtf8(masculine)) {
-        return TFindingKind::NotUtf8;
+        return TNounTextFinding{{TFindingKind::NotUtf8}};
     }
     if (masculine.empty()) {
-        return TFindingKind::NoNoun;
+        return TNounTextFinding{{TFindingKind::NoNoun}};
     }
     if (Utf8Length(masculine) == 30) {
         // The reader cuts a longer noun after column 30 and takes the next character as its
         // code letter.
-        return TFindingKind::MayBeCut;
+        return TNounTextFinding{{TFindingKind::MayBeCut}};
     }
     return std::nullopt;
 }
@@ -114,6 +162,9 @@ std::optional<TFindingKind> NounTextProblem(const std::string& masculine) {
 std::optional<TLineFinding> IrregularTextProblem(const TIrregular& entry, std::int64_t line) {
     for (const std::string* part : {&entry.Masculine, &entry.Feminine1, &entry.Feminine2}) {
         const bool hasNul = part->find('\0') != std::string::npos;
+        if (std::optional<TFinding> hidden = hasNul ? std::nullopt : FindHidden(*part)) {
+            return TLineFinding{line, entry.Masculine, std::move(*hidden), true, true};
+        }
         if (std::optional<TFinding> untypable = hasNul ? std::nullopt : FindUntypable(*part)) {
             return TLineFinding{line, entry.Masculine, std::move(*untypable), true};
         }
@@ -130,21 +181,21 @@ void FindTextProblems(const TNouns& nouns, const TListLines& nounLines,
                       const std::vector<std::uint32_t>& firstEntries, const TIrregulars& irregulars,
                       const TListLines& irregularLines, TTextFindings& findings) {
     // Only the first entries that have a finding; most have none.
-    std::unordered_map<std::uint32_t, TFindingKind> firstFindings;
+    std::unordered_map<std::uint32_t, TNounTextFinding> firstFindings;
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const std::string& masculine = nouns[i].Masculine;
         const std::uint32_t first = firstEntries[i];
-        std::optional<TFindingKind> what;
+        const TNounTextFinding* what = nullptr;
         if (first == i) {
-            what = NounTextProblem(masculine);
-            if (what) {
-                firstFindings.emplace(first, *what);
+            if (std::optional<TNounTextFinding> found = NounTextProblem(masculine)) {
+                what = &firstFindings.emplace(first, std::move(*found)).first->second;
             }
         } else if (const auto found = firstFindings.find(first); found != firstFindings.end()) {
-            what = found->second;
+            what = &found->second;
         }
-        if (what) {
-            findings.Nouns.push_back({nounLines.EntryLines[i], masculine, {*what}, false});
+        if (what != nullptr) {
+            findings.Nouns.push_back(
+                {nounLines.EntryLines[i], masculine, what->What, what->Problem, what->Quote});
         }
     }
     for (std::size_t i = 0; i < irregulars.size(); ++i) {

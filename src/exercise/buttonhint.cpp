@@ -18,6 +18,10 @@ std::string_view ButtonOffText(TButtonOff reason) {
     case TButtonOff::EmptyList:
         return "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis "
                "choisissez Exercice > Recharger les listes.";
+    case TButtonOff::NoAskableNoun:
+        return "Aucun substantif de la liste ne peut être demandé : aucun féminin ne se forme pour "
+               "eux, ou leurs lignes ne sont pas en UTF-8. Corrigez la liste (Exercice > Vérifier "
+               "les listes…), puis choisissez Exercice > Recharger les listes.";
     case TButtonOff::NoEligibleNoun:
         return "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
                "substantifs réguliers, puis choisissez Exercice > Nouveau.";

@@ -12,6 +12,7 @@ enum class TButtonOff {
     No,                  // the button is on
     ListsNotRead,        // a word list could not be read at start-up
     EmptyList,           // the noun list holds no noun
+    NoAskableNoun,       // every noun is left out: none has a feminine that can be formed and typed
     NoEligibleNoun,      // every noun is regular and regular nouns are excluded
     RuleAllRegular,      // every noun of the practised rule is regular, and they are excluded
     Finished,            // the last question has been answered

@@ -99,21 +99,25 @@ void TExercise::FinishStartUp() {
     PractisedRuleSetting_.reset();
 }
 
-// Built aside and then moved in, so that a failure leaves the current ones in place.
+// Built aside and then moved in, so that a failure leaves the current ones in place. A noun the
+// drill cannot ask goes into no pool: the exercise goes on with the others.
 void TExercise::IndexLists(std::size_t nonRegularCount) {
     auto lookup = std::make_unique<TIrregularLookup>(Irregulars_);
+    TRuleGroups groups;
+    groups.Build(Nouns_, *lookup);
     std::vector<std::int32_t> all;
     std::vector<std::int32_t> nonRegular;
     all.reserve(Nouns_.size());
     nonRegular.reserve(nonRegularCount);
     for (std::size_t i = 0; i < Nouns_.size(); ++i) {
+        if (!groups.Askable(i)) {
+            continue;
+        }
         all.push_back(static_cast<std::int32_t>(i));
         if (Nouns_[i].Code != RegularCode) {
             nonRegular.push_back(static_cast<std::int32_t>(i));
         }
     }
-    TRuleGroups groups;
-    groups.Build(Nouns_, *lookup);
     Lookup_ = std::move(lookup);
     AllPool_ = std::move(all);
     NonRegularPool_ = std::move(nonRegular);
@@ -140,7 +144,8 @@ void TExercise::NewExercise() {
     ExcludeRegular_ = ExcludeRegularSetting_;
     PractisedRule_ = PractisedRuleSetting_;
     // The draw cannot end once the eligible nouns are used up, so the count never exceeds them.
-    std::int32_t eligible = ExcludeRegular_ ? NonRegularCount_ : NounCount_;
+    auto eligible =
+        static_cast<std::int32_t>((ExcludeRegular_ ? NonRegularPool_ : AllPool_).size());
     GroupPool_.clear();
     if (PractisedRule_) {
         Groups_.FillPool(*PractisedRule_, ExcludeRegular_, Nouns_, GroupPool_);
@@ -237,11 +242,6 @@ TQuestionResult TExercise::Ask() {
     Answer1_.clear();
     Answer2_.clear();
     GetFeminine(noun, *Lookup_, Answer1_, Answer2_);
-    // Empty replies come from an irregular noun that the irregular list lacks: no reply could
-    // be judged right, so it stops the drill like an article alone.
-    if (Answer1_.empty() || IsNoFeminine(Answer1_)) {
-        return TQuestionResult::ProgramError;
-    }
     SetStep(TStep::AwaitingReply);
     return TQuestionResult::Asked;
 }
@@ -280,12 +280,6 @@ TQuestionResult TExercise::Evaluate(std::string_view reply) {
 void TExercise::EndDialogClosed() {
     View_.btQuestionEnabled = false;
     UpdateButtonHint();
-}
-
-std::string TExercise::ProgramErrorText() const {
-    const std::string& masculine =
-        DrawnIndex_ < 0 ? std::string() : Nouns_[static_cast<std::size_t>(DrawnIndex_)].Masculine;
-    return "Could not determine feminine of " + masculine + "!";
 }
 
 std::string TExercise::QuestionsDefaultText() const {
@@ -374,6 +368,9 @@ TButtonOff TExercise::QuestionButtonOff() const {
     }
     if (NounCount_ == 0) {
         return TButtonOff::EmptyList;
+    }
+    if (AllPool_.empty()) {
+        return TButtonOff::NoAskableNoun;
     }
     if (ExerciseQuestions_ == 0) {
         return PractisedRule_ ? TButtonOff::RuleAllRegular : TButtonOff::NoEligibleNoun;

@@ -28,10 +28,9 @@ using TNounsDone = std::vector<bool>;
 
 // What a click of the question button led to, for the window to act on.
 enum class TQuestionResult {
-    Asked,       // a question waits for its reply: the reply box takes the focus
-    Evaluated,   // the verdict is shown
-    Finished,    // the last verdict is shown: show the end dialog, then call EndDialogClosed
-    ProgramError // no feminine for the drawn noun: show ProgramErrorText, then stop the program
+    Asked,     // a question waits for its reply: the reply box takes the focus
+    Evaluated, // the verdict is shown
+    Finished   // the last verdict is shown: show the end dialog, then call EndDialogClosed
 };
 
 class TExercise {
@@ -61,7 +60,6 @@ public:
     // reply box's text, read only by the evaluation step.
     TQuestionResult QuestionClick(std::string_view reply);
     void EndDialogClosed();
-    std::string ProgramErrorText() const;
 
     // The number of questions option: the input box's default text, then what it returned.
     std::string QuestionsDefaultText() const;
@@ -74,6 +72,11 @@ public:
     std::vector<TRuleItem> RuleItems() const;
     // The rule group of a noun of the list.
     TRule GroupOf(std::int32_t noun) const { return Groups_.GroupOf(noun); }
+    // False for a noun left out of every draw: no feminine can be formed for it, or its line is
+    // not UTF-8 (CanBeAsked).
+    bool Askable(std::int32_t noun) const {
+        return Groups_.Askable(static_cast<std::size_t>(noun));
+    }
 
     // A new exercise of the nouns answered wrong in the review, each once, in a fresh order;
     // nothing happens when there is none.

@@ -306,6 +306,14 @@ TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
          TButtonOff::EmptyList,
          "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis "
          "choisissez Exercice > Recharger les listes."},
+        // A noun with no rule for its ending, one missing from the irregular list, a Latin-1 line.
+        {"every noun left out",
+         {{"artiste", 'R'}, {"dieu", 'I'}, {"\xE9l\xE8ve", 'C'}},
+         false,
+         TButtonOff::NoAskableNoun,
+         "Aucun substantif de la liste ne peut être demandé : aucun féminin ne se forme pour eux, "
+         "ou leurs lignes ne sont pas en UTF-8. Corrigez la liste (Exercice > Vérifier les "
+         "listes…), puis choisissez Exercice > Recharger les listes."},
         {"only regular nouns, excluded",
          {{"ami", '-'}, {"cousin", '-'}},
          true,
@@ -335,8 +343,8 @@ TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
     // Every reason is a French sentence telling what to do; the button on needs none.
     EXPECT_EQ(ButtonOffText(TButtonOff::No), "");
     for (TButtonOff reason :
-         {TButtonOff::ListsNotRead, TButtonOff::EmptyList, TButtonOff::NoEligibleNoun,
-          TButtonOff::Finished, TButtonOff::FinishedWithMistakes}) {
+         {TButtonOff::ListsNotRead, TButtonOff::EmptyList, TButtonOff::NoAskableNoun,
+          TButtonOff::NoEligibleNoun, TButtonOff::Finished, TButtonOff::FinishedWithMistakes}) {
         const std::string_view text = ButtonOffText(reason);
         EXPECT_NE(text.find(" : "), std::string_view::npos) << text;
         EXPECT_EQ(text.back(), '.') << text;

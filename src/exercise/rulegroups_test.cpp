@@ -116,6 +116,28 @@ TEST_F(PractiseByRule, TheItemsCountTheNounsTheNextExerciseCanDraw) {
     EXPECT_EQ(Shown(Exercise), emptied);
 }
 
+// Nouns left out of the draw count in no group: the counts are what the next exercise asks.
+TEST(RuleItems, NounsLeftOutOfTheDrawAreNotCounted) {
+    TExercise exercise;
+    exercise.StartUp({{"acteur", 'R'},
+                      {"artiste", 'R'}, // no rule takes its ending
+                      {"\xE9"
+                       "diteur",
+                       'R'},         // a Latin-1 line
+                      {"dieu", 'I'}, // missing from the irregular list
+                      {"roi", 'I'}},
+                     {{"roi", "reine", "reine"}});
+    const std::vector<TShownItem> items = {
+        {"Toutes les règles", true},
+        {"forme irrégulière (1)", false},
+        {"-teur → -trice (1)", false},
+    };
+    EXPECT_EQ(Shown(exercise), items);
+    exercise.ChooseRule(GroupCaptioned(exercise, "-teur → -trice (1)"));
+    exercise.NewExercise();
+    EXPECT_EQ(exercise.ExerciseQuestions(), 1);
+}
+
 TEST_F(PractiseByRule, TheDrawTakesOnlyTheGroupWithTheExclusionBoundedByWhatIsLeft) {
     struct TCase {
         const char* Caption;

@@ -14,7 +14,6 @@ inline constexpr std::string_view VerdictWrong = "Faux! Réponse correcte: ";
 inline constexpr std::string_view GapLinePrefix = "Écart : ";
 inline constexpr std::string_view EndCaption = "Substantifs français";
 inline constexpr std::string_view EndText = "Fin de l'exercice.";
-inline constexpr std::string_view ProgramErrorCaption = "Program error";
 inline constexpr std::string_view QuestionsBoxCaption = "Substantifs français.";
 inline constexpr std::string_view QuestionsBoxPrompt = "Nombre de questions";
 

@@ -20,9 +20,19 @@ using TAccepted = std::array<std::string_view, 2>;
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
 constexpr std::string_view NarrowNoBreakSpace = "\xE2\x80\xAF";
 
+bool AllBlanks(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string Quoted(std::string_view text) {
     std::string quoted = "« ";
-    quoted += text;
+    // Blanks at the ends of a quoted piece would read as a doubled space inside the guillemets.
+    quoted += AllBlanks(text) ? text : TrimBlanks(text);
     quoted += " »";
     return quoted;
 }
@@ -371,10 +381,110 @@ constexpr std::array<TTextKind, 3> TextKinds = {{
     {TMistakeKind::Accent, AccentSentence},
 }};
 
+// Longer than this, a reply cannot be an accepted reply with a wrong article, capital, space,
+// accent or rule: those add a few bytes at most, a decomposed accent one byte a letter.
+bool FarLonger(std::string_view reply, const TAccepted& accepted) {
+    const std::size_t longest = std::max(accepted[0].size(), accepted[1].size());
+    return reply.size() > 4 * longest + 64;
+}
+
+// The letters of a paste, compared by their start only: the work and the memory stay bounded
+// whatever the reply's length.
+TDiagnosis FarLongerDiagnosis(std::string_view reply, std::string_view accepted) {
+    std::string_view compared = reply;
+    if (reply.size() > MaxComparedReplyBytes) {
+        std::size_t cut = 0;
+        while (cut + CharBytes(reply, cut) <= MaxComparedReplyBytes) {
+            cut += CharBytes(reply, cut);
+        }
+        compared = reply.substr(0, cut);
+    }
+    TDiagnosis letter =
+        Make(TMistakeKind::Letter, "lettre : plusieurs lettres diffèrent", compared, accepted);
+    if (compared.size() < reply.size()) {
+        std::vector<TDiffSegment>& difference = letter.Difference;
+        if (difference.empty() || difference.back().Kind != TDiffKind::Extra) {
+            difference.push_back({TDiffKind::Extra, "", ""});
+        }
+        difference.back().Typed += "…";
+    }
+    return letter;
+}
+
+// Slips that are no French form at all, each said in its own words before any comparison of
+// letters, which would only call them "plusieurs lettres diffèrent".
+using TSlipSentence = std::optional<std::string> (*)(const TNoun& noun, std::string_view reply,
+                                                     std::string_view accepted);
+
+std::optional<std::string> NoReplySentence(const TNoun&, std::string_view reply, std::string_view) {
+    if (!Utf8Trim(reply).empty()) {
+        return std::nullopt;
+    }
+    return "aucune réponse";
+}
+
+bool IsArticle(std::string_view word) {
+    const std::optional<TParts> typed = TypedArticle(std::string(word) + " ");
+    return typed && typed->Noun.empty();
+}
+
+std::optional<std::string> ArticleAloneSentence(const TNoun&, std::string_view reply,
+                                                std::string_view) {
+    if (!IsArticle(Utf8Trim(reply))) {
+        return std::nullopt;
+    }
+    return "article : il manque le nom";
+}
+
+// "une une actrice": the reply once its first word is dropped is accepted.
+std::optional<std::string> ArticleTwiceSentence(const TNoun&, std::string_view reply,
+                                                std::string_view accepted) {
+    const TParts first = SplitAtFirstBlank(reply);
+    const TParts second = SplitAtFirstBlank(first.Noun);
+    if (first.Article.empty() || !IsArticle(first.Article) ||
+        LowerFrench(first.Article) != LowerFrench(second.Article) || first.Noun != accepted) {
+        return std::nullopt;
+    }
+    return "article : " + Quoted(first.Article) + " tapé deux fois";
+}
+
+// "une demanderesse (juridique)": the note that tells two senses of the noun apart, typed after
+// an accepted reply.
+std::optional<std::string> NoteSentence(const TNoun& noun, std::string_view reply,
+                                        std::string_view accepted) {
+    const std::string_view note =
+        Utf8Trim(std::string_view(noun.Masculine).substr(BareNoun(noun.Masculine).size()));
+    if (note.empty() || !reply.ends_with(note)) {
+        return std::nullopt;
+    }
+    std::string_view rest = reply.substr(0, reply.size() - note.size());
+    while (rest.ends_with(' ')) {
+        rest.remove_suffix(1);
+    }
+    if (rest != accepted) {
+        return std::nullopt;
+    }
+    return "lettre : n'écrivez pas la note " + Quoted(note);
+}
+
+struct TSlipKind {
+    TMistakeKind Kind;
+    TSlipSentence Sentence;
+};
+
+constexpr std::array<TSlipKind, 4> SlipKinds = {{
+    {TMistakeKind::NoReply, NoReplySentence},
+    {TMistakeKind::Article, ArticleAloneSentence},
+    {TMistakeKind::Article, ArticleTwiceSentence},
+    {TMistakeKind::Letter, NoteSentence},
+}};
+
 } // namespace
 
 std::string_view MistakeWord(TMistakeKind kind) {
     switch (kind) {
+    case TMistakeKind::NoReply:
+        return "aucune réponse";
     case TMistakeKind::Article:
         return "article";
     case TMistakeKind::Capital:
@@ -400,6 +510,16 @@ std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lo
         return std::nullopt;
     }
     const TAccepted accepted = {answer1, answer2};
+    if (FarLonger(reply, accepted)) {
+        return FarLongerDiagnosis(reply, answer1);
+    }
+    for (const TSlipKind& slip : SlipKinds) {
+        for (const std::string_view one : accepted) {
+            if (std::optional<std::string> sentence = slip.Sentence(noun, reply, one)) {
+                return Make(slip.Kind, std::move(*sentence), reply, one);
+            }
+        }
+    }
     for (const std::string_view one : accepted) {
         if (std::optional<std::string> sentence = ArticleSentence(reply, one)) {
             return Make(TMistakeKind::Article, std::move(*sentence), reply, one);

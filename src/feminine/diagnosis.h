@@ -6,6 +6,7 @@
 #include "text/textdiff.h"
 #include "wordlists/nounlist.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ namespace varlenc {
 
 // In the order in which they are tried: the first that holds is the diagnosis.
 enum class TMistakeKind {
-    Article, // the noun is right, the article another word or missing
+    NoReply, // nothing typed, or blanks only
+    Article, // the noun is right, the article another word, missing or typed twice, or no noun
     Capital, // equal but for letter case
     Space,   // equal but for spaces (leading, trailing, doubled, no-break, tab)
     Accent,  // equal accents aside, or once an accent typed as its own mark is composed
@@ -30,11 +32,18 @@ struct TDiagnosis {
     std::vector<TDiffSegment> Difference; // the reply aligned with Accepted
 };
 
-// The word that each kind's sentence starts with: "article", "majuscule", "espace", "accent",
-// "règle", "lettre".
+// The word that each kind's sentence starts with: "aucune réponse", "article", "majuscule",
+// "espace", "accent", "règle", "lettre".
 std::string_view MistakeWord(TMistakeKind kind);
 
+// Of a reply far longer than both accepted replies (a paste), the diagnosis compares this many
+// bytes at most: its difference then gives the reply's first bytes, cut at a character, and an
+// Extra segment "…" for the rest. No reply the drill's box takes is that long.
+inline constexpr std::size_t MaxComparedReplyBytes = 1024;
+
 // Nothing when the reply is one of the noun's accepted replies (GetFeminine), else what is wrong.
+// A reply far longer than both accepted replies is a Letter mistake at once, compared with the
+// first, whatever its length.
 std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lookup,
                                    std::string_view reply);
 

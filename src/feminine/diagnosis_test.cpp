@@ -21,6 +21,19 @@ using enum TMistakeKind;
 // "acteur" R accepts only "une actrice". Rows marked "tie" are replies that two kinds could
 // claim: the first kind of the order wins, and a wrong article leaves the noun part to decide.
 const TDiagnosisCase Cases[] = {
+    {"acteur", 'R', "", NoReply, "aucune réponse"},
+    {"acteur", 'R', "  ", NoReply, "aucune réponse"},
+    {"acteur", 'R', "une", Article, "article : il manque le nom"},
+    {"acteur", 'R', "une ", Article, "article : il manque le nom"},
+    {"pompier", 'P', "Un", Article, "article : il manque le nom"},
+    {"acteur", 'R', "une une actrice", Article, "article : « une » tapé deux fois"},
+    {"pompier", 'P', "un un pompier", Article, "article : « un » tapé deux fois"},
+    {"demandeur (juridique)", 'R', "une demanderesse (juridique)", Letter,
+     "lettre : n'écrivez pas la note « (juridique) »"},
+    {"demandeur (juridique)", 'R', "une demanderesse(juridique)", Letter,
+     "lettre : n'écrivez pas la note « (juridique) »"},
+    // Blanks at the ends of a quoted piece are not quoted: no doubled space in the guillemets.
+    {"acteur", 'R', "une x actrice", Letter, "lettre : « x » en trop"},
     {"acteur", 'R', "un actrice", Article, "article : « un » tapé, « une » attendu"},
     {"acteur", 'R', "la actrice", Article, "article : « la » tapé, « une » attendu"},
     {"acteur", 'R', "l'actrice", Article, "article : « l' » tapé, « une » attendu"},
@@ -83,7 +96,8 @@ TEST(Diagnose, KindAndSentence) {
         ASSERT_TRUE(diagnosis.has_value());
         EXPECT_EQ(diagnosis->Kind, c.Kind);
         EXPECT_EQ(diagnosis->Sentence, c.Sentence);
-        EXPECT_TRUE(diagnosis->Sentence.starts_with(std::string(MistakeWord(c.Kind)) + " : "));
+        const std::string word(MistakeWord(c.Kind));
+        EXPECT_TRUE(diagnosis->Sentence == word || diagnosis->Sentence.starts_with(word + " : "));
     }
 }
 
@@ -129,6 +143,52 @@ TEST(Diagnose, TheDifferenceAlignsTheReplyWithTheAcceptedReply) {
     EXPECT_EQ(rule->Difference,
               (std::vector<TDiffSegment>{
                   {Same, "une act", "une act"}, {Replaced, "eus", "ric"}, {Same, "e", "e"}}));
+}
+
+// `unit` `count` times, by doubling: a paste of 100 MB is made in a few copies.
+std::string Repeated(const std::string& unit, std::size_t count) {
+    std::string text = unit;
+    while (text.size() * 2 <= unit.size() * count) {
+        text += text;
+    }
+    text.append(text, 0, unit.size() * count - text.size());
+    return text;
+}
+
+struct TPasteCase {
+    std::string Reply;
+    std::string Shown; // the difference's typed parts together
+};
+
+// A paste far longer than the accepted reply is a letter mistake at once; past
+// MaxComparedReplyBytes only its start is compared and shown, cut at a character, so that
+// neither the time nor the memory follow its length.
+TEST(Diagnose, APasteIsComparedByItsStartOnly) {
+    const TIrregulars none;
+    const TIrregularLookup lookup(none);
+    const std::string actrice = "une actrice";
+    const TPasteCase cases[] = {
+        {actrice + std::string(200, 'x'), actrice + std::string(200, 'x')},
+        {std::string(200, 'x') + actrice, std::string(200, 'x') + actrice},
+        {actrice + Repeated("é", 50'000'000), actrice + Repeated("é", 506) + "…"},
+        {std::string(100'000'000, 'x'), std::string(MaxComparedReplyBytes, 'x') + "…"},
+    };
+    for (const TPasteCase& c : cases) {
+        SCOPED_TRACE(c.Reply.substr(0, 40) + "… (" + std::to_string(c.Reply.size()) + " bytes)");
+        const std::optional<TDiagnosis> diagnosis = Diagnose(TNoun{"acteur", 'R'}, lookup, c.Reply);
+        ASSERT_TRUE(diagnosis.has_value());
+        EXPECT_EQ(diagnosis->Kind, Letter);
+        EXPECT_EQ(diagnosis->Sentence, "lettre : plusieurs lettres diffèrent");
+        EXPECT_EQ(diagnosis->Accepted, actrice);
+        std::string typed;
+        std::string expected;
+        for (const TDiffSegment& segment : diagnosis->Difference) {
+            typed += segment.Typed;
+            expected += segment.Expected;
+        }
+        EXPECT_EQ(typed, c.Shown);
+        EXPECT_EQ(expected, actrice);
+    }
 }
 
 } // namespace

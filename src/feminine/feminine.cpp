@@ -1,6 +1,7 @@
 #include "feminine/feminine.h"
 
 #include "feminine/suffixrules.h"
+#include "text/utf8checks.h"
 
 namespace varlenc {
 
@@ -80,6 +81,17 @@ void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::str
 
 bool IsNoFeminine(std::string_view answer1) {
     return answer1 == ArticleMasculine || answer1 == ArticleFeminine;
+}
+
+bool CanBeAsked(const TNoun& noun, const TIrregularLookup& irregulars) {
+    if (!IsUtf8(noun.Masculine)) {
+        return false;
+    }
+    std::string answer1;
+    std::string answer2;
+    GetFeminine(noun, irregulars, answer1, answer2);
+    // Two empty replies: an irregular noun that the irregular list lacks.
+    return !answer1.empty() && !IsNoFeminine(answer1) && IsUtf8(answer1) && IsUtf8(answer2);
 }
 
 } // namespace varlenc

@@ -45,6 +45,40 @@ TEST(FrenchLetters, CaseAccentsAndComposition) {
     }
 }
 
+struct TCompositionCase {
+    std::string Base;
+    std::string Mark;
+    std::string Small;
+    std::string Capital;
+};
+
+const std::string Grave = "\xCC\x80";
+const std::string Acute = "\xCC\x81";
+const std::string Circumflex = "\xCC\x82";
+const std::string Diaeresis = "\xCC\x88";
+const std::string Cedilla = "\xCC\xA7";
+
+// Every accented letter of French, as a keyboard with dead keys may send it.
+const TCompositionCase Compositions[] = {
+    {"a", Grave, "à", "À"},      {"a", Circumflex, "â", "Â"}, {"a", Diaeresis, "ä", "Ä"},
+    {"c", Cedilla, "ç", "Ç"},    {"e", Acute, "é", "É"},      {"e", Grave, "è", "È"},
+    {"e", Circumflex, "ê", "Ê"}, {"e", Diaeresis, "ë", "Ë"},  {"i", Circumflex, "î", "Î"},
+    {"i", Diaeresis, "ï", "Ï"},  {"o", Circumflex, "ô", "Ô"}, {"o", Diaeresis, "ö", "Ö"},
+    {"u", Grave, "ù", "Ù"},      {"u", Circumflex, "û", "Û"}, {"u", Diaeresis, "ü", "Ü"},
+    {"y", Diaeresis, "ÿ", "Ÿ"},
+};
+
+TEST(FrenchLetters, ComposesEveryAccentedLetterSmallAndCapital) {
+    for (const TCompositionCase& c : Compositions) {
+        SCOPED_TRACE(c.Small);
+        const std::string capitalBase(1, static_cast<char>(c.Base[0] - 'a' + 'A'));
+        EXPECT_EQ(ComposeFrench(c.Base + c.Mark + "s"), c.Small + "s");
+        EXPECT_EQ(ComposeFrench(capitalBase + c.Mark), c.Capital);
+        EXPECT_EQ(FirstComposedLetter("x" + capitalBase + c.Mark), c.Capital);
+        EXPECT_EQ(StripFrenchAccents(c.Small + c.Capital), c.Base + capitalBase);
+    }
+}
+
 TEST(FrenchLetters, FirstComposedLetter) {
     EXPECT_EQ(FirstComposedLetter("une e\xCC\x81le\xCC\x80ve"), "é");
     EXPECT_EQ(FirstComposedLetter("E\xCC\x80ve"), "È");

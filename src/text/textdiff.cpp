@@ -12,6 +12,11 @@ namespace {
 // Above this many cells the middle is one segment: a pasted text must not cost gigabytes.
 constexpr std::size_t MaxCells = std::size_t{1} << 22;
 
+// Whether the table of two texts of these many characters stays within MaxCells.
+bool FitsTable(std::size_t typed, std::size_t expected) {
+    return typed + 1 <= MaxCells / (expected + 1);
+}
+
 std::vector<std::string_view> Characters(std::string_view text) {
     std::vector<std::string_view> characters;
     for (std::size_t at = 0; at < text.size();) {
@@ -35,10 +40,9 @@ using TChars = std::vector<std::string_view>;
 
 // Edit distances of every prefix pair, then a walk back from the end that prefers a match or a
 // replacement to an extra or a missing character.
-void AlignMiddle(const TChars& typed, std::size_t t0, std::size_t t1, const TChars& expected,
-                 std::size_t e0, std::size_t e1, std::vector<TDiffSegment>& segments) {
-    const std::size_t rows = t1 - t0 + 1;
-    const std::size_t columns = e1 - e0 + 1;
+void AlignMiddle(const TChars& typed, const TChars& expected, std::vector<TDiffSegment>& segments) {
+    const std::size_t rows = typed.size() + 1;
+    const std::size_t columns = expected.size() + 1;
     std::vector<std::uint32_t> cost(rows * columns);
     const auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& {
         return cost[i * columns + j];
@@ -49,7 +53,7 @@ void AlignMiddle(const TChars& typed, std::size_t t0, std::size_t t1, const TCha
                 at(i, j) = static_cast<std::uint32_t>(i + j);
                 continue;
             }
-            const bool same = typed[t0 + i - 1] == expected[e0 + j - 1];
+            const bool same = typed[i - 1] == expected[j - 1];
             at(i, j) =
                 std::min({at(i - 1, j - 1) + (same ? 0U : 1U), at(i - 1, j) + 1, at(i, j - 1) + 1});
         }
@@ -64,8 +68,8 @@ void AlignMiddle(const TChars& typed, std::size_t t0, std::size_t t1, const TCha
     std::size_t j = columns - 1;
     while (i > 0 || j > 0) {
         if (i > 0 && j > 0) {
-            const std::string_view t = typed[t0 + i - 1];
-            const std::string_view e = expected[e0 + j - 1];
+            const std::string_view t = typed[i - 1];
+            const std::string_view e = expected[j - 1];
             if (at(i, j) == at(i - 1, j - 1) + (t == e ? 0U : 1U)) {
                 steps.push_back({t == e ? TDiffKind::Same : TDiffKind::Replaced, t, e});
                 --i;
@@ -74,10 +78,10 @@ void AlignMiddle(const TChars& typed, std::size_t t0, std::size_t t1, const TCha
             }
         }
         if (i > 0 && at(i, j) == at(i - 1, j) + 1) {
-            steps.push_back({TDiffKind::Extra, typed[t0 + i - 1], ""});
+            steps.push_back({TDiffKind::Extra, typed[i - 1], ""});
             --i;
         } else {
-            steps.push_back({TDiffKind::Missing, "", expected[e0 + j - 1]});
+            steps.push_back({TDiffKind::Missing, "", expected[j - 1]});
             --j;
         }
     }
@@ -88,41 +92,86 @@ void AlignMiddle(const TChars& typed, std::size_t t0, std::size_t t1, const TCha
     }
 }
 
+// The middle as one segment: missing, extra, or replaced.
+void AddWhole(std::vector<TDiffSegment>& segments, std::string_view typed,
+              std::string_view expected) {
+    if (typed.empty() && expected.empty()) {
+        return;
+    }
+    const TDiffKind kind = typed.empty()      ? TDiffKind::Missing
+                           : expected.empty() ? TDiffKind::Extra
+                                              : TDiffKind::Replaced;
+    segments.push_back({kind, std::string(typed), std::string(expected)});
+}
+
+// A character starts at `at` unless a lead byte among the three before it takes it as a
+// continuation byte (CharBytes' rule; a byte that is no continuation always starts one).
+bool StartsCharacter(std::string_view text, std::size_t at) {
+    if (at == 0 || at == text.size() || !IsContinuation(static_cast<unsigned char>(text[at]))) {
+        return true;
+    }
+    for (std::size_t back = 1; back <= 3 && back <= at; ++back) {
+        if (!IsContinuation(static_cast<unsigned char>(text[at - back]))) {
+            return CharBytes(text, at - back) <= back;
+        }
+    }
+    return true;
+}
+
+// Bytes of the longest common end of both texts made of whole characters of each, within what
+// follows their common start `start`. The same bytes from a character's start to the end are cut
+// into the same characters, so a byte match from the end that starts a character in both texts
+// is a match of characters.
+std::size_t CommonTail(std::string_view typed, std::string_view expected, std::size_t start) {
+    const std::size_t room = std::min(typed.size(), expected.size()) - start;
+    std::size_t tail = 0;
+    while (tail < room && typed[typed.size() - 1 - tail] == expected[expected.size() - 1 - tail]) {
+        ++tail;
+    }
+    while (tail > 0 && !(StartsCharacter(typed, typed.size() - tail) &&
+                         StartsCharacter(expected, expected.size() - tail))) {
+        --tail;
+    }
+    return tail;
+}
+
 } // namespace
 
 std::vector<TDiffSegment> AlignText(std::string_view typed, std::string_view expected) {
-    const TChars t = Characters(typed);
-    const TChars e = Characters(expected);
+    // The common start and end are found on the bytes, so that only the middle is cut into
+    // characters, and only when its table fits: a pasted text costs its length, not a vector of
+    // its characters.
     std::size_t start = 0;
-    while (start < t.size() && start < e.size() && t[start] == e[start]) {
-        ++start;
+    for (std::size_t bytes = 0; start < typed.size() && start < expected.size(); start += bytes) {
+        bytes = CharBytes(typed, start);
+        if (typed.substr(start, bytes) != expected.substr(start, CharBytes(expected, start))) {
+            break;
+        }
     }
-    std::size_t tEnd = t.size();
-    std::size_t eEnd = e.size();
-    while (tEnd > start && eEnd > start && t[tEnd - 1] == e[eEnd - 1]) {
-        --tEnd;
-        --eEnd;
-    }
+    const std::size_t tail = CommonTail(typed, expected, start);
+    const std::string_view typedMiddle = typed.substr(start, typed.size() - tail - start);
+    const std::string_view expectedMiddle = expected.substr(start, expected.size() - tail - start);
     std::vector<TDiffSegment> segments;
-    for (std::size_t i = 0; i < start; ++i) {
-        Add(segments, TDiffKind::Same, t[i], t[i]);
+    if (start > 0) {
+        segments.push_back({TDiffKind::Same, std::string(typed.substr(0, start)),
+                            std::string(typed.substr(0, start))});
     }
-    if ((tEnd - start + 1) * (eEnd - start + 1) <= MaxCells) {
-        AlignMiddle(t, start, tEnd, e, start, eEnd, segments);
+    if (typedMiddle.empty() || expectedMiddle.empty() ||
+        !FitsTable(typedMiddle.size() / 4, expectedMiddle.size() / 4)) {
+        // Nothing to align, or a table too large for any count of characters these bytes hold.
+        AddWhole(segments, typedMiddle, expectedMiddle);
     } else {
-        const TDiffKind kind = start == tEnd   ? TDiffKind::Missing
-                               : start == eEnd ? TDiffKind::Extra
-                                               : TDiffKind::Replaced;
-        segments.push_back({kind, "", ""});
-        for (std::size_t i = start; i < tEnd; ++i) {
-            segments.back().Typed += t[i];
-        }
-        for (std::size_t j = start; j < eEnd; ++j) {
-            segments.back().Expected += e[j];
+        const TChars t = Characters(typedMiddle);
+        const TChars e = Characters(expectedMiddle);
+        if (FitsTable(t.size(), e.size())) {
+            AlignMiddle(t, e, segments);
+        } else {
+            AddWhole(segments, typedMiddle, expectedMiddle);
         }
     }
-    for (std::size_t i = tEnd; i < t.size(); ++i) {
-        Add(segments, TDiffKind::Same, t[i], t[i]);
+    if (tail > 0) {
+        Add(segments, TDiffKind::Same, typed.substr(typed.size() - tail),
+            typed.substr(typed.size() - tail));
     }
     return segments;
 }

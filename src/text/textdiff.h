@@ -25,7 +25,7 @@ struct TDiffSegment {
 
 // The segments, in order, each a run of one kind; together their Typed parts give `typed` and
 // their Expected parts give `expected`. Texts too long for an alignment in reasonable memory
-// beyond their common start and end get that middle as one replaced (or missing, extra) segment.
+// beyond their common start and end get that middle as one replaced segment.
 std::vector<TDiffSegment> AlignText(std::string_view typed, std::string_view expected);
 
 // Characters missing, extra or replaced in an alignment.

@@ -54,6 +54,11 @@ const TAlignCase Cases[] = {
     {"", "", {}, 0},
     // A lone lead byte is one character, as the lists count it.
     {"a\xC3", "aé", {{Same, "a", "a"}, {Replaced, "\xC3", "é"}}, 1},
+    // The common end is of whole characters: the A9 that ends both is part of "é" in one and a
+    // character of its own in the other.
+    {"x\xA9", "\xC3\xA9", {{Extra, "x", ""}, {Replaced, "\xA9", "\xC3\xA9"}}, 2},
+    {"\xC3\xA9\xA9", "a\xA9", {{Replaced, "é", "a"}, {Same, "\xA9", "\xA9"}}, 1},
+    {"aé", "é", {{Extra, "a", ""}, {Same, "é", "é"}}, 1},
 };
 
 TEST(AlignText, ByCharactersWithTheFewestEdits) {
@@ -73,6 +78,25 @@ TEST(AlignText, ByCharactersWithTheFewestEdits) {
     }
 }
 
+// A pasted paragraph that differs at both ends and lost one letter inside is still aligned
+// letter by letter: three edits, not one replaced block of five hundred letters.
+TEST(AlignText, AParagraphIsAlignedLetterByLetter) {
+    std::string middle;
+    for (int k = 0; middle.size() < 500; ++k) {
+        middle += "une amie n" + std::to_string(k) + ", ";
+    }
+    const std::string expected = "x" + middle + "y";
+    std::string typed = "z" + middle + "w";
+    typed.erase(typed.size() / 2, 1);
+    const std::vector<TDiffSegment> segments = AlignText(typed, expected);
+    std::vector<TDiffKind> kinds;
+    for (const TDiffSegment& segment : segments) {
+        kinds.push_back(segment.Kind);
+    }
+    EXPECT_EQ(kinds, (std::vector<TDiffKind>{Replaced, Same, Missing, Same, Replaced}));
+    EXPECT_EQ(EditCount(segments), 3u);
+}
+
 // Two long texts that differ in their middle get it as one segment instead of a huge table.
 TEST(AlignText, ALongMiddleIsOneSegment) {
     const std::string typed = "a" + std::string(3000, 'x') + "b";
@@ -82,6 +106,17 @@ TEST(AlignText, ALongMiddleIsOneSegment) {
     EXPECT_EQ(segments[1].Kind, Replaced);
     EXPECT_EQ(segments[1].Typed, std::string(3000, 'x'));
     EXPECT_EQ(EditCount(segments), 3000u);
+}
+
+// A text far longer than the other, as a paste, is one segment beside their common ends, found
+// without cutting it into characters.
+TEST(AlignText, APasteBesideAShortTextIsOneSegment) {
+    const std::string paste(50'000'000, 'x');
+    const std::vector<TDiffSegment> extra = AlignText("une " + paste + "e", "une e");
+    EXPECT_EQ(extra, (std::vector<TDiffSegment>{
+                         {Same, "une ", "une "}, {Extra, paste, ""}, {Same, "e", "e"}}));
+    const std::vector<TDiffSegment> replaced = AlignText(paste, "une");
+    EXPECT_EQ(replaced, (std::vector<TDiffSegment>{{Replaced, paste, "une"}}));
 }
 
 } // namespace
