@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -297,6 +298,26 @@ protected:
     }
     QString Summary() const { return Window()->findChild<QLabel*>("laSummary")->text(); }
 };
+
+// The drill keeps the folder it opened: the help, the reload and the check read it, whatever the
+// working directory has become since.
+TEST_F(CheckWindow, TheOpenedFolderIsReadWhateverTheWorkingDirectory) {
+    StartDrill();
+    Other.Write("help1.txt", "Aide du dossier ouvert.\n");
+    EXPECT_EQ(Open(Other.Path()).Text, "");
+    std::filesystem::current_path(Dir.Path());
+
+    Trigger("mHelpGrammar");
+    EXPECT_EQ(fHelp->findChild<QPlainTextEdit*>("edHelp")->toPlainText(),
+              "Aide du dossier ouvert.");
+    Trigger("mExerciseCheck");
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
+    EXPECT_TRUE(Summary().startsWith("12 substantifs (10 non réguliers) : aucun problème."));
+    Other.Write("substantifs.txt", OtherNouns() + NounLine("ami", "-") + "\n");
+    EXPECT_EQ(Reload().Text, "");
+    EXPECT_EQ(Exercise().NounCount(), 13);
+}
 
 TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     // A wrong code, the same noun listed twice with another code, a line too short for a noun,

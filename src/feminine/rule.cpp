@@ -197,16 +197,23 @@ TRule ReplyRule(std::string_view bareNoun, std::string_view reply, bool compound
     return is(ArticleFeminine, "e") ? TRule::PlusE : TRule::Irregular;
 }
 
-std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
+std::string_view NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2,
+                              std::string& scratch) {
     const std::string_view bare = BareNoun(noun.Masculine);
     const TRule rule = GetRule(noun, bare);
     if (rule == TRule::Irregular) {
         const TFollowedRules followed = FollowedRules(bare, answer1, answer2);
         if (followed.Count > 0) {
-            return FollowedRulesText(followed);
+            scratch = FollowedRulesText(followed);
+            return scratch;
         }
     }
-    return std::string(RuleText(rule));
+    return RuleText(rule);
+}
+
+std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
+    std::string scratch;
+    return std::string(NounRuleText(noun, answer1, answer2, scratch));
 }
 
 std::string NounRuleWording(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
