@@ -61,11 +61,10 @@ TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
 
     TCheckReport report;
     if (result.Status == CheckFailed) {
-        // The check window speaks French: the list's failure as the question button's tooltip
-        // words it, the command's English message only for what it alone can tell.
+        // The checker's message is the command's, in English; the teacher reads why in French.
         report.Summary = "Lecture impossible : " +
-                         (result.FailedOn == TCheckCause::Lists && result.UnreadErrorCode != 0
-                              ? UnreadListText(result.UnreadFile, result.UnreadErrorCode)
+                         (result.FailedOn == TCheckCause::Lists
+                              ? UnreadListText(result.FailedFile, result.FailedErrorCode)
                               : result.Summary);
         return report;
     }

@@ -226,6 +226,19 @@ TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
                                        "introuvable. Placez-le dans ce dossier, puis choisissez "
                                        "Exercice > Recharger les listes, ou ouvrez un autre "
                                        "dossier (Exercice > Ouvrir un dossier de listes…).");
+    // Two links that lead to each other: the system's words name no file and say nothing of a
+    // loop, and the disk is not to blame.
+    const std::filesystem::path irregulars = Other.Path() / "irreguliers.txt";
+    std::filesystem::create_symlink(Other.Path() / "lien", irregulars);
+    std::filesystem::create_symlink(irregulars, Other.Path() / "lien");
+    EXPECT_EQ(Reload().Text, "Le lien symbolique irreguliers.txt renvoie à lui-même, directement "
+                             "ou par d'autres liens : aucune liste ne peut être lue par lui.");
+    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
+                                       " » n'ont pas pu être lues : irreguliers.txt est un lien "
+                                       "symbolique qui renvoie à lui-même, directement ou par "
+                                       "d'autres liens. Mettez la liste elle-même à sa place, "
+                                       "puis choisissez Exercice > Recharger les listes.");
+    std::filesystem::remove(irregulars);
     Other.Write("irreguliers.txt", "");
     EXPECT_EQ(Reload().Text, "");
     ExpectReady(12);
@@ -422,10 +435,9 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     // A list that cannot be read is said so, and the close button hides the window.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
     Trigger("mExerciseCheck");
-    EXPECT_EQ(Summary(),
-              "Lecture impossible : irreguliers.txt est introuvable. Placez-le dans ce dossier, "
-              "puis choisissez Exercice > Recharger les listes, ou ouvrez un autre dossier "
-              "(Exercice > Ouvrir un dossier de listes…).");
+    EXPECT_EQ(Summary(), "Lecture impossible : irreguliers.txt est introuvable. Placez-le dans ce "
+                         "dossier, puis choisissez Exercice > Recharger les listes, ou ouvrez un "
+                         "autre dossier (Exercice > Ouvrir un dossier de listes…).");
     EXPECT_TRUE(Rows().empty());
     QWidget* window = Window();
     QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
