@@ -221,7 +221,7 @@ std::optional<std::string> AccentSentence(std::string_view reading, std::string_
 
 struct TCandidate {
     std::string Reply;
-    std::string Rule;
+    TRule Rule;
 };
 
 // The rule of one reply of a letter's derivation: a letter of two replies names each apart
@@ -264,7 +264,7 @@ std::vector<TCandidate> RuleCandidates(const TNoun& noun, const TIrregularLookup
         const TRule rule = GetRule(other, bare);
         for (const std::string& reply : {answer1, answer2}) {
             if (!reply.empty() && !IsNoFeminine(reply)) {
-                candidates.push_back({reply, AppliedRuleWording(CandidateRule(rule, bare, reply))});
+                candidates.push_back({reply, CandidateRule(rule, bare, reply)});
             }
         }
     }
@@ -272,7 +272,7 @@ std::vector<TCandidate> RuleCandidates(const TNoun& noun, const TIrregularLookup
         if (!row.Added.empty() && EndsInRowEnding(row, bare)) {
             std::string reply(ArticleFeminine);
             AppendRowFeminine(row, bare, reply);
-            candidates.push_back({std::move(reply), AppliedRuleWording(row.Rule)});
+            candidates.push_back({std::move(reply), row.Rule});
         }
     }
     return candidates;
@@ -357,7 +357,7 @@ std::string LetterSentence(std::string_view reply, std::string_view accepted) {
 
 TDiagnosis Make(TMistakeKind kind, std::string sentence, std::string_view reply,
                 std::string_view accepted) {
-    return {kind, std::move(sentence), std::string(accepted), AlignText(reply, accepted)};
+    return {kind, std::move(sentence), std::string(accepted), AlignText(reply, accepted), {}};
 }
 
 // The accepted reply with the fewest edits from the reply, the first on a tie.
@@ -541,10 +541,12 @@ std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lo
     for (const std::string& reading : readings) {
         for (const TCandidate& candidate : candidates) {
             if (candidate.Reply == reading && reading != answer1 && reading != answer2) {
-                return Make(TMistakeKind::Rule,
-                            "règle : " + candidate.Rule + " ; ici " +
-                                NounRuleWording(noun, answer1, answer2),
-                            reply, nearest);
+                TDiagnosis rule = Make(TMistakeKind::Rule,
+                                       "règle : " + AppliedRuleWording(candidate.Rule) + " ; ici " +
+                                           NounRuleWording(noun, answer1, answer2),
+                                       reply, nearest);
+                rule.AppliedRule = RuleWording(candidate.Rule);
+                return rule;
             }
         }
     }
