@@ -42,16 +42,16 @@ public:
     ~TExercise();
 
     // The start-up steps up to the first new exercise, which the caller triggers: reads both
-    // lists from `dir` (the working directory when empty) and sets the defaults. A list that
-    // cannot be read throws EInOutError; the question button then stays off for the run.
-    void StartUp(const std::filesystem::path& dir = {});
+    // lists from the folder `dir` and sets the defaults. A list that cannot be read throws
+    // EInOutError; the question button then stays off for the run.
+    void StartUp(const std::filesystem::path& dir);
     // The same with lists already in memory.
     void StartUp(TNouns nouns, TIrregulars irregulars);
     // Reads both lists again from `dir`, keeping the two settings (a count of 0, which only a
     // list never read or an empty one leaves, becomes the default); the caller then starts a new
     // exercise. Both lists are read whole before anything changes: when either read fails it
     // throws EInOutError, and the lists, the exercise, its review and its retry stay as they were.
-    void ReloadLists(const std::filesystem::path& dir = {});
+    void ReloadLists(const std::filesystem::path& dir);
     // False until a start-up or a reload has read both lists.
     bool ListsRead() const { return ListsRead_; }
 

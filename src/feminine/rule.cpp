@@ -124,27 +124,37 @@ std::string FollowedRulesText(const TFollowedRules& followed) {
 
 namespace {
 
-std::string NounWording(const TNoun& noun, std::string_view answer1, std::string_view answer2,
-                        std::string_view (*wording)(TRule)) {
+// The wording of the noun's rule as a view of the fixed table, or of `scratch` for an irregular
+// noun whose replies follow ending rules.
+std::string_view NounWording(const TNoun& noun, std::string_view answer1, std::string_view answer2,
+                             std::string_view (*wording)(TRule), std::string& scratch) {
     const std::string_view bare = BareNoun(noun.Masculine);
     const TRule rule = GetRule(noun, bare);
     if (rule == TRule::Irregular) {
         const TFollowedRules followed = FollowedRules(bare, answer1, answer2);
         if (followed.Count > 0) {
-            return FollowedRulesText(followed);
+            scratch = FollowedRulesText(followed);
+            return scratch;
         }
     }
-    return std::string(wording(rule));
+    return wording(rule);
 }
 
 } // namespace
 
 std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
-    return NounWording(noun, answer1, answer2, RuleText);
+    std::string scratch;
+    return std::string(NounWording(noun, answer1, answer2, RuleText, scratch));
+}
+
+std::string_view NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2,
+                              std::string& scratch) {
+    return NounWording(noun, answer1, answer2, RuleText, scratch);
 }
 
 std::string NounRuleWording(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
-    return NounWording(noun, answer1, answer2, RuleWording);
+    std::string scratch;
+    return std::string(NounWording(noun, answer1, answer2, RuleWording, scratch));
 }
 
 TRule RuleGroup(const TNoun& noun, std::string_view answer1, std::string_view answer2) {

@@ -47,6 +47,9 @@ TFollowedRules FollowedRules(std::string_view bareNoun, std::string_view answer1
 // irregular list: "-teur → -teuse (liste des irréguliers)", "-teur → -trice ou -eur → -eure
 // (liste des irréguliers)".
 std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2);
+// The same for a long list: a view of the fixed wording, or of `scratch` for an irregular noun.
+std::string_view NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2,
+                              std::string& scratch);
 
 // The same in the words of the rule line: RuleWording instead of RuleText.
 std::string NounRuleWording(const TNoun& noun, std::string_view answer1, std::string_view answer2);
