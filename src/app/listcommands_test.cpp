@@ -244,6 +244,39 @@ TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
     ExpectReady(12);
 }
 
+// A working folder deleted before the start, or a list folder deleted while the drill runs, is
+// named and told as gone, not as the system's "cannot get current path".
+TEST_F(ListCommands, AListFolderThatIsGoneIsNamed) {
+    const std::filesystem::path gone = Dir.Path() / "parti";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    const QString text = "Le dossier de listes « " + Q(gone) +
+                         " » n'existe plus : choisissez Exercice > Ouvrir un dossier de listes….";
+    {
+        TShownMessage startUp;
+        TModalAnswer modal(startUp);
+        StartDrill();
+        EXPECT_EQ(startUp.Text, text);
+    }
+    EXPECT_FALSE(Button()->isEnabled());
+    EXPECT_EQ(Button()->toolTip(), "Les listes de mots n'ont pas pu être lues : le dossier « " +
+                                       Q(gone) +
+                                       " » n'existe plus. Choisissez Exercice > Ouvrir un "
+                                       "dossier de listes….");
+
+    // Opened, then deleted: the lists in use stay, and the reload says why it cannot read.
+    EXPECT_EQ(Open(Other.Path()).Text, "");
+    ExpectReady(12);
+    const std::filesystem::path moved = Dir.Path() / "ailleurs";
+    std::filesystem::rename(Other.Path(), moved);
+    EXPECT_EQ(Reload().Text, "Le dossier de listes « " + Q(Other.Path()) +
+                                 " » n'existe plus : choisissez Exercice > Ouvrir un dossier de "
+                                 "listes….");
+    EXPECT_TRUE(Button()->isEnabled());
+    std::filesystem::rename(moved, Other.Path());
+}
+
 TEST_F(ListCommands, ReloadingAfterAnEditReadsTheNewListAndKeepsTheCount) {
     StartDrill();
     TModalAnswer count([](QWidget* modal) {

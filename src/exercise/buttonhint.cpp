@@ -107,7 +107,7 @@ std::string UnreadListText(const std::filesystem::path& file, int errorCode) {
 }
 
 std::string ListsNotReadText(const std::filesystem::path& file, int errorCode) {
-    if (errorCode == ENOENT) {
+    if (errorCode == ENOENT && !FolderGone(file, errorCode)) {
         return std::string(ButtonOffText(TButtonOff::ListsNotRead));
     }
     return "Les listes de mots n'ont pas pu être lues : " + UnreadListText(file, errorCode);
