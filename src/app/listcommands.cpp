@@ -24,6 +24,26 @@ std::string Shown(const std::filesystem::path& folder) {
     return QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())).toStdString();
 }
 
+// The working directory, also when it was deleted or renamed before the drill started: the system
+// then gives no path, and the read of the lists in it tells the learner that the folder is gone.
+std::filesystem::path WorkingFolder() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    if (!error) {
+        return folder;
+    }
+    // Linux still names it, with a mark after the name.
+    constexpr std::string_view Deleted = " (deleted)";
+    std::string named = std::filesystem::read_symlink("/proc/self/cwd", error).string();
+    if (error || named.empty()) {
+        return ".";
+    }
+    if (named.ends_with(Deleted)) {
+        named.resize(named.size() - Deleted.size());
+    }
+    return named;
+}
+
 } // namespace
 
 QString ChooseFolderWithDialog(QWidget* parent, const QString& caption, const QString& start) {
@@ -41,7 +61,7 @@ std::string UnreadListsReason(std::string_view folder, std::string_view reason) 
 }
 
 TListCommands::TListCommands(QWidget* window, TListsUser& user)
-    : Window_(window), User_(user), Warning_(window), ListFolder_(std::filesystem::current_path()) {
+    : Window_(window), User_(user), Warning_(window), ListFolder_(WorkingFolder()) {
     Warning_.setObjectName(QStringLiteral("listWarning"));
 }
 
