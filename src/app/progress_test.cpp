@@ -167,6 +167,17 @@ TEST_F(ProgressTest, ItemsHaveTheirPlacesAndAccessLetters) {
     EXPECT_EQ(Item("mOptionsProgress")->text(), "&Garder ma progression");
     EXPECT_EQ(Item("mOptionsEraseProgress")->text(), "E&ffacer ma progression…");
     EXPECT_TRUE(Item("mOptionsProgress")->isCheckable());
+    // Each access letter opens one item of its menu, the progress items' included.
+    for (const char* menu : {"mExercise", "mOptions"}) {
+        std::set<QChar> letters;
+        for (const QAction* action : Find<QMenu>(menu)->actions()) {
+            const QString text = action->isSeparator() ? QString() : action->text();
+            const qsizetype at = text.indexOf('&');
+            if (at >= 0 && at + 1 < text.size()) {
+                EXPECT_TRUE(letters.insert(text[at + 1].toLower()).second) << text.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(ProgressTest, NounsMissedOnMondayComeFirstOnWednesday) {

@@ -129,6 +129,7 @@ void TExercise::NewExercise() {
     View_.laQuestion = QuestionHeading;
     View_.edMasc.clear();
     View_.edFem.clear();
+    View_.edFemReadOnly = false;
     View_.edEval.clear();
     View_.edEvalColour = TColour::Default;
     View_.edQuestions.clear();
@@ -256,6 +257,7 @@ TQuestionResult TExercise::Ask() {
     View_.laQuestion = std::string(CaptionQuestion) + " " + std::to_string(QuestionNumber_) +
                        " / " + std::to_string(ExerciseQuestions_);
     View_.edFem.clear();
+    View_.edFemReadOnly = false;
     View_.edEval.clear();
     View_.edEvalColour = TColour::Default;
     ClearReplyLines();
@@ -274,6 +276,7 @@ TQuestionResult TExercise::Ask() {
 
 TQuestionResult TExercise::Evaluate(std::string_view reply) {
     View_.edFem = reply;
+    View_.edFemReadOnly = true;
     const bool correct = reply == Answer1_ || reply == Answer2_;
     if (correct) {
         ++CorrectCount_;
@@ -354,7 +357,8 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.NounIndex = DrawnIndex_;
     row.Masculine = View_.edMasc;
     row.Reply = reply;
-    row.Accepted = Answer2_ == Answer1_ ? Answer1_ : Answer1_ + " / " + Answer2_;
+    row.Answer1 = Answer1_;
+    row.Answer2 = Answer2_;
     row.Correct = correct;
     row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
     row.Group = Groups_.GroupOf(DrawnIndex_);
