@@ -344,7 +344,9 @@ void TfVarlenc::RenderSound(const TView& view) {
     const bool available = speech.Available();
     btListen->setEnabled(available);
     if (!available) {
-        btListen->setToolTip(Q(NoVoiceText));
+        // A speech module that was refused says why; otherwise the voice itself is missing.
+        const std::string refused = ModuleProblem();
+        btListen->setToolTip(Q(refused.empty() ? std::string(NoVoiceText) : refused));
     }
     laSound->setText(Q(SoundLine(HeardSameAsShown(speech, view.edMasc, Exercise_.Answer1()))));
     SoundNote_.clear();
