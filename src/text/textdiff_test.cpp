@@ -90,6 +90,7 @@ TEST(AlignText, AParagraphIsAlignedLetterByLetter) {
     typed.erase(typed.size() / 2, 1);
     const std::vector<TDiffSegment> segments = AlignText(typed, expected);
     std::vector<TDiffKind> kinds;
+    kinds.reserve(segments.size());
     for (const TDiffSegment& segment : segments) {
         kinds.push_back(segment.Kind);
     }
