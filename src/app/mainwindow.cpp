@@ -129,11 +129,6 @@ const TLetterButton LetterButtons[] = {
     {&Ui::TfVarlenc::btCcedil, &TfVarlenc::btCcedilClick, "ç"},
 };
 
-// The first of the accepted replies a Bilan row joins with " / ".
-std::string_view FirstAccepted(std::string_view accepted) {
-    return accepted.substr(0, accepted.find(" / "));
-}
-
 std::string_view LetterOf(QPushButton* Ui::TfVarlenc::*button) {
     for (const TLetterButton& entry : LetterButtons) {
         if (entry.Button == button) {
@@ -272,6 +267,10 @@ void TfVarlenc::SetSoundPlayer(std::unique_ptr<TPlayer> player) {
     StatusArea_->SpeechLine().SetPlayer(std::move(player));
 }
 
+void TfVarlenc::SetVoice(TVoice& voice) {
+    StatusArea_->SpeechLine().SetVoice(voice);
+}
+
 // Speech starts once the window is painted: the module and its libraries load after the learner
 // sees the window, not before.
 bool TfVarlenc::event(QEvent* event) {
@@ -389,7 +388,7 @@ void TfVarlenc::ShowListWarning(const std::string& warning) {
 void TfVarlenc::mExerciseReviewClick() {
     if (Review_ == nullptr) {
         Review_ = new TfReview(this, [this](const TReviewRow& row) {
-            return StatusArea_->SpeechLine().HeardSame(row.Masculine, FirstAccepted(row.Accepted));
+            return StatusArea_->SpeechLine().HeardSame(row.Masculine, row.Answer1);
         });
         connect(Review_, &TfReview::RuleChosen, this,
                 [this](TRule group) { RunGuarded(this, [this, group] { PractiseRule(group); }); });
@@ -454,11 +453,10 @@ void TfVarlenc::mOptionsRuleClick(TRuleChoice group) {
 
 void TfVarlenc::PractiseRule(TRule group) {
     Exercise_.ChooseRule(group);
+    // Nouveau gives the question button the focus; the drill comes in front of the Bilan.
     ui->mExerciseNew->trigger();
-    // The next click is the question button's.
     activateWindow();
     raise();
-    ui->btQuestion->setFocus();
 }
 
 void TfVarlenc::mHelpGrammarClick() {
