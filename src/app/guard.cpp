@@ -1,5 +1,7 @@
 #include "app/guard.h"
 
+#include "exercise/buttonhint.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -48,6 +50,8 @@ void RunGuarded(QWidget* window, const std::function<void()>& handler) noexcept 
     const auto parent = [window] { return window && window->isVisible() ? window : nullptr; };
     try {
         handler();
+    } catch (const EInOutError& error) {
+        ShowErrorDialog(ListErrorDialogText(error), parent());
     } catch (const std::exception& error) {
         ShowErrorDialog(error.what(), parent());
     } catch (...) {

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -225,9 +226,55 @@ TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
                                        "introuvable. Placez-le dans ce dossier, puis choisissez "
                                        "Exercice > Recharger les listes, ou Exercice > Ouvrir un "
                                        "dossier de listes….");
+    // Two links that lead to each other: the system's words name no file and say nothing of a
+    // loop, and the disk is not to blame.
+    const std::filesystem::path irregulars = Other.Path() / "irreguliers.txt";
+    std::filesystem::create_symlink(Other.Path() / "lien", irregulars);
+    std::filesystem::create_symlink(irregulars, Other.Path() / "lien");
+    EXPECT_EQ(Reload().Text, "Le lien symbolique irreguliers.txt renvoie à lui-même, directement "
+                             "ou par d'autres liens : aucune liste ne peut être lue par lui.");
+    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
+                                       " » n'ont pas pu être lues : irreguliers.txt est un lien "
+                                       "symbolique qui renvoie à lui-même, directement ou par "
+                                       "d'autres liens. Mettez la liste elle-même à sa place, "
+                                       "puis choisissez Exercice > Recharger les listes.");
+    std::filesystem::remove(irregulars);
     Other.Write("irreguliers.txt", "");
     EXPECT_EQ(Reload().Text, "");
     ExpectReady(12);
+}
+
+// A working folder deleted before the start, or a list folder deleted while the drill runs, is
+// named and told as gone, not as the system's "cannot get current path".
+TEST_F(ListCommands, AListFolderThatIsGoneIsNamed) {
+    const std::filesystem::path gone = Dir.Path() / "parti";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    const QString text = "Le dossier de listes « " + Q(gone) +
+                         " » n'existe plus : choisissez Exercice > Ouvrir un dossier de listes….";
+    {
+        TShownMessage startUp;
+        TModalAnswer modal(startUp);
+        StartDrill();
+        EXPECT_EQ(startUp.Text, text);
+    }
+    EXPECT_FALSE(Button()->isEnabled());
+    EXPECT_EQ(Button()->toolTip(), "Les listes de mots n'ont pas pu être lues : le dossier « " +
+                                       Q(gone) +
+                                       " » n'existe plus. Choisissez Exercice > Ouvrir un "
+                                       "dossier de listes….");
+
+    // Opened, then deleted: the lists in use stay, and the reload says why it cannot read.
+    EXPECT_EQ(Open(Other.Path()).Text, "");
+    ExpectReady(12);
+    const std::filesystem::path moved = Dir.Path() / "ailleurs";
+    std::filesystem::rename(Other.Path(), moved);
+    EXPECT_EQ(Reload().Text, "Le dossier de listes « " + Q(Other.Path()) +
+                                 " » n'existe plus : choisissez Exercice > Ouvrir un dossier de "
+                                 "listes….");
+    EXPECT_TRUE(Button()->isEnabled());
+    std::filesystem::rename(moved, Other.Path());
 }
 
 TEST_F(ListCommands, ReloadingAfterAnEditReadsTheNewListAndKeepsTheCount) {
@@ -297,6 +344,26 @@ protected:
     }
     QString Summary() const { return Window()->findChild<QLabel*>("laSummary")->text(); }
 };
+
+// The drill keeps the folder it opened: the help, the reload and the check read it, whatever the
+// working directory has become since.
+TEST_F(CheckWindow, TheOpenedFolderIsReadWhateverTheWorkingDirectory) {
+    StartDrill();
+    Other.Write("help1.txt", "Aide du dossier ouvert.\n");
+    EXPECT_EQ(Open(Other.Path()).Text, "");
+    std::filesystem::current_path(Dir.Path());
+
+    Trigger("mHelpGrammar");
+    EXPECT_EQ(fHelp->findChild<QPlainTextEdit*>("edHelp")->toPlainText(),
+              "Aide du dossier ouvert.");
+    Trigger("mExerciseCheck");
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
+    EXPECT_TRUE(Summary().startsWith("12 substantifs (10 non réguliers) : aucun problème."));
+    Other.Write("substantifs.txt", OtherNouns() + NounLine("ami", "-") + "\n");
+    EXPECT_EQ(Reload().Text, "");
+    EXPECT_EQ(Exercise().NounCount(), 13);
+}
 
 TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     // A wrong code, the same noun listed twice with another code, a line too short for a noun,
@@ -402,8 +469,9 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     // A list that cannot be read is said so, and the close button hides the window.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
     Trigger("mExerciseCheck");
-    EXPECT_EQ(Summary(),
-              "Lecture impossible : " + Q(Other.Path() / "irreguliers.txt") + ": File not found");
+    EXPECT_EQ(Summary(), "Lecture impossible : irreguliers.txt est introuvable. Placez-le dans ce "
+                         "dossier, puis choisissez Exercice > Recharger les listes, ou Exercice > "
+                         "Ouvrir un dossier de listes….");
     EXPECT_TRUE(Rows().empty());
     QWidget* window = Window();
     QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);

@@ -424,7 +424,7 @@ void TfVarlenc::RenderRuleMenu() {
 }
 
 void TfVarlenc::FormCreate() {
-    Exercise_.StartUp();
+    Exercise_.StartUp(ListCommands_.ListFolder());
     ui->mExerciseNew->trigger();
 }
 
@@ -449,8 +449,8 @@ void TfVarlenc::mExerciseCheckClick() {
     ListCommands_.Check();
 }
 
-void TfVarlenc::ReadLists() {
-    Exercise_.ReloadLists();
+void TfVarlenc::ReadLists(const std::filesystem::path& folder) {
+    Exercise_.ReloadLists(folder);
 }
 
 bool TfVarlenc::ListsInUse() const {
@@ -562,11 +562,13 @@ void TfVarlenc::PractiseRule(TRule group) {
 }
 
 void TfVarlenc::mHelpGrammarClick() {
-    fHelp->ShowHelp(HelpFile(GrammarHelpFileName), fHelp->BaseFontPoints() - 1);
+    fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), GrammarHelpFileName),
+                    fHelp->BaseFontPoints() - 1);
 }
 
 void TfVarlenc::mHelpHelpClick() {
-    fHelp->ShowHelp(HelpFile(ProgramHelpFileName), fHelp->BaseFontPoints());
+    fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), ProgramHelpFileName),
+                    fHelp->BaseFontPoints());
 }
 
 void TfVarlenc::mHelpAboutClick() {

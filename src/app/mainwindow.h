@@ -93,7 +93,7 @@ private:
     // The items of Options > "Règle à travailler", remade only when the groups or counts change.
     void RenderRuleMenu();
 
-    void ReadLists() override;
+    void ReadLists(const std::filesystem::path& folder) override;
     bool ListsInUse() const override;
     void ShowListsUnread(const std::string& reason) override;
     void StartNewExercise() override;

@@ -61,7 +61,8 @@ bool ReadLists(const std::filesystem::path& dir, const TListNames& names, TCheck
             ReadFileBytes(dir / file, bytes);
             return true;
         } catch (const EInOutError& error) {
-            sink.Failure(TCheckCause::Lists, name + ": " + error.what());
+            sink.Failure(TCheckCause::Lists, name + ": " + error.what(), dir / file,
+                         error.ErrorCode());
             return false;
         }
     };
@@ -234,7 +235,7 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
         dictionary = opening.get();
     } catch (const EDictionaryError& error) {
         if (!options.SpellingOptional) {
-            sink.Failure(TCheckCause::Dictionary, error.what());
+            sink.Failure(TCheckCause::Dictionary, error.what(), {}, 0);
             return CheckFailed;
         }
         sink.SpellingSkipped(error.what(), error.Finding());

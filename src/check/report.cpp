@@ -224,7 +224,8 @@ void TTextReport::Summary(std::string_view summary, std::int32_t /*nouns*/,
     Err_.Flush();
 }
 
-void TTextReport::Failure(TCheckCause /*cause*/, std::string_view message) {
+void TTextReport::Failure(TCheckCause /*cause*/, std::string_view message,
+                          const std::filesystem::path& /*file*/, int /*errorCode*/) {
     Out_.Flush();
     // The message names a file, and a system's message may quote it too.
     AppendField(Err_.Buffer(), message);

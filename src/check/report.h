@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -44,8 +45,10 @@ public:
                              std::int64_t firstLine);
     virtual void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
                          std::int64_t problems) = 0;
-    // What could not be read, which ends the check.
-    virtual void Failure(TCheckCause cause, std::string_view message) = 0;
+    // What could not be read, which ends the check; for a list, `file` and the system's
+    // `errorCode` say which and why, for a window that words it in its own language.
+    virtual void Failure(TCheckCause cause, std::string_view message,
+                         const std::filesystem::path& file, int errorCode) = 0;
     // The dictionary could not be read and the check goes on without spelling.
     virtual void SpellingSkipped(std::string_view message, const TFinding& what) = 0;
 };
@@ -90,7 +93,8 @@ public:
                      std::int64_t firstLine) override;
     void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
                  std::int64_t problems) override;
-    void Failure(TCheckCause cause, std::string_view message) override;
+    void Failure(TCheckCause cause, std::string_view message, const std::filesystem::path& file,
+                 int errorCode) override;
     void SpellingSkipped(std::string_view /*message*/, const TFinding& /*what*/) override {}
 
 private:

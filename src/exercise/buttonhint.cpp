@@ -42,10 +42,38 @@ namespace {
 
 constexpr std::string_view ThenReload = ", puis choisissez Exercice > Recharger les listes.";
 
+// A list missing because its whole folder went (deleted or renamed while the drill ran).
+bool FolderGone(const std::filesystem::path& file, int errorCode) {
+    std::error_code error;
+    return errorCode == ENOENT && file.has_parent_path() &&
+           !std::filesystem::exists(file.parent_path(), error) && !error;
+}
+
+std::string FolderGoneText(const std::filesystem::path& folder) {
+    return "le dossier « " + folder.string() +
+           " » n'existe plus. Choisissez Exercice > Ouvrir un dossier de listes….";
+}
+
 } // namespace
+
+std::string ListErrorDialogText(const EInOutError& error) {
+    if (FolderGone(error.File(), error.ErrorCode())) {
+        return "Le dossier de listes « " + error.File().parent_path().string() +
+               " » n'existe plus : choisissez Exercice > Ouvrir un dossier de listes…";
+    }
+    if (error.ErrorCode() == ELOOP) {
+        return "Le lien symbolique " + error.File().filename().string() +
+               " renvoie à lui-même, directement ou par d'autres liens : aucune liste ne peut "
+               "être lue par lui.";
+    }
+    return error.what();
+}
 
 std::string UnreadListText(const std::filesystem::path& file, int errorCode) {
     const std::string name = file.filename().string();
+    if (FolderGone(file, errorCode)) {
+        return FolderGoneText(file.parent_path());
+    }
     switch (errorCode) {
     case ENOENT:
         return name + " est introuvable. Placez-le dans ce dossier, puis choisissez Exercice > " +
@@ -58,6 +86,9 @@ std::string UnreadListText(const std::filesystem::path& file, int errorCode) {
     case ENFILE:
         return "trop de fichiers sont ouverts pour lire " + name + ". Fermez d'autres programmes" +
                std::string(ThenReload);
+    case ELOOP:
+        return name + " est un lien symbolique qui renvoie à lui-même, directement ou par " +
+               "d'autres liens. Mettez la liste elle-même à sa place" + std::string(ThenReload);
     case EISDIR:
     case EINVAL:
         return name + " n'est pas un fichier ordinaire (un dossier, un tube ou un périphérique " +
@@ -76,7 +107,7 @@ std::string UnreadListText(const std::filesystem::path& file, int errorCode) {
 }
 
 std::string ListsNotReadText(const std::filesystem::path& file, int errorCode) {
-    if (errorCode == ENOENT) {
+    if (errorCode == ENOENT && !FolderGone(file, errorCode)) {
         return std::string(ButtonOffText(TButtonOff::ListsNotRead));
     }
     return "Les listes de mots n'ont pas pu être lues : " + UnreadListText(file, errorCode);

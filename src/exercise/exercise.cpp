@@ -75,6 +75,7 @@ void TExercise::ReloadLists(const std::filesystem::path& dir) {
     NonRegularCount_ = nonRegularCount;
     ListsRead_ = true;
     GroupPool_.clear();
+    DrawRanks_.clear();
     // The review and the retry name nouns of the old list.
     PoolDrawn_ = 0;
     DrawnIndex_ = -1;
@@ -158,6 +159,7 @@ void TExercise::NewExercise() {
     QuestionNumber_ = 0;
     CorrectCount_ = 0;
     PoolDrawn_ = 0;
+    OrderByRanks();
 
     SetStep(TStep::Ready);
     View_.btQuestionEnabled = ListsRead_ && ExerciseQuestions_ > 0;
@@ -220,9 +222,33 @@ std::int32_t TExercise::Draw() {
         // New exercises keep the count within the eligible nouns, so this is a fault of ours.
         throw std::logic_error("No noun left to draw");
     }
+    if (DrawInOrder_) {
+        return pool[PoolDrawn_++];
+    }
     const auto pick = PoolDrawn_ + static_cast<std::size_t>(Pick_(remaining));
     std::swap(pool[PoolDrawn_], pool[pick]);
     return pool[PoolDrawn_++];
+}
+
+void TExercise::OrderByRanks() {
+    DrawInOrder_ = !DrawRanks_.empty() && DrawRanks_.size() == Nouns_.size();
+    if (!DrawInOrder_) {
+        return;
+    }
+    std::vector<std::int32_t>& pool = DrawPool();
+    // Shuffled first, so that the nouns of a tier, and due ones equally likely to be recalled,
+    // come in a fresh order; the stable sort keeps it.
+    for (std::size_t i = pool.size(); i > 1; --i) {
+        std::swap(pool[i - 1], pool[static_cast<std::size_t>(Pick_(static_cast<std::int32_t>(i)))]);
+    }
+    std::stable_sort(pool.begin(), pool.end(), [this](std::int32_t a, std::int32_t b) {
+        const TDrawRank& first = DrawRanks_[static_cast<std::size_t>(a)];
+        const TDrawRank& second = DrawRanks_[static_cast<std::size_t>(b)];
+        if (first.Tier != second.Tier) {
+            return first.Tier < second.Tier;
+        }
+        return first.Tier == TDrawTier::Due && first.Retrievability < second.Retrievability;
+    });
 }
 
 TQuestionResult TExercise::Ask() {
@@ -332,11 +358,14 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.Correct = correct;
     row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
     row.Group = Groups_.GroupOf(DrawnIndex_);
+    row.RuleExpected = NounRuleText(noun, Answer1_, Answer2_);
     if (!correct) {
         if (std::optional<TDiagnosis> gap = Diagnose(noun, *Lookup_, reply)) {
             View_.laGap = std::string(GapLinePrefix) + gap->Sentence;
             View_.laGapDifference = std::move(gap->Difference);
             row.Gap = std::move(gap->Sentence);
+            row.Slip = MistakeWord(gap->Kind);
+            row.RuleApplied = std::move(gap->AppliedRule);
         }
     }
     Review_.Add(std::move(row));
@@ -355,6 +384,7 @@ void TExercise::RetryMistakes() {
     ExerciseQuestions_ = static_cast<std::int32_t>(wrong.size());
     PractisedRule_.reset();
     RetryPool_ = std::move(wrong);
+    DrawInOrder_ = false;
     View_.btQuestionEnabled = true;
     UpdateButtonHint();
 }

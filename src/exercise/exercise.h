@@ -3,6 +3,7 @@
 // The steps fill a TView with what every control of the main window shows.
 
 #include "exercise/buttonhint.h"
+#include "exercise/drawrank.h"
 #include "exercise/randompick.h"
 #include "exercise/review.h"
 #include "exercise/rulegroups.h"
@@ -42,16 +43,16 @@ public:
     ~TExercise();
 
     // The start-up steps up to the first new exercise, which the caller triggers: reads both
-    // lists from `dir` (the working directory when empty) and sets the defaults. A list that
-    // cannot be read throws EInOutError; the question button then stays off for the run.
-    void StartUp(const std::filesystem::path& dir = {});
+    // lists from the folder `dir` and sets the defaults. A list that cannot be read throws
+    // EInOutError; the question button then stays off for the run.
+    void StartUp(const std::filesystem::path& dir);
     // The same with lists already in memory.
     void StartUp(TNouns nouns, TIrregulars irregulars);
     // Reads both lists again from `dir`, keeping the two settings (a count of 0, which only a
     // list never read or an empty one leaves, becomes the default); the caller then starts a new
     // exercise. Both lists are read whole before anything changes: when either read fails it
     // throws EInOutError, and the lists, the exercise, its review and its retry stay as they were.
-    void ReloadLists(const std::filesystem::path& dir = {});
+    void ReloadLists(const std::filesystem::path& dir);
     // False until a start-up or a reload has read both lists.
     bool ListsRead() const { return ListsRead_; }
 
@@ -77,6 +78,12 @@ public:
     bool Askable(std::int32_t noun) const {
         return Groups_.Askable(static_cast<std::size_t>(noun));
     }
+
+    // The ranks that the next new exercises draw in, one per noun of the list: the nouns of each
+    // tier in turn, the due ones by retrievability and the others at random, within the rule
+    // chosen and the exclusion. Empty ranks, or ranks of another list, leave the draw at random.
+    // The retry of mistakes keeps its own draw.
+    void SetDrawRanks(TDrawRanks ranks) { DrawRanks_ = std::move(ranks); }
 
     // A new exercise of the nouns answered wrong in the review, each once, in a fresh order;
     // nothing happens when there is none.
@@ -116,6 +123,7 @@ private:
     TQuestionResult Ask();
     TQuestionResult Evaluate(std::string_view reply);
     std::int32_t Draw();
+    void OrderByRanks();
     std::vector<std::int32_t>& DrawPool();
     const std::vector<std::int32_t>& PoolInUse() const;
     void ClearReplyLines();
@@ -154,6 +162,9 @@ private:
     std::vector<std::int32_t> GroupPool_;
     // The nouns of a retry exercise; empty in an ordinary one.
     std::vector<std::int32_t> RetryPool_;
+    TDrawRanks DrawRanks_;
+    // The pool in use was put in the ranks' order by the new exercise: the draw takes it in turn.
+    bool DrawInOrder_ = false;
     std::int32_t DrawnIndex_ = -1;
     TView View_;
     TReview Review_;

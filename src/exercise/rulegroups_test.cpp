@@ -2,6 +2,7 @@
 // the score per rule of an exercise, and the choice across a reload of the lists.
 
 #include "exercise/exercise.h"
+#include "exercise/rulegroups.h"
 
 #include "testing/tempdir.h"
 
@@ -240,6 +241,21 @@ TEST(RuleScores, OneRowPerGroupMetTheWorstFirst) {
     }
     exercise.NewExercise();
     EXPECT_TRUE(RuleScores(exercise.Review()).empty());
+}
+
+// Both irregular letters group a noun by the pair the irregular list gives it, as its suffix
+// would; a noun whose pair follows no rule is an irregular form.
+TEST(RuleGroupsTest, BothIrregularLettersGroupByThePair) {
+    const TIrregulars irregulars = TwoIrregulars();
+    const TIrregularLookup lookup(irregulars);
+    for (const char code : {'I', 'i'}) {
+        SCOPED_TRACE(code);
+        TRuleGroups groups;
+        groups.Build({{"porteur", code}, {"roi", code}, {"chanteur", 'R'}}, lookup);
+        EXPECT_EQ(groups.GroupOf(0), groups.GroupOf(2));
+        EXPECT_EQ(groups.GroupOf(1), TRule::Irregular);
+        EXPECT_EQ(groups.Count(groups.GroupOf(2), true), 2);
+    }
 }
 
 TEST(PractiseByRuleReload, KeepsTheChosenGroupWhileTheListsHaveIt) {

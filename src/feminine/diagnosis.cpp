@@ -301,7 +301,7 @@ std::string LetterSentence(const std::vector<TDiffSegment>& segments) {
 
 TDiagnosis Make(TMistakeKind kind, std::string sentence, std::string_view reply,
                 std::string_view accepted) {
-    return {kind, std::move(sentence), std::string(accepted), AlignText(reply, accepted)};
+    return {kind, std::move(sentence), std::string(accepted), AlignText(reply, accepted), {}};
 }
 
 // The accepted reply with the fewest edits from the reply, the first on a tie.
@@ -485,10 +485,12 @@ std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lo
     for (const std::string& reading : readings) {
         for (const TCandidate& candidate : candidates) {
             if (candidate.Reply == reading && reading != answer1 && reading != answer2) {
-                return Make(TMistakeKind::Rule,
-                            "règle : " + candidate.Rule + " appliquée ; ici " +
-                                NounRuleText(noun, answer1, answer2),
-                            reply, nearest);
+                TDiagnosis rule = Make(TMistakeKind::Rule,
+                                       "règle : " + candidate.Rule + " appliquée ; ici " +
+                                           NounRuleText(noun, answer1, answer2),
+                                       reply, nearest);
+                rule.AppliedRule = candidate.Rule;
+                return rule;
             }
         }
     }

@@ -30,6 +30,7 @@ struct TDiagnosis {
     std::string Sentence; // starts with MistakeWord(Kind): "article : « une » attendu"
     std::string Accepted; // the accepted reply the reply is compared with
     std::vector<TDiffSegment> Difference; // the reply aligned with Accepted
+    std::string AppliedRule; // for a slip of rule, the rule the reply followed: "-teur → -teuse"
 };
 
 // The word that each kind's sentence starts with: "aucune réponse", "article", "majuscule",

@@ -1,5 +1,7 @@
 #include "feminine/diagnosis.h"
 
+#include "feminine/feminine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -143,6 +145,73 @@ TEST(Diagnose, TheDifferenceAlignsTheReplyWithTheAcceptedReply) {
     EXPECT_EQ(rule->Difference,
               (std::vector<TDiffSegment>{
                   {Same, "une act", "une act"}, {Replaced, "eus", "ric"}, {Same, "e", "e"}}));
+}
+
+struct TLetterSlipCase {
+    std::string Reply;
+    std::string Named; // a difference the sentence names, empty when too many letters differ
+};
+
+// Up to two differences of up to four letters in all are named; beyond, one sentence says that
+// several letters differ. "acteur" R accepts only "une actrice".
+TEST(Diagnose, NamesAFewLetterSlipsAndNoMore) {
+    const TIrregulars none;
+    const TIrregularLookup lookup(none);
+    const TNoun acteur{"acteur", 'R'};
+    const std::string many = Diagnose(acteur, lookup, "une zorglub")->Sentence;
+    const TLetterSlipCase cases[] = {
+        {"une axtrise", "x"},        // two differences
+        {"une axtzise", ""},         // three, one letter each
+        {"une actricexxxx", "xxxx"}, // four letters in one difference
+        {"une actricexxxxx", ""},    // five
+        {"une axtricexxx", "xxx"},   // four letters in two differences
+        {"une axtricexxxx", ""},     // five in two
+    };
+    for (const TLetterSlipCase& c : cases) {
+        SCOPED_TRACE(c.Reply);
+        const std::optional<TDiagnosis> diagnosis = Diagnose(acteur, lookup, c.Reply);
+        ASSERT_TRUE(diagnosis.has_value());
+        EXPECT_EQ(diagnosis->Kind, Letter);
+        if (c.Named.empty()) {
+            EXPECT_EQ(diagnosis->Sentence, many);
+        } else {
+            EXPECT_NE(diagnosis->Sentence, many);
+            EXPECT_NE(diagnosis->Sentence.find(c.Named), std::string::npos) << diagnosis->Sentence;
+        }
+    }
+}
+
+struct TNearestCase {
+    std::string Masculine;
+    char Code;
+    std::string Reply;
+    int Compared; // 1 or 2: the accepted reply it is compared with
+};
+
+// A letter slip is shown against the accepted reply with the fewest edits, the first on a tie.
+TEST(Diagnose, ComparesWithTheNearerAcceptedReplyTheFirstOnATie) {
+    const TIrregulars none;
+    const TIrregularLookup lookup(none);
+    const TNearestCase cases[] = {
+        {"professeur", 'M', "une professeurre", 2},
+        {"professeur", 'M', "une profeseur", 1},
+        // One edit from each: an extra x, or x in place of e.
+        {"professeur", 'M', "une professeurx", 1},
+        {"inventeur", 'r', "une inventeuze", 2},
+        {"inventeur", 'r', "une inventrise", 1},
+    };
+    for (const TNearestCase& c : cases) {
+        SCOPED_TRACE(c.Masculine + " " + c.Code + " \"" + c.Reply + "\"");
+        const TNoun noun{c.Masculine, c.Code};
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(noun, lookup, answer1, answer2);
+        ASSERT_NE(answer1, answer2);
+        const std::optional<TDiagnosis> diagnosis = Diagnose(noun, lookup, c.Reply);
+        ASSERT_TRUE(diagnosis.has_value());
+        EXPECT_EQ(diagnosis->Kind, Letter);
+        EXPECT_EQ(diagnosis->Accepted, c.Compared == 1 ? answer1 : answer2);
+    }
 }
 
 // `unit` `count` times, by doubling: a paste of 100 MB is made in a few copies.
