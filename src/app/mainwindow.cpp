@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,6 +35,8 @@ namespace varlenc {
 TfVarlenc* fVarlenc = nullptr;
 
 namespace {
+
+constexpr int ReplyMaxLength = 200;
 
 void SetBackground(QLineEdit* edit, TColour colour) {
     QColor base;
@@ -84,24 +87,26 @@ void SetReadOnlyText(QLineEdit* edit, std::string_view text) {
     edit->setCursorPosition(0);
 }
 
-// Each menu item with its handler; every one runs through the guard.
+// Each menu item with its handler, and its shortcut (empty: none); every one runs through the
+// guard. The access letters are in the layout's captions.
 struct TMenuItem {
     QAction* Ui::TfVarlenc::*Action;
     void (TfVarlenc::*Click)();
+    const char* Shortcut;
 };
 const TMenuItem MenuItems[] = {
-    {&Ui::TfVarlenc::mExerciseNew, &TfVarlenc::mExerciseNewClick},
-    {&Ui::TfVarlenc::mExerciseOpen, &TfVarlenc::mExerciseOpenClick},
-    {&Ui::TfVarlenc::mExerciseReload, &TfVarlenc::mExerciseReloadClick},
-    {&Ui::TfVarlenc::mExerciseCheck, &TfVarlenc::mExerciseCheckClick},
-    {&Ui::TfVarlenc::mExerciseReview, &TfVarlenc::mExerciseReviewClick},
-    {&Ui::TfVarlenc::mExerciseRetry, &TfVarlenc::mExerciseRetryClick},
-    {&Ui::TfVarlenc::mExerciseExit, &TfVarlenc::mExerciseExitClick},
-    {&Ui::TfVarlenc::mOptionsQuestions, &TfVarlenc::mOptionsQuestionsClick},
-    {&Ui::TfVarlenc::mOptionsRegExclude, &TfVarlenc::mOptionsRegExcludeClick},
-    {&Ui::TfVarlenc::mHelpGrammar, &TfVarlenc::mHelpGrammarClick},
-    {&Ui::TfVarlenc::mHelpHelp, &TfVarlenc::mHelpHelpClick},
-    {&Ui::TfVarlenc::mHelpAbout, &TfVarlenc::mHelpAboutClick},
+    {&Ui::TfVarlenc::mExerciseNew, &TfVarlenc::mExerciseNewClick, "Ctrl+N"},
+    {&Ui::TfVarlenc::mExerciseOpen, &TfVarlenc::mExerciseOpenClick, "Ctrl+O"},
+    {&Ui::TfVarlenc::mExerciseReload, &TfVarlenc::mExerciseReloadClick, "F5"},
+    {&Ui::TfVarlenc::mExerciseCheck, &TfVarlenc::mExerciseCheckClick, ""},
+    {&Ui::TfVarlenc::mExerciseReview, &TfVarlenc::mExerciseReviewClick, "Ctrl+B"},
+    {&Ui::TfVarlenc::mExerciseRetry, &TfVarlenc::mExerciseRetryClick, ""},
+    {&Ui::TfVarlenc::mExerciseExit, &TfVarlenc::mExerciseExitClick, "Ctrl+Q"},
+    {&Ui::TfVarlenc::mOptionsQuestions, &TfVarlenc::mOptionsQuestionsClick, ""},
+    {&Ui::TfVarlenc::mOptionsRegExclude, &TfVarlenc::mOptionsRegExcludeClick, ""},
+    {&Ui::TfVarlenc::mHelpGrammar, &TfVarlenc::mHelpGrammarClick, "F1"},
+    {&Ui::TfVarlenc::mHelpHelp, &TfVarlenc::mHelpHelpClick, ""},
+    {&Ui::TfVarlenc::mHelpAbout, &TfVarlenc::mHelpAboutClick, ""},
 };
 
 // The nine accent buttons of the layout, each with its handler and the letter of its caption.
@@ -147,10 +152,12 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    // The boxes have no length limit of their own.
+    // The boxes the program fills have no length limit of their own. The reply box takes far
+    // more than any feminine, but not so much that a long reply could hide what is said of it.
     for (QLineEdit* edit : ui->centralwidget->findChildren<QLineEdit*>()) {
         edit->setMaxLength(std::numeric_limits<int>::max());
     }
+    ui->edFem->setMaxLength(ReplyMaxLength);
     ApplyFonts();
     AddStatusArea();
     RuleItemGroup_ = new QActionGroup(this);
@@ -202,10 +209,15 @@ void TfVarlenc::AddStatusArea() {
 
 void TfVarlenc::Connect() {
     for (const TMenuItem& item : MenuItems) {
-        connect(ui.get()->*item.Action, &QAction::triggered, this, Guarded(this, item.Click));
+        QAction* action = ui.get()->*item.Action;
+        action->setShortcut(QKeySequence(QString::fromLatin1(item.Shortcut)));
+        connect(action, &QAction::triggered, this, Guarded(this, item.Click));
     }
     connect(ui->btQuestion, &QPushButton::clicked, this,
             Guarded(this, &TfVarlenc::btQuestionClick));
+    // Enter answers, in the reply box as on the focused button; a grey button takes no click.
+    ui->btQuestion->setAutoDefault(true);
+    connect(ui->edFem, &QLineEdit::returnPressed, ui->btQuestion, &QPushButton::click);
     for (const TLetterButton& button : LetterButtons) {
         connect(ui.get()->*button.Button, &QPushButton::clicked, this, Guarded(this, button.Click));
     }
@@ -218,6 +230,7 @@ void TfVarlenc::Render(const TView& view) {
     FitWidth(ui->laQuestion);
     SetReadOnlyText(ui->edMasc, view.edMasc);
     ui->edFem->setText(Q(view.edFem));
+    ui->edFem->setReadOnly(view.edFemReadOnly);
     SetReadOnlyText(ui->edEval, view.edEval);
     SetBackground(ui->edEval, view.edEvalColour);
     SetReadOnlyText(ui->edQuestions, view.edQuestions);
@@ -298,6 +311,8 @@ void TfVarlenc::FormCreate() {
 void TfVarlenc::mExerciseNewClick() {
     Exercise_.NewExercise();
     Render();
+    // The next key is the question button's: Space or Enter asks, and types nothing.
+    ui->btQuestion->setFocus();
 }
 
 void TfVarlenc::SetFolderChooser(TFolderChooser chooser) {
@@ -436,7 +451,11 @@ void TfVarlenc::mHelpAboutClick() {
 
 void AddLetter(std::string_view letter) {
     QLineEdit* reply = fVarlenc->ui->edFem;
-    reply->setText(reply->text() + Q(letter));
+    // A judged reply stays as it was judged.
+    if (!reply->isReadOnly()) {
+        // At the caret, in place of a selection; the caret then stands after the letter.
+        reply->insert(Q(letter));
+    }
     reply->setFocus();
 }
 

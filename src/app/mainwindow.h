@@ -104,7 +104,8 @@ private:
     TListCommands ListCommands_;
 };
 
-// Appends one letter at the end of the reply box of fVarlenc and gives the box the focus back.
+// Types one letter into the reply box of fVarlenc at its caret, replacing a selection, unless the
+// box holds a judged reply; gives the box the focus back.
 void AddLetter(std::string_view letter);
 
 // The one main window; it refers to the window from the start of its construction.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -141,8 +142,10 @@ void ExpectAsLaidOut(QWidget* widget, const TControl& c) {
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         EXPECT_EQ(button->text(), c.text);
         EXPECT_TRUE(button->isEnabled());
-        EXPECT_FALSE(button->autoDefault() || button->isDefault());
         const bool question = button->objectName() == "btQuestion";
+        // Enter on the focused question button presses it; no other button takes Enter.
+        EXPECT_EQ(button->autoDefault(), question);
+        EXPECT_TRUE(question || !button->isDefault());
         EXPECT_EQ(button->focusPolicy(), question ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
@@ -172,44 +175,58 @@ TEST_F(MainWindow, StartsWithTheLayoutAndAReadyExercise) {
     EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("btQuestion"));
 }
 
-TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
+// The access letter of a caption: the letter after its "&".
+QChar AccessLetter(const QString& caption) {
+    const qsizetype at = caption.indexOf('&');
+    return at < 0 || at + 1 >= caption.size() ? QChar() : caption[at + 1].toLower();
+}
+
+TEST_F(MainWindow, TheMenuHasItsItemsWithAccessLettersAndShortcuts) {
     StartDrill();
     const std::vector<std::pair<const char*, std::vector<const char*>>> menus = {
-        {"Exercice",
+        {"&Exercice",
          {"mExerciseNew", "mExerciseOpen", "mExerciseReload", "mExerciseCheck", "mExerciseReview",
           "mExerciseRetry", "mExerciseExit"}},
-        {"Options", {"mOptionsQuestions", "mOptionsRegExclude", "mOptionsRule"}},
-        {"Aide", {"mHelpGrammar", "mHelpHelp", "mHelpAbout"}},
+        {"&Options", {"mOptionsQuestions", "mOptionsRegExclude", "mOptionsRule"}},
+        {"&Aide", {"mHelpGrammar", "mHelpHelp", "mHelpAbout"}},
     };
     const QList<QAction*> bar = fVarlenc->menuBar()->actions();
     ASSERT_EQ(bar.size(), 3);
-    const std::map<QString, QString> texts = {
-        {"mExerciseNew", "Nouveau"},
-        {"mExerciseOpen", "Ouvrir un dossier de listes…"},
-        {"mExerciseReload", "Recharger les listes"},
-        {"mExerciseCheck", "Vérifier les listes…"},
-        {"mExerciseReview", "Bilan…"},
-        {"mExerciseRetry", "Reprendre les erreurs"},
-        {"mExerciseExit", "Quitter"},
-        {"mOptionsQuestions", "Nombre de questions ..."},
-        {"mOptionsRegExclude", "Exclure substantifs réguliers"},
-        {"mOptionsRule", "Règle à travailler"},
-        {"mHelpGrammar", "Aide grammaire"},
-        {"mHelpHelp", "Aide programme"},
-        {"mHelpAbout", "Info programme"},
+    const std::map<QString, std::pair<QString, QString>> items = {
+        {"mExerciseNew", {"&Nouveau", "Ctrl+N"}},
+        {"mExerciseOpen", {"&Ouvrir un dossier de listes…", "Ctrl+O"}},
+        {"mExerciseReload", {"&Recharger les listes", "F5"}},
+        {"mExerciseCheck", {"&Vérifier les listes…", ""}},
+        {"mExerciseReview", {"&Bilan…", "Ctrl+B"}},
+        {"mExerciseRetry", {"Re&prendre les erreurs", ""}},
+        {"mExerciseExit", {"&Quitter", "Ctrl+Q"}},
+        {"mOptionsQuestions", {"&Nombre de questions ...", ""}},
+        {"mOptionsRegExclude", {"&Exclure substantifs réguliers", ""}},
+        {"mOptionsRule", {"Règle à &travailler", ""}},
+        {"mHelpGrammar", {"Aide &grammaire", "F1"}},
+        {"mHelpHelp", {"Aide &programme", ""}},
+        {"mHelpAbout", {"&Info programme", ""}},
     };
+    std::set<QChar> barLetters;
     for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(menus[i].first);
         EXPECT_EQ(bar[i]->text(), menus[i].first);
-        QList<QAction*> items = bar[i]->menu()->actions();
-        items.removeIf([](const QAction* item) { return item->isSeparator(); });
-        ASSERT_EQ(items.size(), static_cast<qsizetype>(menus[i].second.size()));
-        for (qsizetype j = 0; j < items.size(); ++j) {
+        EXPECT_TRUE(barLetters.insert(AccessLetter(bar[i]->text())).second);
+        QList<QAction*> actions = bar[i]->menu()->actions();
+        actions.removeIf([](const QAction* item) { return item->isSeparator(); });
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(menus[i].second.size()));
+        // Within a menu, each letter opens one item.
+        std::set<QChar> letters;
+        for (qsizetype j = 0; j < actions.size(); ++j) {
             // A submenu is named by its menu.
             const QString name =
-                items[j]->menu() ? items[j]->menu()->objectName() : items[j]->objectName();
+                actions[j]->menu() ? actions[j]->menu()->objectName() : actions[j]->objectName();
             EXPECT_EQ(name, menus[i].second[j]);
-            EXPECT_EQ(items[j]->text(), texts.at(name));
-            EXPECT_TRUE(items[j]->shortcut().isEmpty());
+            const auto& [text, shortcut] = items.at(name);
+            EXPECT_EQ(actions[j]->text(), text);
+            EXPECT_EQ(actions[j]->shortcut(), QKeySequence(shortcut)) << name.toStdString();
+            EXPECT_TRUE(letters.insert(AccessLetter(actions[j]->text())).second)
+                << name.toStdString();
         }
     }
     EXPECT_FALSE(Find<QAction>("mOptionsRegExclude")->isChecked());
@@ -378,50 +395,86 @@ TEST_F(MainWindow, NouveauDropsAWaitingQuestionAndRestartsAFinishedExercise) {
     EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 10");
 }
 
-TEST_F(MainWindow, AccentButtonsAppendAtTheEndAndGiveTheFocusBack) {
-    StartDrill();
-    QLineEdit* edFem = Find<QLineEdit>("edFem");
-    struct TCase {
-        const char* button;
-        const char* letter;
-    };
-    const TCase cases[] = {{"btAcirc", "â"},  {"btEaigu", "é"},  {"btEgrave", "è"},
-                           {"btEcirc", "ê"},  {"btEtrema", "ë"}, {"btIcirc", "î"},
-                           {"btItrema", "ï"}, {"btUcirc", "û"},  {"btCcedil", "ç"}};
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.button);
-        const QString letter = QString::fromUtf8(c.letter);
-        // Empty box, caret in the middle, part of the text selected.
-        edFem->clear();
-        Click(c.button);
-        EXPECT_EQ(edFem->text(), letter);
-        EXPECT_EQ(QApplication::focusWidget(), edFem);
+// Where a letter button types, in "une employ": at the caret, in place of a selection, and the
+// caret then stands after it.
+struct TCaretCase {
+    const char* Name;
+    QString Before;
+    int Caret;
+    int SelectionLength; // from Caret on; 0: none
+    QString BeforeLetter;
+    QString AfterLetter;
+};
+const TCaretCase CaretCases[] = {
+    {"empty box", "", 0, 0, "", ""},
+    {"caret at the end", "une employ", 10, 0, "une employ", ""},
+    {"caret in the middle", "une snatrice", 5, 0, "une s", "natrice"},
+    {"caret at the start", "une", 0, 0, "", "une"},
+    {"selection", "une employ", 4, 3, "une ", "loy"},
+};
 
-        edFem->setText("une employ");
-        edFem->setCursorPosition(2);
-        Click(c.button);
-        EXPECT_EQ(edFem->text(), "une employ" + letter);
-        EXPECT_EQ(QApplication::focusWidget(), edFem);
-
-        edFem->setText("une employ");
-        edFem->setSelection(4, 3);
-        Find<QPushButton>("btQuestion")->setFocus();
-        Click(c.button);
-        EXPECT_EQ(edFem->text(), "une employ" + letter);
+// Clicks `button` in each case of CaretCases. The caret stays where it is when the focus moves
+// elsewhere before the click; a selection does not (the box drops it), and the letter buttons
+// take no focus, so that it stays while the reply box keeps the focus.
+void ExpectTypedAtTheCaret(QLineEdit* edFem, QPushButton* button, QWidget* elsewhere) {
+    const QString letter = button->text();
+    for (const TCaretCase& c : CaretCases) {
+        SCOPED_TRACE(c.Name);
+        edFem->setText(c.Before);
+        edFem->setFocus();
+        if (c.SelectionLength > 0) {
+            edFem->setSelection(c.Caret, c.SelectionLength);
+        } else {
+            edFem->setCursorPosition(c.Caret);
+        }
+        if (c.SelectionLength == 0) {
+            elsewhere->setFocus();
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(edFem->text(), c.BeforeLetter + letter + c.AfterLetter);
         EXPECT_EQ(QApplication::focusWidget(), edFem);
         // The next keystroke goes on after the letter.
         TypeText(edFem, "e");
-        EXPECT_EQ(edFem->text(), "une employ" + letter + "e");
+        EXPECT_EQ(edFem->text(), c.BeforeLetter + letter + "e" + c.AfterLetter);
     }
-    // Only the reply box changes, whatever the state of the exercise.
-    EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Commencer");
+}
+
+TEST_F(MainWindow, AccentButtonsTypeAtTheCaretAndGiveTheFocusBack) {
+    StartDrill();
+    QLineEdit* edFem = Find<QLineEdit>("edFem");
+    QPushButton* btQuestion = Find<QPushButton>("btQuestion");
+    const std::pair<const char*, const char*> buttons[] = {
+        {"btAcirc", "â"},  {"btEaigu", "é"},  {"btEgrave", "è"},
+        {"btEcirc", "ê"},  {"btEtrema", "ë"}, {"btIcirc", "î"},
+        {"btItrema", "ï"}, {"btUcirc", "û"},  {"btCcedil", "ç"},
+    };
+    for (const auto& [name, letter] : buttons) {
+        SCOPED_TRACE(name);
+        QPushButton* button = Find<QPushButton>(name);
+        EXPECT_EQ(button->text(), QString::fromUtf8(letter));
+        ExpectTypedAtTheCaret(edFem, button, btQuestion);
+    }
+    // Only the reply box changes, before a question as while a reply is awaited.
+    EXPECT_EQ(btQuestion->text(), "Commencer");
     EXPECT_EQ(Text("edMasc"), "");
     Click("btQuestion");
     const QString masculine = Text("edMasc");
+    edFem->clear();
     Click("btEaigu");
     EXPECT_EQ(edFem->text(), "é");
     EXPECT_EQ(Text("edMasc"), masculine);
-    EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Réponse");
+    EXPECT_EQ(btQuestion->text(), "Réponse");
+    // A judged reply takes no letter and no key until the next question.
+    TypeReply("une faute");
+    Click("btQuestion");
+    Click("btEaigu");
+    TypeText(edFem, "x");
+    EXPECT_EQ(edFem->text(), "une faute");
+    EXPECT_TRUE(edFem->isReadOnly());
+    Click("btQuestion");
+    EXPECT_FALSE(edFem->isReadOnly());
+    Click("btEaigu");
+    EXPECT_EQ(edFem->text(), "é");
 }
 
 // The names a screen reader finds for the buttons anywhere in the window.
@@ -466,13 +519,7 @@ TEST_F(MainWindow, TheLettersNoAccentButtonTypesAreARowUnderTheClientArea) {
         EXPECT_GT(at.left(), left);
         EXPECT_LE(at.right(), 867);
         left = at.right();
-        // Each appends at the end, whatever the caret and the selection, and gives the focus back.
-        edFem->setText("une employ");
-        edFem->setSelection(4, 3);
-        Find<QPushButton>("btQuestion")->setFocus();
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(edFem->text(), "une employ" + letter);
-        EXPECT_EQ(QApplication::focusWidget(), edFem);
+        ExpectTypedAtTheCaret(edFem, button, Find<QPushButton>("btQuestion"));
     }
     EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));
 
@@ -489,7 +536,7 @@ TEST_F(MainWindow, TheLettersNoAccentButtonTypesAreARowUnderTheClientArea) {
     EXPECT_EQ(end.Text, "Fin de l'exercice.");
 }
 
-TEST_F(MainWindow, TabMovesOnlyBetweenTheQuestionButtonAndTheReplyAndEnterPressesNothing) {
+TEST_F(MainWindow, TabMovesOnlyBetweenTheQuestionButtonAndTheReplyAndEnterAsks) {
     StartDrill();
     QPushButton* btQuestion = Find<QPushButton>("btQuestion");
     QLineEdit* edFem = Find<QLineEdit>("edFem");
@@ -508,12 +555,18 @@ TEST_F(MainWindow, TabMovesOnlyBetweenTheQuestionButtonAndTheReplyAndEnterPresse
     QTest::mouseClick(edMasc, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), edMasc);
 
+    // Escape presses nothing; Enter, in the reply box or on the button, presses the button.
     for (QWidget* target : {static_cast<QWidget*>(edFem), static_cast<QWidget*>(btQuestion)}) {
-        target->setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            QTest::keyClick(target, key);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(target->objectName().toStdString() + " " + std::to_string(key));
+            Trigger("mExerciseNew");
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
             EXPECT_EQ(btQuestion->text(), "Commencer");
             EXPECT_EQ(Text("edMasc"), "");
+            QTest::keyClick(target, key);
+            EXPECT_EQ(btQuestion->text(), "Réponse");
+            EXPECT_NE(Text("edMasc"), "");
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -338,7 +339,7 @@ TEST_F(Teaching, RetryAsksTheMistakesOnlyAndEndsAsAnyExercise) {
     QPushButton* button = Find<QPushButton>("btQuestion");
     EXPECT_FALSE(retry->isEnabled());
     EXPECT_TRUE(retry->shortcut().isEmpty());
-    EXPECT_TRUE(Find<QAction>("mExerciseReview")->shortcut().isEmpty());
+    EXPECT_EQ(Find<QAction>("mExerciseReview")->shortcut(), QKeySequence("Ctrl+B"));
 
     std::set<QString> wrong;
     for (int n = 1; n <= 5; ++n) {

@@ -129,6 +129,7 @@ void TExercise::NewExercise() {
     View_.laQuestion = QuestionHeading;
     View_.edMasc.clear();
     View_.edFem.clear();
+    View_.edFemReadOnly = false;
     View_.edEval.clear();
     View_.edEvalColour = TColour::Default;
     View_.edQuestions.clear();
@@ -256,6 +257,7 @@ TQuestionResult TExercise::Ask() {
     View_.laQuestion = std::string(CaptionQuestion) + " " + std::to_string(QuestionNumber_) +
                        " / " + std::to_string(ExerciseQuestions_);
     View_.edFem.clear();
+    View_.edFemReadOnly = false;
     View_.edEval.clear();
     View_.edEvalColour = TColour::Default;
     ClearReplyLines();
@@ -274,6 +276,7 @@ TQuestionResult TExercise::Ask() {
 
 TQuestionResult TExercise::Evaluate(std::string_view reply) {
     View_.edFem = reply;
+    View_.edFemReadOnly = true;
     const bool correct = reply == Answer1_ || reply == Answer2_;
     if (correct) {
         ++CorrectCount_;
