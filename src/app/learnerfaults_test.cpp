@@ -232,7 +232,7 @@ TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {
         {"failed read", "", false,
          "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et irreguliers.txt "
          "dans le dossier de travail, puis choisissez Exercice > Recharger les listes, ou "
-         "Exercice > Ouvrir un dossier de listes…."},
+         "ouvrez un autre dossier (Exercice > Ouvrir un dossier de listes…)."},
         {"empty list", "# aucun nom\n", false,
          "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis choisissez "
          "Exercice > Recharger les listes."},

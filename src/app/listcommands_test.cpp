@@ -224,8 +224,8 @@ TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
     EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
                                        " » n'ont pas pu être lues : irreguliers.txt est "
                                        "introuvable. Placez-le dans ce dossier, puis choisissez "
-                                       "Exercice > Recharger les listes, ou Exercice > Ouvrir un "
-                                       "dossier de listes….");
+                                       "Exercice > Recharger les listes, ou ouvrez un autre "
+                                       "dossier (Exercice > Ouvrir un dossier de listes…).");
     // Two links that lead to each other: the system's words name no file and say nothing of a
     // loop, and the disk is not to blame.
     const std::filesystem::path irregulars = Other.Path() / "irreguliers.txt";
@@ -262,8 +262,8 @@ TEST_F(ListCommands, AListFolderThatIsGoneIsNamed) {
     EXPECT_FALSE(Button()->isEnabled());
     EXPECT_EQ(Button()->toolTip(), "Les listes de mots n'ont pas pu être lues : le dossier « " +
                                        Q(gone) +
-                                       " » n'existe plus. Choisissez Exercice > Ouvrir un "
-                                       "dossier de listes….");
+                                       " » n'existe plus. Choisissez un autre dossier "
+                                       "(Exercice > Ouvrir un dossier de listes…).");
 
     // Opened, then deleted: the lists in use stay, and the reload says why it cannot read.
     EXPECT_EQ(Open(Other.Path()).Text, "");
@@ -393,8 +393,7 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     const std::vector<std::vector<QString>> expected = {
         {"substantifs.txt", "26", "étudiant", "mot inconnu du dictionnaire : étudiantte",
          "-t → -tte"},
-        {"substantifs.txt", "26", "étudiant", "substantif déjà listé (première fois à la ligne 18)",
-         ""},
+        {"substantifs.txt", "26", "étudiant", "substantif déjà dans la liste (ligne 18)", ""},
         {"substantifs.txt", "27", "", "ligne trop courte : le code doit être en colonne 31", ""},
         {"irreguliers.txt", "3", "duc", "entrée qu'aucun substantif irrégulier n'utilise", ""},
     };
@@ -457,7 +456,7 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
         ASSERT_NE(warning, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
         EXPECT_EQ(warned.Text, "Attention : 1 substantif laissé de côté par l'exercice (neveu) — "
-                               "Exercice > Vérifier les listes…");
+                               "voir Exercice > Vérifier les listes…");
     }
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
@@ -470,8 +469,8 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
     Trigger("mExerciseCheck");
     EXPECT_EQ(Summary(), "Lecture impossible : irreguliers.txt est introuvable. Placez-le dans ce "
-                         "dossier, puis choisissez Exercice > Recharger les listes, ou Exercice > "
-                         "Ouvrir un dossier de listes….");
+                         "dossier, puis choisissez Exercice > Recharger les listes, ou ouvrez un "
+                         "autre dossier (Exercice > Ouvrir un dossier de listes…).");
     EXPECT_TRUE(Rows().empty());
     QWidget* window = Window();
     QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
@@ -546,7 +545,7 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
     // The unknown word is no longer found; the rest of the check still is.
     EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
                           {"substantifs.txt", "26", "étudiant",
-                           "substantif déjà listé (première fois à la ligne 18)", ""},
+                           "substantif déjà dans la liste (ligne 18)", ""},
                           {"substantifs.txt", "27", "neveu",
                            "entrée manquante dans irreguliers.txt", "irrégulier"}}));
 }
@@ -562,7 +561,7 @@ TEST_F(CheckWindow, ControlsThatReorderTextShowAsMarksInEveryWindow) {
     ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
     EXPECT_EQ(Find<QLabel>("laWarning")->text(),
               "Attention : 1 substantif laissé de côté par l'exercice (⟨U+202E⟩uojib) — "
-              "Exercice > Vérifier les listes…");
+              "voir Exercice > Vérifier les listes…");
 
     Trigger("mExerciseCheck");
     ASSERT_NE(Window(), nullptr);

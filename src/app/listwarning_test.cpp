@@ -27,7 +27,7 @@ std::string BrokenNouns() {
 }
 const QString BrokenWarning =
     "Attention : 2 substantifs laissés de côté par l'exercice (neveu, dieu) — "
-    "Exercice > Vérifier les listes…";
+    "voir Exercice > Vérifier les listes…";
 
 class ListWarning : public TWindowTest {
 protected:

@@ -113,7 +113,7 @@ TEST_F(PractiseByRuleWindow, TheSubmenuOffersEachGroupWithItsCountAsARadioGroup)
         {"+e (2)", false},
         {"forme irrégulière (1)", false},
         {"même forme, seul l'article change (1)", false},
-        {"-teur → -teuse (liste) (1)", false},
+        {"-teur → -teuse (1)", false},
     };
     EXPECT_EQ(Items(), all);
     QActionGroup* group = RuleMenu()->actions().front()->actionGroup();
@@ -147,7 +147,7 @@ TEST_F(PractiseByRuleWindow, TheSubmenuOffersEachGroupWithItsCountAsARadioGroup)
     const TItems nonRegular = {
         {"Toutes les règles", false},          {"-teur → -trice (3)", true},
         {"forme irrégulière (1)", false},      {"même forme, seul l'article change (1)", false},
-        {"-teur → -teuse (liste) (1)", false},
+        {"-teur → -teuse (1)", false},
     };
     EXPECT_EQ(Items(), nonRegular);
     Choose("Toutes les règles");
@@ -203,7 +203,7 @@ TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesC
         AskAndReply(right[n]);
     }
     using TRows = std::vector<std::vector<QString>>;
-    EXPECT_EQ(RulesRows(), (TRows{{"-teur → -teuse (liste)", "1", "0", "0%"},
+    EXPECT_EQ(RulesRows(), (TRows{{"-teur → -teuse", "1", "0", "0%"},
                                   {"-teur → -trice", "3", "2", "67%"}}));
     // A selected row stays selected as the rows are filled again.
     table->selectRow(1);
@@ -211,7 +211,7 @@ TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesC
         AskAndReply(right[n]);
     }
     const TRows rows = {
-        {"-teur → -teuse (liste)", "1", "0", "0%"},
+        {"-teur → -teuse", "1", "0", "0%"},
         {"forme irrégulière", "1", "0", "0%"},
         {"+e", "2", "1", "50%"},
         {"-teur → -trice", "3", "2", "67%"},

@@ -65,7 +65,7 @@ std::string DrillWarning(const TCheckResult& result) {
     };
     for (const TCheckRecord& record : result.Records) {
         const std::string place = std::filesystem::path(record.File).filename().string() +
-                                  " ligne " + std::to_string(record.Line);
+                                  ", ligne " + std::to_string(record.Line);
         if (WithoutFeminine(record)) {
             ++leftOut;
             addOnce(nouns, record.Text);
@@ -90,12 +90,13 @@ std::string DrillWarning(const TCheckResult& result) {
     if (foreign > 0) {
         parts += (parts.empty() ? "" : ", ") +
                  Count(foreign, "ligne enregistrée", "lignes enregistrées") +
-                 " dans un autre encodage (" + FirstNames(places) + ")";
+                 " dans un autre encodage ou avec une marque d'ordre des octets (" +
+                 FirstNames(places) + ")";
     }
     if (parts.empty()) {
         return {};
     }
-    return "Attention : " + parts + " — Exercice > Vérifier les listes…";
+    return "Attention : " + parts + " — voir Exercice > Vérifier les listes…";
 }
 
 } // namespace varlenc

@@ -13,7 +13,8 @@ std::string_view ButtonOffText(TButtonOff reason) {
     case TButtonOff::ListsNotRead:
         return "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et "
                "irreguliers.txt dans le dossier de travail, puis choisissez Exercice > Recharger "
-               "les listes, ou Exercice > Ouvrir un dossier de listes….";
+               "les listes, ou ouvrez un autre dossier (Exercice > Ouvrir un dossier de "
+               "listes…).";
     case TButtonOff::EmptyList:
         return "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis "
                "choisissez Exercice > Recharger les listes.";
@@ -51,7 +52,8 @@ bool FolderGone(const std::filesystem::path& file, int errorCode) {
 
 std::string FolderGoneText(const std::filesystem::path& folder) {
     return "le dossier « " + folder.string() +
-           " » n'existe plus. Choisissez Exercice > Ouvrir un dossier de listes….";
+           " » n'existe plus. Choisissez un autre dossier (Exercice > Ouvrir un dossier de "
+           "listes…).";
 }
 
 } // namespace
@@ -77,7 +79,9 @@ std::string UnreadListText(const std::filesystem::path& file, int errorCode) {
     switch (errorCode) {
     case ENOENT:
         return name + " est introuvable. Placez-le dans ce dossier, puis choisissez Exercice > " +
-               "Recharger les listes, ou Exercice > Ouvrir un dossier de listes….";
+               "Recharger les listes, ou ouvrez un autre dossier (Exercice > Ouvrir un dossier "
+               "de " +
+               "listes…).";
     case EACCES:
     case EPERM:
         return "la lecture de " + name + " est refusée. Donnez le droit de le lire" +

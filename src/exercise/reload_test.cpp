@@ -294,13 +294,15 @@ TEST(UnreadListText, ALinkThatLoopsAndAFolderThatIsGoneInTheProgramsOwnWords) {
          "liens : aucune liste ne peut être lue par lui."},
         {ENOENT, nouns,
          "le dossier « " + gone.string() +
-             " » n'existe plus. Choisissez Exercice > Ouvrir un dossier de listes….",
+             " » n'existe plus. Choisissez un autre dossier (Exercice > Ouvrir un dossier de "
+             "listes…).",
          "Le dossier de listes « " + gone.string() +
              " » n'existe plus : choisissez Exercice > Ouvrir un dossier de listes…"},
         // A file missing from a folder that is there keeps the reader's words.
         {ENOENT, dir.Path() / NounFileName,
          "substantifs.txt est introuvable. Placez-le dans ce dossier, puis choisissez Exercice > "
-         "Recharger les listes, ou Exercice > Ouvrir un dossier de listes….",
+         "Recharger les listes, ou ouvrez un autre dossier (Exercice > Ouvrir un dossier de "
+         "listes…).",
          "File not found"},
     };
     for (const TCase& c : cases) {

@@ -99,10 +99,9 @@ TEST_F(Review, TheRuleIsWordedAsTheRuleLineWordsIt) {
     Exercise.NewExercise();
     AskAndReply(Exercise, true);
     ASSERT_EQ(Exercise.Review().Rows().size(), 1u);
-    EXPECT_EQ(Exercise.Review().Rows()[0].Rule, "-teur → -teuse (liste des irréguliers)");
-    EXPECT_EQ(Exercise.View().laRule,
-              "Règle : -teur → -teuse (liste des irréguliers) (un porteur → une porteuse)");
-    EXPECT_EQ(RuleScores(Exercise.Review())[0].Wording, "-teur → -teuse (liste)");
+    EXPECT_EQ(Exercise.Review().Rows()[0].Rule, "-teur → -teuse");
+    EXPECT_EQ(Exercise.View().laRule, "Règle : -teur → -teuse (un porteur → une porteuse)");
+    EXPECT_EQ(RuleScores(Exercise.Review())[0].Wording, "-teur → -teuse");
 }
 
 TEST_F(Review, BothAcceptedRepliesAreListed) {
@@ -265,8 +264,8 @@ TEST_F(Review, TheRetryIsOffWhileThereIsNoMistake) {
 
 constexpr std::string_view ListsNotReadHint =
     "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et irreguliers.txt dans "
-    "le dossier de travail, puis choisissez Exercice > Recharger les listes, ou Exercice > Ouvrir "
-    "un dossier de listes….";
+    "le dossier de travail, puis choisissez Exercice > Recharger les listes, ou ouvrez un autre "
+    "dossier (Exercice > Ouvrir un dossier de listes…).";
 constexpr std::string_view FinishedWithMistakesHint =
     "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un autre, ou "
     "Exercice > Reprendre les erreurs pour revoir les noms manqués.";

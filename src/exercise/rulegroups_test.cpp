@@ -88,10 +88,10 @@ TEST_F(PractiseByRule, TheItemsCountTheNounsTheNextExerciseCanDraw) {
         {"Toutes les règles", true},
         {"-teur → -trice (4)", false},
         {"+e (3)", false},
-        {"-teur → -teuse (liste) (2)", false},
+        {"-teur → -teuse (2)", false},
         {"forme irrégulière (1)", false},
         {"même forme, seul l'article change (1)", false},
-        {"déjà en -e : même forme (1)", false},
+        {"déjà en -e, seul l'article change (1)", false},
     };
     EXPECT_EQ(Shown(Exercise), all);
 
@@ -100,7 +100,7 @@ TEST_F(PractiseByRule, TheItemsCountTheNounsTheNextExerciseCanDraw) {
     const std::vector<TShownItem> nonRegular = {
         {"Toutes les règles", true},
         {"-teur → -trice (4)", false},
-        {"-teur → -teuse (liste) (2)", false},
+        {"-teur → -teuse (2)", false},
         {"forme irrégulière (1)", false},
         {"même forme, seul l'article change (1)", false},
         {"+e (1)", false},
@@ -109,11 +109,11 @@ TEST_F(PractiseByRule, TheItemsCountTheNounsTheNextExerciseCanDraw) {
 
     // A chosen group stays in the list, checked, when the exclusion empties it.
     Exercise.ToggleExcludeRegular();
-    Exercise.ChooseRule(GroupCaptioned(Exercise, "déjà en -e : même forme (1)"));
+    Exercise.ChooseRule(GroupCaptioned(Exercise, "déjà en -e, seul l'article change (1)"));
     Exercise.ToggleExcludeRegular();
     std::vector<TShownItem> emptied = nonRegular;
     emptied[0].Checked = false;
-    emptied.push_back({"déjà en -e : même forme (0)", true});
+    emptied.push_back({"déjà en -e, seul l'article change (0)", true});
     EXPECT_EQ(Shown(Exercise), emptied);
 }
 
@@ -147,7 +147,7 @@ TEST_F(PractiseByRule, TheDrawTakesOnlyTheGroupWithTheExclusionBoundedByWhatIsLe
     };
     const TCase cases[] = {
         {"-teur → -trice (4)", false, {"un acteur", "un directeur", "un lecteur", "un moniteur"}},
-        {"-teur → -teuse (liste) (2)", false, {"un chanteur", "un porteur"}},
+        {"-teur → -teuse (2)", false, {"un chanteur", "un porteur"}},
         {"+e (3)", false, {"un ami", "un voisin", "un client"}},
         {"+e (1)", true, {"un client"}},
         {"forme irrégulière (1)", true, {"un roi"}},
@@ -188,7 +188,7 @@ TEST_F(PractiseByRule, TheChoiceWaitsForTheNextNouveau) {
 }
 
 TEST_F(PractiseByRule, AGroupOfRegularNounsOnlyUnderTheExclusionLeavesNothingToAsk) {
-    Exercise.ChooseRule(GroupCaptioned(Exercise, "déjà en -e : même forme (1)"));
+    Exercise.ChooseRule(GroupCaptioned(Exercise, "déjà en -e, seul l'article change (1)"));
     Exercise.ToggleExcludeRegular();
     Exercise.NewExercise();
     EXPECT_EQ(Exercise.ExerciseQuestions(), 0);
@@ -223,10 +223,10 @@ TEST(RuleScores, OneRowPerGroupMetTheWorstFirst) {
     const TRow expected[] = {
         {"forme irrégulière", 1, 0, 0, TColour::Red},
         {"-teur → -trice", 4, 2, 50, TColour::Yellow},
-        {"-teur → -teuse (liste)", 2, 1, 50, TColour::Yellow},
+        {"-teur → -teuse", 2, 1, 50, TColour::Yellow},
         {"+e", 3, 2, 67, TColour::Lime},
         {"même forme, seul l'article change", 1, 1, 100, TColour::Lime},
-        {"déjà en -e : même forme", 1, 1, 100, TColour::Lime},
+        {"déjà en -e, seul l'article change", 1, 1, 100, TColour::Lime},
     };
     const std::vector<TRuleScore> scores = RuleScores(exercise.Review());
     ASSERT_EQ(scores.size(), std::size(expected));

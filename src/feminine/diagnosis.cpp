@@ -212,8 +212,8 @@ std::optional<std::string> AccentSentence(std::string_view reading, std::string_
     }
     for (const TDiffSegment& segment : AlignText(composed, accepted)) {
         if (segment.Kind == TDiffKind::Replaced) {
-            return "accent : " + Quoted(segment.Expected) + " attendu, " + Quoted(segment.Typed) +
-                   " tapé";
+            return "accent : " + Quoted(segment.Typed) + " tapé, " + Quoted(segment.Expected) +
+                   " attendu";
         }
     }
     return std::nullopt;
@@ -221,8 +221,23 @@ std::optional<std::string> AccentSentence(std::string_view reading, std::string_
 
 struct TCandidate {
     std::string Reply;
-    std::string Rule;
+    TRule Rule;
 };
+
+// The rule of one reply of a letter's derivation: a letter of two replies names each apart
+// (une docteur: même forme; une docteure: -eur → -eure).
+TRule CandidateRule(TRule letterRule, std::string_view bare, std::string_view reply) {
+    switch (letterRule) {
+    case TRule::Irregular:
+    case TRule::SameFormOrE:
+    case TRule::SameFormOrEure:
+    case TRule::TeurTriceOrTeuse:
+    case TRule::Woman:
+        return ReplyRule(bare, reply, letterRule == TRule::Irregular && HasSeveralWords(bare));
+    default:
+        return letterRule;
+    }
+}
 
 // Letters of one kind that differ in nothing else form the same replies: one of them is enough.
 bool FirstOfItsDerivation(std::span<const TCodeLetter> letters, std::size_t row) {
@@ -239,25 +254,25 @@ std::vector<TCandidate> RuleCandidates(const TNoun& noun, const TIrregularLookup
     std::string answer1;
     std::string answer2;
     const std::span<const TCodeLetter> letters = CodeLetters();
+    const std::string_view bare = BareNoun(noun.Masculine);
     for (std::size_t row = 0; row < letters.size(); ++row) {
         if (!FirstOfItsDerivation(letters, row)) {
             continue;
         }
         const TNoun other{noun.Masculine, letters[row].Letter};
         GetFeminine(other, lookup, answer1, answer2);
-        const std::string rule = NounRuleText(other, answer1, answer2);
+        const TRule rule = GetRule(other, bare);
         for (const std::string& reply : {answer1, answer2}) {
             if (!reply.empty() && !IsNoFeminine(reply)) {
-                candidates.push_back({reply, rule});
+                candidates.push_back({reply, CandidateRule(rule, bare, reply)});
             }
         }
     }
-    const std::string_view bare = BareNoun(noun.Masculine);
     for (const TSuffixRow& row : SuffixRows()) {
         if (!row.Added.empty() && EndsInRowEnding(row, bare)) {
             std::string reply(ArticleFeminine);
             AppendRowFeminine(row, bare, reply);
-            candidates.push_back({std::move(reply), std::string(EndingChange(row.Rule))});
+            candidates.push_back({std::move(reply), row.Rule});
         }
     }
     return candidates;
@@ -269,8 +284,12 @@ std::string_view Where(bool first, bool last) {
 
 std::string LetterPart(const TDiffSegment& segment, bool first, bool last) {
     switch (segment.Kind) {
-    case TDiffKind::Missing:
-        return "il manque " + Named(segment.Expected) + std::string(Where(first, last));
+    case TDiffKind::Missing: {
+        // "il manque un « e »", but "il manque « es »" and "il manque une espace".
+        const bool oneLetter = Utf8Length(segment.Expected) == 1 && !AllSpaces(segment.Expected);
+        return "il manque " + std::string(oneLetter ? "un " : "") + Named(segment.Expected) +
+               std::string(Where(first, last));
+    }
     case TDiffKind::Extra:
         return Named(segment.Typed) + " en trop" + std::string(Where(first, last));
     default:
@@ -278,11 +297,48 @@ std::string LetterPart(const TDiffSegment& segment, bool first, bool last) {
     }
 }
 
+struct TLigature {
+    std::string_view Joined;
+    std::string_view Apart;
+};
+
+constexpr std::array<TLigature, 4> Ligatures = {{
+    {"œ", "oe"},
+    {"Œ", "Oe"},
+    {"æ", "ae"},
+    {"Æ", "Ae"},
+}};
+
+// When the reply writes a ligature of the accepted reply as its two letters, the accepted reply
+// with it written so too, and that ligature: "une consoeur" is one slip, not a letter too many
+// and another replaced.
+const TLigature* SplitLigature(std::string_view reply, std::string& accepted) {
+    for (const TLigature& ligature : Ligatures) {
+        if (accepted.find(ligature.Joined) == std::string::npos ||
+            reply.find(ligature.Joined) != std::string_view::npos ||
+            reply.find(ligature.Apart) == std::string_view::npos) {
+            continue;
+        }
+        for (std::size_t at = 0; (at = accepted.find(ligature.Joined, at)) != std::string::npos;) {
+            accepted.replace(at, ligature.Joined.size(), ligature.Apart);
+            at += ligature.Apart.size();
+        }
+        return &ligature;
+    }
+    return nullptr;
+}
+
 // Up to two differences of a few letters are named; more would read as noise.
-std::string LetterSentence(const std::vector<TDiffSegment>& segments) {
+std::string LetterSentence(std::string_view reply, std::string_view accepted) {
     constexpr std::size_t namedParts = 2;
     constexpr std::size_t namedEdits = 4;
+    std::string apart(accepted);
+    const TLigature* ligature = SplitLigature(reply, apart);
+    const std::vector<TDiffSegment> segments = AlignText(reply, apart);
     std::vector<std::string> parts;
+    if (ligature != nullptr) {
+        parts.push_back(Quoted(ligature->Apart) + " au lieu de " + Quoted(ligature->Joined));
+    }
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (segments[i].Kind != TDiffKind::Same) {
             parts.push_back(LetterPart(segments[i], i == 0, i + 1 == segments.size()));
@@ -486,17 +542,15 @@ std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lo
         for (const TCandidate& candidate : candidates) {
             if (candidate.Reply == reading && reading != answer1 && reading != answer2) {
                 TDiagnosis rule = Make(TMistakeKind::Rule,
-                                       "règle : " + candidate.Rule + " appliquée ; ici " +
-                                           NounRuleText(noun, answer1, answer2),
+                                       "règle : " + AppliedRuleWording(candidate.Rule) + " ; ici " +
+                                           NounRuleWording(noun, answer1, answer2),
                                        reply, nearest);
-                rule.AppliedRule = candidate.Rule;
+                rule.AppliedRule = RuleWording(candidate.Rule);
                 return rule;
             }
         }
     }
-    TDiagnosis letter = Make(TMistakeKind::Letter, "", reply, nearest);
-    letter.Sentence = LetterSentence(letter.Difference);
-    return letter;
+    return Make(TMistakeKind::Letter, LetterSentence(reply, nearest), reply, nearest);
 }
 
 } // namespace varlenc

@@ -24,6 +24,7 @@ void FormReplies(TRule rule, std::string_view bareNoun, std::string& answer1,
                  std::string& answer2) {
     switch (rule) {
     case TRule::Irregular:
+    case TRule::Compound:
         answer1.clear();
         answer2.clear();
         return;
@@ -37,6 +38,7 @@ void FormReplies(TRule rule, std::string_view bareNoun, std::string& answer1,
         answer2 = answer1;
         return;
     case TRule::SameFormOrE:
+    case TRule::SameFormOrEure:
         Compose(ArticleFeminine, bareNoun, answer1);
         Compose(ArticleFeminine, bareNoun, answer2);
         answer2 += 'e';
