@@ -414,6 +414,16 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     for (int j : {0, 1, 2, 4}) {
         EXPECT_GT(header->sectionSize(3), header->sectionSize(j)) << j;
     }
+    // A wider window widens the problem column alone.
+    std::vector<int> sizes;
+    for (int j = 0; j < table->columnCount(); ++j) {
+        sizes.push_back(header->sectionSize(j));
+    }
+    window->resize(window->width() + 200, window->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(3) > sizes[3]; }, 5'000));
+    for (int j : {0, 1, 2, 4}) {
+        EXPECT_EQ(header->sectionSize(j), sizes[static_cast<std::size_t>(j)]) << j;
+    }
     // Neither a double click, F2 nor typing opens an editor on a cell.
     table->setCurrentCell(0, 3);
     const QPoint cell = table->visualItemRect(table->item(0, 3)).center();

@@ -143,6 +143,13 @@ TEST(ListWarningChecks, AnOlderCheckNeverSpeaksOverANewerOneAndAQueuedOneIsDropp
     QSignalSpy finished(&warning, &TListWarning::Finished);
     std::vector<std::string> shown;
     const auto show = [&shown](const std::string& text) { shown.push_back(text); };
+    // Who waits for Finished reads the warning already shown, and no check running.
+    std::vector<std::string> shownAtFinished;
+    bool runningAtFinished = true;
+    QObject::connect(&warning, &TListWarning::Finished, [&] {
+        shownAtFinished = shown;
+        runningAtFinished = warning.Running();
+    });
 
     warning.Start("first", show);
     entered.get_future().wait();
@@ -153,6 +160,8 @@ TEST(ListWarningChecks, AnOlderCheckNeverSpeaksOverANewerOneAndAQueuedOneIsDropp
     ASSERT_TRUE(QTest::qWaitFor([&warning] { return !warning.Running(); }, 20'000));
     EXPECT_EQ(shown, std::vector<std::string>{"warning of third"});
     EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(shownAtFinished, shown);
+    EXPECT_FALSE(runningAtFinished);
     const std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(checked, (std::vector<std::string>{"first", "third"}));
 }

@@ -183,6 +183,22 @@ TEST_F(PractiseByRuleWindow, AReloadRebuildsTheSubmenuAndDropsAGroupTheListsLack
     EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 2");
 }
 
+// One more noun of the largest group changes a count and nothing else: the submenu still says
+// what the lists hold.
+TEST_F(PractiseByRuleWindow, AReloadThatChangesOnlyACountRenamesItsItem) {
+    StartDrill();
+    const TItems before = Items();
+    Dir.Write("substantifs.txt", NounsText({}) + NounLine("moniteur", "R") + "\n");
+    Trigger("mExerciseReload");
+    TItems expected;
+    for (const TRuleItem& item : fVarlenc->Exercise().RuleItems()) {
+        expected.emplace_back(QString::fromStdString(item.Caption), item.Checked);
+    }
+    ASSERT_EQ(expected.size(), before.size());
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(Items(), expected);
+}
+
 TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesCome) {
     StartInListOrder();
     Trigger("mExerciseReview");
@@ -259,7 +275,12 @@ TEST_F(PractiseByRuleWindow, ExercerCetteRegleChoosesTheGroupAndStartsNouveau) {
     table->selectRow(irregular);
     EXPECT_TRUE(practise->isEnabled());
 
+    // The learner was last in the reply box.
+    Find<QLineEdit>("edFem")->setFocus();
+    ASSERT_EQ(fVarlenc->focusWidget(), Find<QLineEdit>("edFem"));
     QTest::mouseClick(practise, Qt::LeftButton);
+    // The next key press is the question button's.
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("btQuestion"));
     EXPECT_EQ(Items()[0], (std::pair<QString, bool>{"Toutes les règles", false}));
     EXPECT_EQ(Items()[3], (std::pair<QString, bool>{"forme irrégulière (1)", true}));
     // A new exercise of that group, waiting for its first question.
