@@ -137,22 +137,26 @@ TEST_F(Listening, BilanSaysWhetherEachFeminineIsHeard) {
     }
 }
 
-TEST_F(Listening, AMissingSoundDeviceIsSaidOnceAndEcouterStaysSilent) {
+TEST_F(Listening, AMissingSoundDeviceIsSaidAfterEveryVerdictAndEcouterStaysOff) {
     StartWithRecorder(NoSoundOutputText);
     auto* listen = Find<QPushButton>("btListen");
     auto* sound = Find<QLabel>("laSound");
-    EXPECT_EQ(sound->text(), NoSoundOutputText);
-    EXPECT_EQ(listen->toolTip(), NoSoundOutputText);
-    Click("btQuestion");
-    EXPECT_EQ(sound->text(), NoSoundOutputText);
-    TypeText(Find<QLineEdit>("edFem"), "une faute");
-    Click("btQuestion");
-    // The verdict's sound line replaces it, and it does not come back.
-    EXPECT_NE(sound->text(), NoSoundOutputText);
-    Click("btQuestion");
-    EXPECT_EQ(sound->text(), "");
+    const QString noOutput = QString::fromUtf8(NoSoundOutputText);
+    EXPECT_EQ(sound->text(), noOutput);
+    EXPECT_EQ(listen->toolTip(), noOutput);
+    for (const char* reply : {"une faute", "une autre faute"}) {
+        SCOPED_TRACE(reply);
+        Click("btQuestion");
+        EXPECT_EQ(sound->text(), noOutput);
+        TypeText(Find<QLineEdit>("edFem"), reply);
+        Click("btQuestion");
+        // The verdict's sound line, if a voice knows it, then what keeps "Écouter" off.
+        EXPECT_TRUE(sound->text().endsWith(noOutput)) << sound->text().toStdString();
+        EXPECT_FALSE(listen->isEnabled());
+    }
     Trigger("mExerciseNew");
-    EXPECT_EQ(sound->text(), "");
+    EXPECT_EQ(sound->text(), noOutput);
+    EXPECT_FALSE(listen->isEnabled());
     // The tooltip keeps saying why nothing is heard; without a voice, that is the reason.
     const std::string why(HaveSpeechSupport() ? std::string_view(NoSoundOutputText) : NoVoiceText);
     EXPECT_EQ(listen->toolTip(), QString::fromStdString(why));

@@ -41,31 +41,37 @@ TSpeech& TSpeechLine::Speech() {
 void TSpeechLine::Start(bool verdictShown) {
     TSpeech& speech = Speech();
     speech.Preload();
-    const std::string problem = speech.PlayerProblem();
-    if (!problem.empty()) {
-        btListen->setToolTip(Q(problem));
+    NoOutput_ = speech.PlayerProblem();
+    if (!NoOutput_.empty()) {
+        btListen->setEnabled(false);
+        btListen->setToolTip(Q(NoOutput_));
         if (!verdictShown) {
-            SoundNote_ = problem;
-            laSound->setText(Q(SoundNote_));
+            laSound->setText(Q(NoOutput_));
         }
     }
 }
 
+// Without a sound output the line says so at every step, and "Écouter" stays off: a button that
+// looks ready and plays nothing would leave the learner waiting.
 void TSpeechLine::Render(const TView& view, std::string_view answer1) {
     const bool verdict = !view.edEval.empty();
     if (!verdict) {
         btListen->setEnabled(false);
-        laSound->setText(Q(SoundNote_));
+        laSound->setText(Q(NoOutput_));
         return;
     }
     TSpeech& speech = Speech();
+    NoOutput_ = speech.PlayerProblem();
     const bool available = speech.Available();
-    btListen->setEnabled(available);
+    btListen->setEnabled(available && NoOutput_.empty());
     if (!available) {
         btListen->setToolTip(Q(NoVoiceText));
     }
-    laSound->setText(Q(SoundLine(HeardSame(view.edMasc, answer1))));
-    SoundNote_.clear();
+    std::string line(SoundLine(HeardSame(view.edMasc, answer1)));
+    if (!NoOutput_.empty()) {
+        line += (line.empty() ? "" : " ") + NoOutput_;
+    }
+    laSound->setText(Q(line));
 }
 
 std::optional<bool> TSpeechLine::HeardSame(std::string_view masculineShown,

@@ -31,8 +31,9 @@ public:
     // Made on first use: the speech module and the voice load then, not at start-up.
     TSpeech& Speech();
 
-    // Loads the voice on a thread of its own. A missing sound device is said once, in the line
-    // while `verdictShown` is false and until the first verdict, and for good in the tooltip.
+    // Loads the voice on a thread of its own. A missing sound device is said in the line (at once
+    // unless `verdictShown`, then with every step) and in the tooltip of "Écouter", which stays
+    // off.
     void Start(bool verdictShown);
     // The line and the button for a view whose first accepted reply is `answer1`: after a verdict
     // only, so that neither gives the reply away while it is awaited.
@@ -49,8 +50,8 @@ private:
     QPushButton* btListen;
     std::unique_ptr<TPlayer> Player_; // the test's, until the speech is made
     std::unique_ptr<TSpeech> Speech_;
-    // Why nothing can be heard (no sound device): in the line until the first verdict.
-    std::string SoundNote_;
+    // Why nothing can be heard (no sound device); empty while sound can be played.
+    std::string NoOutput_;
 };
 
 } // namespace varlenc
