@@ -157,7 +157,7 @@ TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {
     const std::vector<QString> score{Text("edQuestions"), Text("edCorrect"), Text("edFalse"),
                                      Text("edSuccess")};
     ASSERT_EQ(bilan->rowCount(), 2);
-    const QString firstRow = bilan->item(0, 1)->text();
+    const QString firstRow = bilan->item(0, ColMasculine)->text();
 
     // The new folder's noun list reads well; its irregular list is a folder.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
@@ -177,7 +177,7 @@ TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {
     EXPECT_TRUE(Button()->isEnabled());
     EXPECT_EQ(Button()->toolTip(), "");
     EXPECT_EQ(bilan->rowCount(), 2);
-    EXPECT_EQ(bilan->item(0, 1)->text(), firstRow);
+    EXPECT_EQ(bilan->item(0, ColMasculine)->text(), firstRow);
     EXPECT_TRUE(Find<QAction>("mExerciseRetry")->isEnabled());
 
     // The exercise goes on where it was.
@@ -607,8 +607,8 @@ TEST_F(CheckWindow, ControlsThatReorderTextShowAsMarksInEveryWindow) {
     auto* bilan = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>();
     ASSERT_NE(bilan, nullptr);
     ASSERT_EQ(bilan->rowCount(), 1);
-    EXPECT_EQ(bilan->item(0, 1)->text(), "un ⟨U+202E⟩ruetnahc");
-    EXPECT_EQ(bilan->item(0, 3)->text(), "une ⟨U+202E⟩ruetnahce");
+    EXPECT_EQ(bilan->item(0, ColMasculine)->text(), "un ⟨U+202E⟩ruetnahc");
+    EXPECT_EQ(bilan->item(0, ColAccepted)->text(), "une ⟨U+202E⟩ruetnahce");
 }
 
 } // namespace

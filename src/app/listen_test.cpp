@@ -126,13 +126,13 @@ TEST_F(Listening, BilanSaysWhetherEachFeminineIsHeard) {
     Trigger("mExerciseReview");
     auto* table = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>();
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->columnCount(), 8);
-    EXPECT_EQ(table->horizontalHeaderItem(7)->text(), "À l'oral");
+    ASSERT_EQ(table->columnCount(), ColCount);
+    EXPECT_EQ(table->horizontalHeaderItem(ColSound)->text(), "À l'oral");
     for (int n = 0; n < 3; ++n) {
         const QString shown = AskAndReplyWrong();
         ASSERT_EQ(table->rowCount(), n + 1);
         const std::string_view column = Pairs.at(shown).SoundColumn;
-        EXPECT_EQ(table->item(n, 7)->text(), QString::fromUtf8(column.data(), column.size()))
+        EXPECT_EQ(table->item(n, ColSound)->text(), QString::fromUtf8(column.data(), column.size()))
             << shown.toStdString();
     }
 }

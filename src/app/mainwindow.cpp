@@ -127,11 +127,6 @@ const TLetterButton LetterButtons[] = {
     {&Ui::TfVarlenc::btCcedil, &TfVarlenc::btCcedilClick, "ç"},
 };
 
-// The first of the accepted replies a Bilan row joins with " / ".
-std::string_view FirstAccepted(std::string_view accepted) {
-    return accepted.substr(0, accepted.find(" / "));
-}
-
 std::string_view LetterOf(QPushButton* Ui::TfVarlenc::*button) {
     for (const TLetterButton& entry : LetterButtons) {
         if (entry.Button == button) {
@@ -364,7 +359,7 @@ void TfVarlenc::ShowListWarning(const std::string& warning) {
 void TfVarlenc::mExerciseReviewClick() {
     if (Review_ == nullptr) {
         Review_ = new TfReview(this, [this](const TReviewRow& row) {
-            return StatusArea_->SpeechLine().HeardSame(row.Masculine, FirstAccepted(row.Accepted));
+            return StatusArea_->SpeechLine().HeardSame(row.Masculine, row.Answer1);
         });
         connect(Review_, &TfReview::RuleChosen, this,
                 [this](TRule group) { RunGuarded(this, [this, group] { PractiseRule(group); }); });

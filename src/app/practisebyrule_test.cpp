@@ -243,8 +243,9 @@ TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesC
     const QImage shot = table->viewport()->grab().toImage();
     for (int r = 0; r < table->rowCount(); ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(table->item(r, 3)->data(Qt::UserRole + 1).value<QColor>(), colours[r]);
-        const QRect cell = table->visualItemRect(table->item(r, 3));
+        EXPECT_EQ(table->item(r, ColRuleSuccess)->data(Qt::UserRole + 1).value<QColor>(),
+                  colours[r]);
+        const QRect cell = table->visualItemRect(table->item(r, ColRuleSuccess));
         const QColor start = shot.pixelColor(cell.left() + 6, cell.center().y());
         const QColor end = shot.pixelColor(cell.right() - 6, cell.center().y());
         EXPECT_EQ(start == colours[r], rows[static_cast<std::size_t>(r)][3] != "0%");
@@ -269,7 +270,7 @@ TEST_F(PractiseByRuleWindow, ExercerCetteRegleChoosesTheGroupAndStartsNouveau) {
     EXPECT_FALSE(practise->isEnabled());
     int irregular = -1;
     for (int r = 0; r < table->rowCount(); ++r) {
-        irregular = table->item(r, 0)->text() == "forme irrégulière" ? r : irregular;
+        irregular = table->item(r, ColRuleWording)->text() == "forme irrégulière" ? r : irregular;
     }
     ASSERT_GE(irregular, 0);
     table->selectRow(irregular);
@@ -290,7 +291,7 @@ TEST_F(PractiseByRuleWindow, ExercerCetteRegleChoosesTheGroupAndStartsNouveau) {
     EXPECT_EQ(AskAndReply(true), "un roi");
     EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 1");
     ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_EQ(table->item(0, 3)->text(), "100%");
+    EXPECT_EQ(table->item(0, ColRuleSuccess)->text(), "100%");
 }
 
 } // namespace

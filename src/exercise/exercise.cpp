@@ -357,7 +357,8 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.NounIndex = DrawnIndex_;
     row.Masculine = View_.edMasc;
     row.Reply = reply;
-    row.Accepted = Answer2_ == Answer1_ ? Answer1_ : Answer1_ + " / " + Answer2_;
+    row.Answer1 = Answer1_;
+    row.Answer2 = Answer2_;
     row.Correct = correct;
     row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
     row.Group = Groups_.GroupOf(DrawnIndex_);

@@ -85,7 +85,7 @@ TEST_F(Review, OneRowPerEvaluatedQuestionInOrder) {
         EXPECT_EQ(rows[i].NounIndex, static_cast<std::int32_t>(i));
         EXPECT_EQ(rows[i].Masculine, expected[i].Masculine);
         EXPECT_EQ(rows[i].Reply, expected[i].Reply);
-        EXPECT_EQ(rows[i].Accepted, expected[i].Accepted);
+        EXPECT_EQ(AcceptedText(rows[i]), expected[i].Accepted);
         EXPECT_EQ(rows[i].Correct, expected[i].Correct);
         EXPECT_EQ(rows[i].Rule, expected[i].Rule);
     }
@@ -109,7 +109,9 @@ TEST_F(Review, BothAcceptedRepliesAreListed) {
     Exercise.NewExercise();
     AskAndReply(Exercise, false);
     ASSERT_EQ(Exercise.Review().Rows().size(), 1u);
-    EXPECT_EQ(Exercise.Review().Rows()[0].Accepted, "une inventrice / une inventeuse");
+    EXPECT_EQ(Exercise.Review().Rows()[0].Answer1, "une inventrice");
+    EXPECT_EQ(Exercise.Review().Rows()[0].Answer2, "une inventeuse");
+    EXPECT_EQ(AcceptedText(Exercise.Review().Rows()[0]), "une inventrice / une inventeuse");
 }
 
 TEST_F(Review, ANewExerciseEmptiesItAndADroppedQuestionIsNotInIt) {

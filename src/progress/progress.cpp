@@ -96,7 +96,7 @@ TVerdict VerdictOf(const TReviewRow& row, const TNoun& noun) {
     return {{noun.Masculine, noun.Code},
             std::string(RuleWording(row.Group)),
             row.Correct,
-            row.Accepted,
+            AcceptedText(row),
             row.Slip,
             row.RuleExpected,
             row.RuleApplied};

@@ -79,7 +79,8 @@ TEST(DrawRanksTest, DueNeverAskedAndTheRest) {
 TEST(VerdictOfTest, KeepsWhatTheReviewRowSaysButNotTheReply) {
     TReviewRow row;
     row.Reply = "une acteuse";
-    row.Accepted = "une actrice";
+    row.Answer1 = "une actrice";
+    row.Answer2 = "une actrice";
     row.Correct = false;
     row.Group = TRule::TeurTrice;
     row.Slip = "règle";
