@@ -5,6 +5,7 @@
 #include "speech/player.h"
 #include "speech/recorder.h"
 #include "speech/soundline.h"
+#include "speech/speechmodule.h"
 #include "speech/voice.h"
 #include "testing/windowtest.h"
 
@@ -15,6 +16,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -161,6 +164,60 @@ TEST_F(Listening, AMissingSoundDeviceIsSaidAfterEveryVerdictAndEcouterStaysOff) 
     const std::string why(HaveSpeechSupport() ? std::string_view(NoSoundOutputText) : NoVoiceText);
     EXPECT_EQ(listen->toolTip(), QString::fromStdString(why));
 }
+
+// A module of another interface, a damaged file or none at all: the drill goes on without speech,
+// and "Écouter" says why.
+struct TRefusedCase {
+    const char* Name;
+    std::function<std::filesystem::path(const TTempDir& dir)> File;
+    std::string Why;
+};
+
+void PrintTo(const TRefusedCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class RefusedModule : public Listening, public ::testing::WithParamInterface<TRefusedCase> {
+protected:
+    ~RefusedModule() override { UseDrillSpeechModule(); }
+};
+
+TEST_P(RefusedModule, LeavesTheDrillRunningWithSpeechOff) {
+    SKIP_WITHOUT_VOICE();
+    const std::filesystem::path file = GetParam().File(Dir);
+    UseSpeechModule(file);
+    StartDrill();
+    QTest::qWait(10);
+    const QString why = QString::fromStdString("Module de parole " + file.string() + " " +
+                                               GetParam().Why + " : « Écouter » reste sans voix.");
+    auto* listen = Find<QPushButton>("btListen");
+    EXPECT_EQ(Find<QLabel>("laSound")->text(), why);
+    EXPECT_EQ(listen->toolTip(), why);
+    AskAndReplyWrong();
+    EXPECT_FALSE(listen->isEnabled());
+    EXPECT_EQ(listen->toolTip(), why);
+    Click("btQuestion");
+    EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Réponse");
+    EXPECT_TRUE(fVarlenc->isVisible());
+}
+
+#ifdef WRONG_VERSION_MODULE
+INSTANTIATE_TEST_SUITE_P(
+    Modules, RefusedModule,
+    ::testing::Values(
+        TRefusedCase{"AnotherInterfaceVersion",
+                     [](const TTempDir&) { return std::filesystem::path(WRONG_VERSION_MODULE); },
+                     "refusé : interface 2 au lieu de 1"},
+        TRefusedCase{"GarbageFile",
+                     [](const TTempDir& dir) {
+                         return dir.Write("varlenc-speech.so", std::string(4096, '\x5A'));
+                     },
+                     "illisible : ce n'est pas une bibliothèque (fichier endommagé ?)"},
+        TRefusedCase{"MissingFile",
+                     [](const TTempDir& dir) { return dir.Path() / "varlenc-speech.so"; },
+                     "introuvable"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+#endif
 
 } // namespace
 } // namespace varlenc::testing
