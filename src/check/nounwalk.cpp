@@ -1,54 +1,40 @@
 #include "check/nounwalk.h"
 
 #include "text/flatindex.h"
-#include "text/utf8text.h"
-#include "wordlists/lines.h"
 #include "wordlists/nounlist.h"
 
 namespace varlenc {
 
-namespace {
-
-constexpr std::size_t FieldChars = 30;
-
-} // namespace
-
 void WalkNouns(std::string_view bytes, TNounWalk& walk) {
     walk = {};
-    const std::string_view text = TextBeforeEof(bytes);
     // An entry line takes at least 32 bytes with its line end.
-    walk.Nouns.reserve(text.size() / 32 + 1);
-    walk.Lines.EntryLines.reserve(text.size() / 32 + 1);
+    walk.Nouns.reserve(bytes.size() / 32 + 1);
+    walk.Lines.EntryLines.reserve(bytes.size() / 32 + 1);
     // A UTF-8 byte-order mark shifts the first line by itself, and its own finding says so.
     const bool shifted = bytes.starts_with("\xEF\xBB\xBF");
-    ForEachLine(text, [&](std::string_view line, std::int64_t number) {
-        if (line.empty() || line.front() == '#') {
-            return;
-        }
-        const bool looked = !(shifted && number == 1);
-        const std::size_t code = Utf8ByteOffset(line, FieldChars);
-        if (code >= line.size()) {
+    ForEachNounLine(
+        bytes,
+        [&](std::string_view line, std::int64_t number, const TNounEntry& entry) {
+            walk.Nouns.push_back(entry);
+            walk.Lines.EntryLines.push_back(number);
+            ++walk.NounCount;
+            if (entry.Code != RegularCode) {
+                ++walk.NonRegularCount;
+            }
+            if (!(shifted && number == 1) && MayHaveLayoutProblem(entry.Masculine, entry.Code)) {
+                if (std::optional<TLineFinding> layout =
+                        EntryLayoutProblem(line, number, entry.Masculine, entry.Code)) {
+                    walk.Layout.push_back(std::move(*layout));
+                }
+            }
+        },
+        [&](std::string_view line, std::int64_t number) {
             TSkippedLine& skipped = walk.Lines.Skipped.emplace_back(
                 TSkippedLine{number, {TFindingKind::ShortLine}, {}});
-            if (looked) {
+            if (!(shifted && number == 1)) {
                 FindSkippedLineProblem(line, skipped);
             }
-            return;
-        }
-        const TNounEntry& entry =
-            walk.Nouns.emplace_back(TNounEntry{Utf8Trim(line.substr(0, code)), line[code]});
-        walk.Lines.EntryLines.push_back(number);
-        ++walk.NounCount;
-        if (entry.Code != RegularCode) {
-            ++walk.NonRegularCount;
-        }
-        if (looked && MayHaveLayoutProblem(entry.Masculine, entry.Code)) {
-            if (std::optional<TLineFinding> layout =
-                    EntryLayoutProblem(line, number, entry.Masculine, entry.Code)) {
-                walk.Layout.push_back(std::move(*layout));
-            }
-        }
-    });
+        });
 }
 
 void PackMasculines(std::vector<TNounEntry>& nouns, std::string& packed) {

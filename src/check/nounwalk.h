@@ -5,6 +5,8 @@
 
 #include "check/listlines.h"
 #include "check/textfindings.h"
+#include "text/utf8text.h"
+#include "wordlists/lines.h"
 
 #include <cstdint>
 #include <string>
@@ -13,6 +15,9 @@
 
 namespace varlenc {
 
+// The noun's columns; the code letter is the character after them.
+inline constexpr std::size_t NounFieldChars = 30;
+
 struct TNounWalk {
     std::vector<TNounEntry> Nouns; // views into the bytes walked
     std::int32_t NounCount = 0;
@@ -20,6 +25,23 @@ struct TNounWalk {
     TListLines Lines;                 // EntryLines and Skipped; no Malformed
     std::vector<TLineFinding> Layout; // the entries' column findings, in line order
 };
+
+// Calls `onEntry(line, number, entry)` for each entry line of the noun file's `bytes` and
+// `onShort(line, number)` for each line too short to hold a code, as the drill's reader cuts them.
+template <typename OnEntry, typename OnShort>
+void ForEachNounLine(std::string_view bytes, OnEntry&& onEntry, OnShort&& onShort) {
+    ForEachLine(TextBeforeEof(bytes), [&](std::string_view line, std::int64_t number) {
+        if (line.empty() || line.front() == '#') {
+            return;
+        }
+        const std::size_t code = Utf8ByteOffset(line, NounFieldChars);
+        if (code >= line.size()) {
+            onShort(line, number);
+            return;
+        }
+        onEntry(line, number, TNounEntry{Utf8Trim(line.substr(0, code)), line[code]});
+    });
+}
 
 // Walks `bytes`, the whole noun file, which must outlive the views.
 void WalkNouns(std::string_view bytes, TNounWalk& walk);
