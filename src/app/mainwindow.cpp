@@ -248,6 +248,10 @@ void TfVarlenc::SetSoundPlayer(std::unique_ptr<TPlayer> player) {
     StatusArea_->SpeechLine().SetPlayer(std::move(player));
 }
 
+void TfVarlenc::SetVoice(TVoice& voice) {
+    StatusArea_->SpeechLine().SetVoice(voice);
+}
+
 // Speech starts once the window is painted: the module and its libraries load after the learner
 // sees the window, not before.
 bool TfVarlenc::event(QEvent* event) {
@@ -423,11 +427,10 @@ void TfVarlenc::mOptionsRuleClick(TRuleChoice group) {
 
 void TfVarlenc::PractiseRule(TRule group) {
     Exercise_.ChooseRule(group);
+    // Nouveau gives the question button the focus; the drill comes in front of the Bilan.
     ui->mExerciseNew->trigger();
-    // The next click is the question button's.
     activateWindow();
     raise();
-    ui->btQuestion->setFocus();
 }
 
 void TfVarlenc::mHelpGrammarClick() {

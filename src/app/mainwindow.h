@@ -5,6 +5,7 @@
 #include "app/listcommands.h"
 #include "exercise/exercise.h"
 #include "speech/player.h"
+#include "speech/voice.h"
 
 #include <QMainWindow>
 
@@ -38,6 +39,8 @@ public:
     void SetFolderChooser(TFolderChooser chooser);
     // Replaces the sound output (a recorder in tests); call it before the window is painted.
     void SetSoundPlayer(std::unique_ptr<TPlayer> player);
+    // Replaces the speech module's voice (one that is missing, or a table, in tests), the same way.
+    void SetVoice(TVoice& voice);
 
     void FormCreate();
     void mExerciseNewClick();
