@@ -3,6 +3,7 @@
 #include "app/dialogwidth.h"
 #include "app/guard.h"
 #include "app/helpfallback.h"
+#include "app/progresscontrol.h"
 #include "app/qtext.h"
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
@@ -154,6 +155,10 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     }
     ui->edFem->setMaxLength(ReplyMaxLength);
     ApplyFonts();
+    Progress_ = new TProgressControl(
+        this, Exercise_, [this] { ui->mExerciseNew->trigger(); },
+        [this](TRule group) { PractiseRule(group); });
+    Progress_->AddMenuItems(ui->mExercise, ui->mExerciseExit, ui->mOptions);
     AddStatusArea();
     RuleItemGroup_ = new QActionGroup(this);
     RuleItemGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -198,6 +203,7 @@ void TfVarlenc::AddStatusArea() {
     StatusArea_ = new TStatusArea(this, ui->centralwidget->font(), [this](std::string_view letter) {
         RunGuarded(this, [letter] { AddLetter(letter); });
     });
+    StatusArea_->AddLine(Progress_->MakeStatusLine(StatusArea_));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(StatusArea_, 1);
 }
@@ -262,6 +268,7 @@ bool TfVarlenc::event(QEvent* event) {
             RunGuarded(this, [this] {
                 StatusArea_->SpeechLine().Start(!Exercise_.View().edEval.empty());
             });
+            RunGuarded(this, [this] { Progress_->WindowPainted(); });
         });
     }
     return handled;
@@ -308,6 +315,7 @@ void TfVarlenc::FormCreate() {
 }
 
 void TfVarlenc::mExerciseNewClick() {
+    Progress_->BeforeNewExercise();
     Exercise_.NewExercise();
     Render();
     // The next key is the question button's: Space or Enter asks, and types nothing.
@@ -387,6 +395,9 @@ void TfVarlenc::btQuestionClick() {
     const TQuestionResult result = Exercise_.QuestionClick(ui->edFem->text().toStdString());
     SecondClick_->ClickHandled(result == TQuestionResult::Evaluated);
     Render();
+    if (result == TQuestionResult::Evaluated || result == TQuestionResult::Finished) {
+        Progress_->Evaluated(result);
+    }
     switch (result) {
     case TQuestionResult::Asked:
         ui->edFem->setFocus();

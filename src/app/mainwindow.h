@@ -22,6 +22,7 @@ class QActionGroup;
 namespace varlenc {
 
 class TfReview;
+class TProgressControl;
 class TSecondClickFilter;
 class TStatusArea;
 
@@ -105,6 +106,8 @@ private:
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;
     TListCommands ListCommands_;
+    // The learner's store and its items; a child of the window.
+    TProgressControl* Progress_ = nullptr;
 };
 
 // Types one letter into the reply box of fVarlenc at its caret, replacing a selection, unless the

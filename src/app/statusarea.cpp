@@ -89,6 +89,12 @@ void TStatusArea::Render(const TView& view, std::string_view answer1) {
     SpeechLine_->Render(view, answer1);
 }
 
+void TStatusArea::AddLine(QWidget* line) {
+    auto* rows = static_cast<QVBoxLayout*>(layout());
+    line->setParent(this);
+    rows->insertWidget(rows->indexOf(laWarning), line);
+}
+
 void TStatusArea::ShowWarning(const std::string& warning) {
     laWarning->setText(QShown(warning));
     if (!warning.empty()) {
