@@ -78,6 +78,7 @@ protected:
 private:
     friend void AddLetter(std::string_view letter);
 
+    void KeepOnScreen();
     void ApplyFonts();
     void AddStatusArea();
     void Connect();
@@ -95,8 +96,11 @@ private:
     void ShowListsUnread(const std::string& reason) override;
     void StartNewExercise() override;
     void ShowListWarning(const std::string& warning) override;
+    // Beside the drill, never over its question area, before it is shown.
+    void PlaceSideWindow(QWidget& window) const override;
 
     std::unique_ptr<Ui::TfVarlenc> ui;
+    bool PlacedOnScreen_ = false;
     TExercise Exercise_;
     TStatusArea* StatusArea_ = nullptr;
     bool SpeechStarted_ = false;
