@@ -99,6 +99,7 @@ void TListCommands::Check() {
         CheckWindow_ = new TfCheck(Window_);
         QObject::connect(CheckWindow_, &TfCheck::Closed, &CheckRun_, &TCheckRun::Abandon);
     }
+    User_.PlaceSideWindow(*CheckWindow_);
     StartCheck(ListFolder_);
 }
 

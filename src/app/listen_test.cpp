@@ -4,9 +4,11 @@
 #include "app/reviewwindow.h"
 #include "speech/player.h"
 #include "speech/recorder.h"
+#include "speech/silence.h"
 #include "speech/soundline.h"
 #include "speech/speechmodule.h"
 #include "speech/voice.h"
+#include "testing/tablevoice.h"
 #include "testing/windowtest.h"
 
 #include <QAccessible>
@@ -62,6 +64,32 @@ protected:
         // The speech starts once the window is up.
         QTest::qWait(10);
         return kept;
+    }
+
+    // The drill with a recorder and `voice` in place of the module's.
+    TRecordingPlayer* StartWithVoice(TVoice& voice) {
+        CreateWindows();
+        auto recorder = std::make_unique<TRecordingPlayer>();
+        TRecordingPlayer* kept = recorder.get();
+        fVarlenc->SetSoundPlayer(std::move(recorder));
+        fVarlenc->SetVoice(voice);
+        ShowDrill();
+        QTest::qWait(10);
+        return kept;
+    }
+
+    // The Bilan, open, and its column "À l'oral".
+    std::pair<QTableWidget*, int> BilanSoundColumn() {
+        Trigger("mExerciseReview");
+        auto* table = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>();
+        EXPECT_NE(table, nullptr);
+        for (int c = 0; table != nullptr && c < table->columnCount(); ++c) {
+            if (table->horizontalHeaderItem(c)->text() == "À l'oral") {
+                return {table, c};
+            }
+        }
+        ADD_FAILURE() << "no column À l'oral";
+        return {table, 0};
     }
 
     // Asks and replies wrong, closing the end dialog after the last question; gives the masculine
@@ -163,6 +191,55 @@ TEST_F(Listening, AMissingSoundDeviceIsSaidAfterEveryVerdictAndEcouterStaysOff) 
     // The tooltip keeps saying why nothing is heard; without a voice, that is the reason.
     const std::string why(HaveSpeechSupport() ? std::string_view(NoSoundOutputText) : NoVoiceText);
     EXPECT_EQ(listen->toolTip(), QString::fromStdString(why));
+}
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A drill whose voice could not be loaded says nothing of the sound, and the tooltip of the grey
+// "Écouter" says why.
+TEST_F(Listening, WithoutAVoiceEcouterSaysWhyItIsOffAndNothingIsSaidOfTheSound) {
+    TRecordingPlayer* recorder = StartWithVoice(NoVoice());
+    const auto [table, column] = BilanSoundColumn();
+    ASSERT_NE(table, nullptr);
+    auto* listen = Find<QPushButton>("btListen");
+    for (int n = 0; n < 3; ++n) {
+        const QString shown = AskAndReplyWrong();
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_FALSE(listen->isEnabled());
+        EXPECT_EQ(listen->toolTip(), Q(NoVoiceText));
+        EXPECT_EQ(Find<QLabel>("laSound")->text(), "");
+        ASSERT_EQ(table->rowCount(), n + 1);
+        EXPECT_EQ(table->item(n, column)->text(), "");
+    }
+    EXPECT_TRUE(recorder->Played().empty());
+}
+
+// The note of a masculine tells two senses apart on the screen; it is neither compared by ear
+// nor spoken.
+TEST_F(Listening, TheMasculineIsHeardWithoutItsNote) {
+    Dir.Write("substantifs.txt",
+              NounLine("ami (proche)", "-") + "\n" + NounLine("chanteur", "R") + "\n");
+    TTableVoice voice({{"amie", "ami"}, {"chanteuse", "SA~t2z"}, {"chanteur", "SA~t9r"}});
+    TRecordingPlayer* recorder = StartWithVoice(voice);
+    const auto [table, column] = BilanSoundColumn();
+    ASSERT_NE(table, nullptr);
+    const std::map<QString, TExpectedPair> pairs = {
+        {"un ami (proche)", {"un ami… une amie", SoundLineSame, SoundColumnSame}},
+        {"un chanteur", {"un chanteur… une chanteuse", SoundLineHeard, SoundColumnHeard}},
+    };
+    for (int n = 0; n < 2; ++n) {
+        const QString shown = AskAndReplyWrong();
+        SCOPED_TRACE(shown.toStdString());
+        const TExpectedPair& pair = pairs.at(shown);
+        EXPECT_EQ(Find<QLabel>("laSound")->text(), Q(pair.SoundLine));
+        ASSERT_EQ(table->rowCount(), n + 1);
+        EXPECT_EQ(table->item(n, column)->text(), Q(pair.SoundColumn));
+        QTest::mouseClick(Find<QPushButton>("btListen"), Qt::LeftButton);
+        ASSERT_EQ(recorder->Played().size(), static_cast<std::size_t>(n) + 1);
+        EXPECT_EQ(recorder->Played().back().Text, pair.Spoken);
+    }
 }
 
 // A module of another interface, a damaged file or none at all: the drill goes on without speech,

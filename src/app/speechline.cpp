@@ -33,7 +33,7 @@ void TSpeechLine::SetPlayer(std::unique_ptr<TPlayer> player) {
 TSpeech& TSpeechLine::Speech() {
     if (!Speech_) {
         std::unique_ptr<TPlayer> player = Player_ ? std::move(Player_) : MakeModulePlayer();
-        Speech_ = std::make_unique<TSpeech>(std::move(player), ModuleVoice());
+        Speech_ = std::make_unique<TSpeech>(std::move(player), Voice_ ? *Voice_ : ModuleVoice());
     }
     return *Speech_;
 }
