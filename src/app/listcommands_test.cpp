@@ -436,6 +436,7 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     }
     // A wider window widens the problem column alone.
     std::vector<int> sizes;
+    sizes.reserve(static_cast<std::size_t>(cells->columnCount()));
     for (int j = 0; j < cells->columnCount(); ++j) {
         sizes.push_back(header->sectionSize(j));
     }
