@@ -76,10 +76,10 @@ QHBoxLayout* TStatusArea::MakeGapLine() {
     return line;
 }
 
-void TStatusArea::Render(const TView& view, std::string_view answer1) {
+void TStatusArea::Render(const TView& view, std::string_view spoken) {
     laRule->setText(Q(view.laRule));
     laGap->setText(Q(view.laGap));
-    SpeechLine_->Render(view, answer1);
+    SpeechLine_->Render(view, spoken);
 }
 
 void TStatusArea::AddLine(QWidget* line) {
