@@ -140,7 +140,8 @@ TEST_F(Teaching, TheGapLineFollowsTheRuleLineAndMarksTheDifference) {
         bool Inserted; // underlined on lime, or struck through on red
     };
     const std::map<QString, TCase> cases = {
-        {"un acteur", {"une actrce", "Écart : lettre : il manque un « i »", "une actrice", 8, true}},
+        {"un acteur",
+         {"une actrce", "Écart : lettre : il manque un « i »", "une actrice", 8, true}},
         {"un roi",
          {"une reine ", "Écart : espace : une espace en trop à la fin", "une reine␣", 9, false}},
         // Typed markup is shown as typed, never read as markup.
@@ -150,7 +151,8 @@ TEST_F(Teaching, TheGapLineFollowsTheRuleLineAndMarksTheDifference) {
         {"un ami", {"une amie", "", "", 0, false}},
         // Nor is markup that comes from the list.
         {"un <i>ami",
-         {"une <i>ami", "Écart : règle : même forme (comme un élève) ; ici +e", "une <i>amie", 10, true}},
+         {"une <i>ami", "Écart : règle : même forme (comme un élève) ; ici +e", "une <i>amie", 10,
+          true}},
     };
     for (int n = 0; n < 5; ++n) {
         Click("btQuestion");
