@@ -66,6 +66,17 @@ const std::filesystem::path& MillionDir() {
     return dir;
 }
 
+// 1,000,000 noun lines of which 686,000 repeat an earlier noun: a list pasted into itself, whose
+// check finds as many "listed twice" and the warning nothing to say of them.
+const std::filesystem::path& FindingsDir() {
+    static const std::filesystem::path dir = [] {
+        auto path = std::filesystem::temp_directory_path() / "varlenc-bench-drill-findings";
+        bench::WriteLists(path, bench::GenerateRepeatedLists(1'000'000, 314'000, 10'000));
+        return path;
+    }();
+    return dir;
+}
+
 void StartUp(benchmark::State& state, const char* mode, const std::filesystem::path& dir) {
     for (auto _ : state) {
         state.SetIterationTime(TimeToFirstPaint(mode, dir));
@@ -85,6 +96,13 @@ void BM_StartUpMillionNouns(benchmark::State& state) {
     StartUp(state, "drill", MillionDir());
 }
 
+void BM_StartUpFindingsList(benchmark::State& state) {
+    StartUp(state, "drill", FindingsDir());
+}
+void BM_StartUpFindingsListToTheWarning(benchmark::State& state) {
+    StartUp(state, "warned", FindingsDir());
+}
+
 void BM_StartUpBundledListsToTheWarning(benchmark::State& state) {
     StartUp(state, "warned", VARLENC_DATA_DIR);
 }
@@ -96,6 +114,11 @@ BENCHMARK(BM_StartUpEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_StartUpOneLabel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartUpBundledLists)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartUpMillionNouns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpFindingsList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpFindingsListToTheWarning)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_StartUpBundledListsToTheWarning)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -105,8 +128,16 @@ BENCHMARK(BM_StartUpMillionNounsToTheWarning)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
-// The check behind the warning, as the drill runs it: without the dictionary.
-void WarningCheck(benchmark::State& state, const std::filesystem::path& dir) {
+// The warning's own walk of the lists, as the drill's worker runs it, against the warning of a
+// whole check without the dictionary, which it gives the same.
+void Warning(benchmark::State& state, const std::filesystem::path& dir) {
+    for (auto _ : state) {
+        const std::string warning = DrillWarning(dir);
+        benchmark::DoNotOptimize(warning.data());
+    }
+}
+
+void WarningOfTheCheck(benchmark::State& state, const std::filesystem::path& dir) {
     TCheckOptions options;
     options.Spell = false;
     for (auto _ : state) {
@@ -115,15 +146,31 @@ void WarningCheck(benchmark::State& state, const std::filesystem::path& dir) {
     }
 }
 
-void BM_WarningCheckBundledLists(benchmark::State& state) {
-    WarningCheck(state, VARLENC_DATA_DIR);
+void BM_WarningBundledLists(benchmark::State& state) {
+    Warning(state, VARLENC_DATA_DIR);
 }
-void BM_WarningCheckMillionNouns(benchmark::State& state) {
-    WarningCheck(state, MillionDir());
+void BM_WarningMillionNouns(benchmark::State& state) {
+    Warning(state, MillionDir());
+}
+void BM_WarningFindingsList(benchmark::State& state) {
+    Warning(state, FindingsDir());
+}
+void BM_WarningOfTheCheckBundledLists(benchmark::State& state) {
+    WarningOfTheCheck(state, VARLENC_DATA_DIR);
+}
+void BM_WarningOfTheCheckMillionNouns(benchmark::State& state) {
+    WarningOfTheCheck(state, MillionDir());
+}
+void BM_WarningOfTheCheckFindingsList(benchmark::State& state) {
+    WarningOfTheCheck(state, FindingsDir());
 }
 
-BENCHMARK(BM_WarningCheckBundledLists)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WarningCheckMillionNouns)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WarningBundledLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarningOfTheCheckBundledLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarningMillionNouns)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WarningOfTheCheckMillionNouns)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WarningFindingsList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WarningOfTheCheckFindingsList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 1,000,000 nouns of which `eligible` are not regular, spread over the list.
 TNouns ManyNouns(int eligible) {

@@ -96,6 +96,7 @@ void TListCommands::Check() {
     if (CheckWindow_ == nullptr) {
         CheckWindow_ = new TfCheck(Window_);
     }
+    User_.PlaceSideWindow(*CheckWindow_);
     CheckWindow_->ShowReport(ListFolder_, ReportOnFolder(ListFolder_));
 }
 

@@ -48,6 +48,8 @@ public:
     // What the drill leaves out in the lists in use, in the status area; empty: nothing, and the
     // line goes.
     virtual void ShowListWarning(const std::string& warning) = 0;
+    // Before a window beside the drill is shown: where it goes.
+    virtual void PlaceSideWindow(QWidget& window) const = 0;
 
 protected:
     ~TListsUser() = default;

@@ -416,6 +416,7 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     }
     // A wider window widens the problem column alone.
     std::vector<int> sizes;
+    sizes.reserve(static_cast<std::size_t>(table->columnCount()));
     for (int j = 0; j < table->columnCount(); ++j) {
         sizes.push_back(header->sectionSize(j));
     }

@@ -3,6 +3,7 @@
 #include "app/dialogwidth.h"
 #include "app/guard.h"
 #include "app/helpfallback.h"
+#include "app/progresscontrol.h"
 #include "app/qtext.h"
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
@@ -11,6 +12,7 @@
 #include "exercise/texts.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
+#include "help/sidewindow.h"
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
@@ -24,6 +26,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -154,6 +157,10 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     }
     ui->edFem->setMaxLength(ReplyMaxLength);
     ApplyFonts();
+    Progress_ = new TProgressControl(
+        this, Exercise_, [this] { ui->mExerciseNew->trigger(); },
+        [this](TRule group) { PractiseRule(group); });
+    Progress_->AddMenuItems(ui->mExercise, ui->mExerciseExit, ui->mOptions);
     AddStatusArea();
     RuleItemGroup_ = new QActionGroup(this);
     RuleItemGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -161,6 +168,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     move(301, 77);
     // The client area between the menu bar and the status bar is 867 x 300.
     resize(867, 300 + ui->mMenu->sizeHint().height() + statusBar()->sizeHint().height());
+    KeepOnScreen();
     Connect();
     Render();
     RunGuarded(this, [this] { FormCreate(); });
@@ -168,6 +176,22 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     // After a failed start-up the grey button says why: which file, and what to do.
     Render();
     ui->btQuestion->setFocus();
+}
+
+// Where it stands, if the window fits the available area of its screen there; else moved inside
+// that area, so that no control falls off a small screen.
+void TfVarlenc::KeepOnScreen() {
+    const QScreen* screen = QGuiApplication::screenAt(pos());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr) {
+        move(PlaceInside(frameGeometry(), screen->availableGeometry()));
+    }
+}
+
+void TfVarlenc::PlaceSideWindow(QWidget& window) const {
+    PlaceBesideDrill(window, *this, *ui->centralwidget);
 }
 
 TfVarlenc::~TfVarlenc() {
@@ -198,6 +222,7 @@ void TfVarlenc::AddStatusArea() {
     StatusArea_ = new TStatusArea(this, ui->centralwidget->font(), [this](std::string_view letter) {
         RunGuarded(this, [letter] { AddLetter(letter); });
     });
+    StatusArea_->AddLine(Progress_->MakeStatusLine(StatusArea_));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(StatusArea_, 1);
 }
@@ -248,16 +273,26 @@ void TfVarlenc::SetSoundPlayer(std::unique_ptr<TPlayer> player) {
     StatusArea_->SpeechLine().SetPlayer(std::move(player));
 }
 
+void TfVarlenc::SetVoice(TVoice& voice) {
+    StatusArea_->SpeechLine().SetVoice(voice);
+}
+
 // Speech starts once the window is painted: the module and its libraries load after the learner
 // sees the window, not before.
 bool TfVarlenc::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
+    // Its frame is known once it is shown: then the whole of it is kept on the screen.
+    if (event->type() == QEvent::Show && !PlacedOnScreen_) {
+        PlacedOnScreen_ = true;
+        KeepOnScreen();
+    }
     if (event->type() == QEvent::Paint && !SpeechStarted_) {
         SpeechStarted_ = true;
         QTimer::singleShot(0, this, [this] {
             RunGuarded(this, [this] {
                 StatusArea_->SpeechLine().Start(!Exercise_.View().edEval.empty());
             });
+            RunGuarded(this, [this] { Progress_->WindowPainted(); });
         });
     }
     return handled;
@@ -304,6 +339,7 @@ void TfVarlenc::FormCreate() {
 }
 
 void TfVarlenc::mExerciseNewClick() {
+    Progress_->BeforeNewExercise();
     Exercise_.NewExercise();
     Render();
     // The next key is the question button's: Space or Enter asks, and types nothing.
@@ -354,6 +390,7 @@ void TfVarlenc::ShowListWarning(const std::string& warning) {
     // The status bar sizes itself to its widgets with the next layout pass; this is that pass.
     QCoreApplication::sendPostedEvents(statusBar(), QEvent::LayoutRequest);
     resize(width(), height() + statusBar()->sizeHint().height() - before);
+    KeepOnScreen();
 }
 
 void TfVarlenc::mExerciseReviewClick() {
@@ -365,6 +402,7 @@ void TfVarlenc::mExerciseReviewClick() {
                 [this](TRule group) { RunGuarded(this, [this, group] { PractiseRule(group); }); });
     }
     Review_->ShowReview(Exercise_.Review());
+    PlaceSideWindow(*Review_);
     Review_->show();
     Review_->raise();
     Review_->activateWindow();
@@ -383,6 +421,9 @@ void TfVarlenc::btQuestionClick() {
     const TQuestionResult result = Exercise_.QuestionClick(ui->edFem->text().toStdString());
     SecondClick_->ClickHandled(result == TQuestionResult::Evaluated);
     Render();
+    if (result == TQuestionResult::Evaluated || result == TQuestionResult::Finished) {
+        Progress_->Evaluated(result);
+    }
     switch (result) {
     case TQuestionResult::Asked:
         ui->edFem->setFocus();
@@ -423,19 +464,20 @@ void TfVarlenc::mOptionsRuleClick(TRuleChoice group) {
 
 void TfVarlenc::PractiseRule(TRule group) {
     Exercise_.ChooseRule(group);
+    // Nouveau gives the question button the focus; the drill comes in front of the Bilan.
     ui->mExerciseNew->trigger();
-    // The next click is the question button's.
     activateWindow();
     raise();
-    ui->btQuestion->setFocus();
 }
 
 void TfVarlenc::mHelpGrammarClick() {
+    PlaceSideWindow(*fHelp);
     fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), GrammarHelpFileName),
                     fHelp->BaseFontPoints() - 1);
 }
 
 void TfVarlenc::mHelpHelpClick() {
+    PlaceSideWindow(*fHelp);
     fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), ProgramHelpFileName),
                     fHelp->BaseFontPoints());
 }

@@ -5,6 +5,7 @@
 #include "app/listcommands.h"
 #include "exercise/exercise.h"
 #include "speech/player.h"
+#include "speech/voice.h"
 
 #include <QMainWindow>
 
@@ -21,6 +22,7 @@ class QActionGroup;
 namespace varlenc {
 
 class TfReview;
+class TProgressControl;
 class TSecondClickFilter;
 class TStatusArea;
 
@@ -38,6 +40,8 @@ public:
     void SetFolderChooser(TFolderChooser chooser);
     // Replaces the sound output (a recorder in tests); call it before the window is painted.
     void SetSoundPlayer(std::unique_ptr<TPlayer> player);
+    // Replaces the speech module's voice (one that is missing, or a table, in tests), the same way.
+    void SetVoice(TVoice& voice);
 
     void FormCreate();
     void mExerciseNewClick();
@@ -74,6 +78,7 @@ protected:
 private:
     friend void AddLetter(std::string_view letter);
 
+    void KeepOnScreen();
     void ApplyFonts();
     void AddStatusArea();
     void Connect();
@@ -91,8 +96,11 @@ private:
     void ShowListsUnread(const std::string& reason) override;
     void StartNewExercise() override;
     void ShowListWarning(const std::string& warning) override;
+    // Beside the drill, never over its question area, before it is shown.
+    void PlaceSideWindow(QWidget& window) const override;
 
     std::unique_ptr<Ui::TfVarlenc> ui;
+    bool PlacedOnScreen_ = false;
     TExercise Exercise_;
     TStatusArea* StatusArea_ = nullptr;
     bool SpeechStarted_ = false;
@@ -102,6 +110,8 @@ private:
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;
     TListCommands ListCommands_;
+    // The learner's store and its items; a child of the window.
+    TProgressControl* Progress_ = nullptr;
 };
 
 // Types one letter into the reply box of fVarlenc at its caret, replacing a selection, unless the

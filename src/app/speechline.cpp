@@ -33,7 +33,7 @@ void TSpeechLine::SetPlayer(std::unique_ptr<TPlayer> player) {
 TSpeech& TSpeechLine::Speech() {
     if (!Speech_) {
         std::unique_ptr<TPlayer> player = Player_ ? std::move(Player_) : MakeModulePlayer();
-        Speech_ = std::make_unique<TSpeech>(std::move(player), ModuleVoice());
+        Speech_ = std::make_unique<TSpeech>(std::move(player), Voice_ ? *Voice_ : ModuleVoice());
     }
     return *Speech_;
 }
@@ -65,7 +65,9 @@ void TSpeechLine::Render(const TView& view, std::string_view answer1) {
     const bool available = speech.Available();
     btListen->setEnabled(available && NoOutput_.empty());
     if (!available) {
-        btListen->setToolTip(Q(NoVoiceText));
+        // A speech module that was refused says why; otherwise the voice itself is missing.
+        const std::string refused = ModuleProblem();
+        btListen->setToolTip(Q(refused.empty() ? std::string(NoVoiceText) : refused));
     }
     std::string line(SoundLine(HeardSame(view.edMasc, answer1)));
     if (!NoOutput_.empty()) {

@@ -28,6 +28,8 @@ public:
 
     // Replaces the sound output (a recorder in tests); call it before the speech is made.
     void SetPlayer(std::unique_ptr<TPlayer> player);
+    // Replaces the module's voice, the same way; `voice` must outlive the line.
+    void SetVoice(TVoice& voice) { Voice_ = &voice; }
     // Made on first use: the speech module and the voice load then, not at start-up.
     TSpeech& Speech();
 
@@ -49,6 +51,7 @@ private:
     QLabel* laSound;
     QPushButton* btListen;
     std::unique_ptr<TPlayer> Player_; // the test's, until the speech is made
+    TVoice* Voice_ = nullptr;         // the test's, or none: the module's
     std::unique_ptr<TSpeech> Speech_;
     // Why nothing can be heard (no sound device); empty while sound can be played.
     std::string NoOutput_;

@@ -39,7 +39,8 @@ TStatusArea::TStatusArea(QWidget* parent, const QFont& font,
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // The Écart line and the sound line go under it, "Écouter" at the right of the three.
     auto* lines = new QGridLayout;
-    lines->setContentsMargins(0, 0, 0, 0);
+    // "Écouter" keeps the question button's margin from the right edge (858 of 867).
+    lines->setContentsMargins(0, 0, 9, 0);
     lines->setVerticalSpacing(0);
     lines->setColumnStretch(0, 1);
     lines->addWidget(laRule, 0, 0);
@@ -87,6 +88,12 @@ void TStatusArea::Render(const TView& view, std::string_view answer1) {
     laGapReply->setText(view.laGapDifference.empty() ? QString()
                                                      : GapPicture(view.laGapDifference));
     SpeechLine_->Render(view, answer1);
+}
+
+void TStatusArea::AddLine(QWidget* line) {
+    auto* rows = static_cast<QVBoxLayout*>(layout());
+    line->setParent(this);
+    rows->insertWidget(rows->indexOf(laWarning), line);
 }
 
 void TStatusArea::ShowWarning(const std::string& warning) {

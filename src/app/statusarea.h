@@ -33,6 +33,8 @@ public:
     // The warning line, hidden when `warning` is empty; it wraps, and takes the height its lines
     // need across the area.
     void ShowWarning(const std::string& warning);
+    // Another line of the area, above the warning; the area owns it.
+    void AddLine(QWidget* line);
 
     ~TStatusArea() override;
 

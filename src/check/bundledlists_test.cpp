@@ -13,6 +13,7 @@
 #include "feminine/codeletter.h"
 #include "feminine/feminine.h"
 #include "feminine/rule.h"
+#include "feminine/spelling1990.h"
 #include "feminine/suffixrules.h"
 #include "testing/nounline.h"
 #include "testing/tempdir.h"
@@ -638,6 +639,12 @@ TEST_F(BundledListsTest, TheHelpTextsQuoteWhatTheDrillShows) {
     };
     for (const std::string& words : quoted) {
         EXPECT_TRUE(texts["help2.txt"].find(words) != std::string::npos) << "not quoted: " << words;
+    }
+    // Both help texts tell the learner what the rule line adds for a rectified spelling.
+    const std::string note = "« " + std::string(Spelling1990Note.substr(1)) + " »";
+    for (const char* name : {"help1.txt", "help2.txt"}) {
+        EXPECT_TRUE(texts[name].find(note) != std::string::npos)
+            << name << ": not quoted: " << note;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "exercise/successrate.h"
 #include "feminine/diagnosis.h"
 #include "feminine/feminine.h"
+#include "feminine/spelling1990.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -269,6 +270,8 @@ TQuestionResult TExercise::Ask() {
 
     Answer1_.clear();
     Answer2_.clear();
+    MatchedReply_.clear();
+    Spelling1990_ = false;
     GetFeminine(noun, *Lookup_, Answer1_, Answer2_);
     SetStep(TStep::AwaitingReply);
     return TQuestionResult::Asked;
@@ -277,7 +280,11 @@ TQuestionResult TExercise::Ask() {
 TQuestionResult TExercise::Evaluate(std::string_view reply) {
     View_.edFem = reply;
     View_.edFemReadOnly = true;
-    const bool correct = reply == Answer1_ || reply == Answer2_;
+    // Byte for byte as the list spells it, or as the 1990 rectifications do.
+    const TReplyMatch match = MatchReply(reply, Answer1_, Answer2_);
+    const bool correct = !match.Accepted.empty();
+    MatchedReply_ = match.Accepted;
+    Spelling1990_ = match.Spelling1990;
     if (correct) {
         ++CorrectCount_;
         View_.edEval = VerdictCorrect;
@@ -352,6 +359,9 @@ void TExercise::ClearReplyLines() {
 void TExercise::RecordReply(std::string_view reply, bool correct) {
     const TNoun& noun = Nouns_[static_cast<std::size_t>(DrawnIndex_)];
     View_.laRule = RuleLine(noun, Answer1_, Answer2_);
+    if (Spelling1990_) {
+        View_.laRule += Spelling1990Note;
+    }
     TReviewRow row;
     row.Number = QuestionNumber_;
     row.NounIndex = DrawnIndex_;

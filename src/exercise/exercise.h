@@ -106,6 +106,11 @@ public:
     std::int32_t CorrectCount() const { return CorrectCount_; }
     const std::string& Answer1() const { return Answer1_; }
     const std::string& Answer2() const { return Answer2_; }
+    // The accepted reply that the sound line and "Écouter" speak of: the one the last evaluated
+    // reply was, or the first when it was wrong.
+    const std::string& SpokenReply() const {
+        return MatchedReply_.empty() ? Answer1_ : MatchedReply_;
+    }
     bool ExcludeRegular() const { return ExcludeRegular_; }
     bool ExcludeRegularSetting() const { return ExcludeRegularSetting_; }
     TRuleChoice PractisedRule() const { return PractisedRule_; }
@@ -138,6 +143,8 @@ private:
     std::int32_t CorrectCount_ = 0;
     std::string Answer1_;
     std::string Answer2_;
+    std::string MatchedReply_; // the accepted reply the last reply was; empty when wrong
+    bool Spelling1990_ = false;
     bool ExcludeRegular_ = false;
     bool ExcludeRegularSetting_ = false;
     TNouns Nouns_;

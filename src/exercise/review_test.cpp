@@ -104,6 +104,50 @@ TEST_F(Review, TheRuleIsWordedAsTheRuleLineWordsIt) {
     EXPECT_EQ(RuleScores(Exercise.Review())[0].Wording, "-teur → -teuse");
 }
 
+// The 1990 spelling is right: the verdict, the score and the Bilan say so, the rule line names
+// the spelling, and the sound is that of the accepted reply it spells.
+TEST_F(Review, AReplyWithoutTheCircumflexOnIOrUIsRight) {
+    Exercise.StartUp({{"maître", 'L'}, {"hôte", 'I'}, {"inventeur", 'r'}},
+                     {{"hôte", "hôtesse", "hôte"}});
+    Exercise.NewExercise();
+    struct TCase {
+        const char* Reply;
+        bool Right;
+        const char* Verdict;
+        const char* RuleLine;
+        const char* Gap;
+        const char* Spoken;
+    };
+    const TCase cases[] = {
+        {"une maitresse", true, "Réponse correcte",
+         "Règle : -e → -esse (un maître → une maîtresse) (orthographe de 1990)", "",
+         "une maîtresse"},
+        // The circumflex on o is no rectification: the reply is wrong, and the first is spoken.
+        {"une hotesse", false, "Faux! Réponse correcte: une hôtesse / une hôte",
+         "Règle : -e → -esse ou même forme (un hôte → une hôtesse / une hôte)",
+         "Écart : accent : « o » tapé, « ô » attendu", "une hôtesse"},
+        // The second accepted reply, given, is the one spoken.
+        {"une inventeuse", true, "Réponse correcte",
+         "Règle : -teur → -trice ou -teuse (un inventeur → une inventrice / une inventeuse)", "",
+         "une inventeuse"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Reply);
+        Exercise.QuestionClick("");
+        const TQuestionResult result = Exercise.QuestionClick(c.Reply);
+        EXPECT_EQ(Exercise.View().edEval, c.Verdict);
+        EXPECT_EQ(Exercise.View().edEvalColour, c.Right ? TColour::Lime : TColour::Red);
+        EXPECT_EQ(Exercise.View().laRule, c.RuleLine);
+        EXPECT_EQ(Exercise.View().laGap, c.Gap);
+        EXPECT_EQ(Exercise.SpokenReply(), c.Spoken);
+        EXPECT_EQ(Exercise.Review().Rows().back().Correct, c.Right);
+        if (result == TQuestionResult::Finished) {
+            Exercise.EndDialogClosed();
+        }
+    }
+    EXPECT_EQ(Exercise.CorrectCount(), 2);
+}
+
 TEST_F(Review, BothAcceptedRepliesAreListed) {
     Exercise.StartUp({{"inventeur", 'r'}}, {});
     Exercise.NewExercise();

@@ -3,6 +3,7 @@
 #include "feminine/codeletter.h"
 #include "feminine/feminine.h"
 #include "feminine/rule.h"
+#include "feminine/spelling1990.h"
 #include "feminine/suffixrules.h"
 #include "text/frenchletters.h"
 #include "text/utf8text.h"
@@ -506,7 +507,7 @@ std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lo
     std::string answer1;
     std::string answer2;
     GetFeminine(noun, lookup, answer1, answer2);
-    if (reply == answer1 || reply == answer2) {
+    if (!MatchReply(reply, answer1, answer2).Accepted.empty()) {
         return std::nullopt;
     }
     const TAccepted accepted = {answer1, answer2};
