@@ -346,6 +346,10 @@ void TfVarlenc::mExerciseNewClick() {
     ui->btQuestion->setFocus();
 }
 
+void TfVarlenc::SetCheckJob(TCheckJob job) {
+    ListCommands_.SetCheckJob(std::move(job));
+}
+
 void TfVarlenc::SetFolderChooser(TFolderChooser chooser) {
     ListCommands_.SetFolderChooser(std::move(chooser));
 }

@@ -38,6 +38,8 @@ public:
     const TExercise& Exercise() const { return Exercise_; }
     // Replaces the folder dialog of "Ouvrir un dossier de listes…".
     void SetFolderChooser(TFolderChooser chooser);
+    // Replaces the check of "Vérifier les listes…" (tests).
+    void SetCheckJob(TCheckJob job);
     // Replaces the sound output (a recorder in tests); call it before the window is painted.
     void SetSoundPlayer(std::unique_ptr<TPlayer> player);
     // Replaces the speech module's voice (one that is missing, or a table, in tests), the same way.

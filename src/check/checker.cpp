@@ -266,6 +266,11 @@ int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream
     return CheckLists(dir, TCheckOptions{}, out, err);
 }
 
+int CheckListsInto(const std::filesystem::path& dir, const TCheckOptions& options,
+                   TCheckSink& sink) {
+    return RunCheck(dir, options, sink);
+}
+
 TCheckResult CheckFolder(const std::filesystem::path& dir) {
     return CheckFolder(dir, TCheckOptions{});
 }
