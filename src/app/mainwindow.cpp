@@ -261,7 +261,7 @@ void TfVarlenc::Render(const TView& view) {
     ui->btQuestion->setText(Q(view.btQuestionCaption));
     ui->btQuestion->setEnabled(view.btQuestionEnabled);
     ui->btQuestion->setToolTip(Q(view.btQuestionToolTip));
-    StatusArea_->Render(view, Exercise_.Answer1());
+    StatusArea_->Render(view, Exercise_.SpokenReply());
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
     RenderRuleMenu();
     if (Review_ != nullptr) {
@@ -299,7 +299,7 @@ bool TfVarlenc::event(QEvent* event) {
 }
 
 void TfVarlenc::btListenClick() {
-    StatusArea_->SpeechLine().Listen(Exercise_.View().edMasc, Exercise_.Answer1());
+    StatusArea_->SpeechLine().Listen(Exercise_.View().edMasc, Exercise_.SpokenReply());
 }
 
 void TfVarlenc::RenderRuleMenu() {
@@ -400,7 +400,7 @@ void TfVarlenc::ShowListWarning(const std::string& warning) {
 void TfVarlenc::mExerciseReviewClick() {
     if (Review_ == nullptr) {
         Review_ = new TfReview(this, [this](const TReviewRow& row) {
-            return StatusArea_->SpeechLine().HeardSame(row.Masculine, row.Answer1);
+            return StatusArea_->SpeechLine().HeardSame(row.Masculine, row.Spoken);
         });
         connect(Review_, &TfReview::RuleChosen, this,
                 [this](TRule group) { RunGuarded(this, [this, group] { PractiseRule(group); }); });

@@ -50,7 +50,9 @@ constexpr std::array<TQuestionColumnRow, ColCount> QuestionColumns = {{
     {ColRule, "Règle", QHeaderView::Stretch, false,
      [](const TReviewRow& row, std::optional<bool>) { return Q(row.Rule); }},
     {ColSound, "À l'oral", QHeaderView::ResizeToContents, false,
-     [](const TReviewRow&, std::optional<bool> heardSame) { return Q(SoundColumn(heardSame)); }},
+     [](const TReviewRow& row, std::optional<bool> heardSame) {
+         return Q(SoundColumn(heardSame, row.Spoken));
+     }},
 }};
 
 constexpr bool InColumnOrder() {

@@ -82,12 +82,12 @@ QHBoxLayout* TStatusArea::MakeGapLine() {
     return line;
 }
 
-void TStatusArea::Render(const TView& view, std::string_view answer1) {
+void TStatusArea::Render(const TView& view, std::string_view spoken) {
     laRule->setText(Q(view.laRule));
     laGap->setText(Q(view.laGap));
     laGapReply->setText(view.laGapDifference.empty() ? QString()
                                                      : GapPicture(view.laGapDifference));
-    SpeechLine_->Render(view, answer1);
+    SpeechLine_->Render(view, spoken);
 }
 
 void TStatusArea::AddLine(QWidget* line) {

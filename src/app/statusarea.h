@@ -27,9 +27,9 @@ public:
 
     TSpeechLine& SpeechLine() { return *SpeechLine_; }
 
-    // The rule line, the Écart line and the sound line of a view whose first accepted reply is
-    // `answer1`.
-    void Render(const TView& view, std::string_view answer1);
+    // The rule line, the Écart line and the sound line of a view whose verdict speaks of
+    // `spoken` (TExercise::SpokenReply).
+    void Render(const TView& view, std::string_view spoken);
     // The warning line, hidden when `warning` is empty; it wraps, and takes the height its lines
     // need across the area.
     void ShowWarning(const std::string& warning);
