@@ -374,14 +374,19 @@ TEST_F(Teaching, BilanWrapsALongRuleWithinItsColumn) {
     // The gap and the rule share the width the other columns leave: narrower than the rule,
     // the columns keep to the window and the row grows to two lines.
     QHeaderView* header = table->horizontalHeader();
-    const int others = header->sectionPosition(5) + header->sectionSize(7);
+    int others = header->sectionPosition(ColGap);
+    for (int column = ColRule + 1; column < ColCount; ++column) {
+        others += header->sectionSize(column);
+    }
     const int ruleWidth = table->fontMetrics().horizontalAdvance(rule->text());
     review->resize(review->width() - table->viewport()->width() + others + ruleWidth,
                    review->height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(6) < ruleWidth; }));
-    // The sound column after it stays in view too.
-    EXPECT_EQ(header->sectionPosition(6) + header->sectionSize(6), header->sectionPosition(7));
-    EXPECT_EQ(header->sectionPosition(7) + header->sectionSize(7), table->viewport()->width());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(ColRule) < ruleWidth; }));
+    // The columns after it stay in view too.
+    EXPECT_EQ(header->sectionPosition(ColRule) + header->sectionSize(ColRule),
+              header->sectionPosition(ColRule + 1));
+    EXPECT_EQ(header->sectionPosition(ColCount - 1) + header->sectionSize(ColCount - 1),
+              table->viewport()->width());
     const int line = table->fontMetrics().lineSpacing();
     EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowHeight(row) >= 2 * line; }))
         << table->rowHeight(row) << " for a line of " << line;
