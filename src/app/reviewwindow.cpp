@@ -50,7 +50,7 @@ QString KeptTogether(const QString& text) {
 
 // The widest a reply is shown in its column; a longer one is cut in the middle, whole in its
 // tooltip, so that the columns after it stay in view.
-constexpr int ReplyColumnWidth = 260;
+constexpr int ReplyColumnWidth = 180;
 
 struct TQuestionColumnRow {
     TQuestionColumn Column;
