@@ -8,6 +8,10 @@
 #include "check/drillwarning.h"
 #include "exercise/exercise.h"
 #include "listgen.h"
+#ifdef VARLENC_BENCH_PROGRESS
+#include "progress/moment.h"
+#include "progressfill.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +29,10 @@ namespace {
 using namespace varlenc;
 using Clock = std::chrono::steady_clock;
 
-// Runs the probe in `dir` under the offscreen platform; gives the seconds from the fork to the
-// probe's report of its first paint.
-double TimeToFirstPaint(const char* mode, const std::filesystem::path& dir) {
+// Runs the probe in `dir` under the offscreen platform, with `dataHome` as XDG_DATA_HOME when
+// given; gives the seconds from the fork to the probe's report of its first paint.
+double TimeToFirstPaint(const char* mode, const std::filesystem::path& dir,
+                        const std::filesystem::path& dataHome = {}) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         throw std::runtime_error("pipe");
@@ -44,6 +49,9 @@ double TimeToFirstPaint(const char* mode, const std::filesystem::path& dir) {
             _exit(2);
         }
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (!dataHome.empty()) {
+            setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        }
         execl(VARLENC_STARTUP_PROBE, VARLENC_STARTUP_PROBE, mode, static_cast<char*>(nullptr));
         _exit(3);
     }
@@ -77,9 +85,10 @@ const std::filesystem::path& FindingsDir() {
     return dir;
 }
 
-void StartUp(benchmark::State& state, const char* mode, const std::filesystem::path& dir) {
+void StartUp(benchmark::State& state, const char* mode, const std::filesystem::path& dir,
+             const std::filesystem::path& dataHome = {}) {
     for (auto _ : state) {
-        state.SetIterationTime(TimeToFirstPaint(mode, dir));
+        state.SetIterationTime(TimeToFirstPaint(mode, dir, dataHome));
     }
 }
 
@@ -95,6 +104,39 @@ void BM_StartUpBundledLists(benchmark::State& state) {
 void BM_StartUpMillionNouns(benchmark::State& state) {
     StartUp(state, "drill", MillionDir());
 }
+
+#ifdef VARLENC_BENCH_PROGRESS
+// A data folder with no store, and one whose store holds 100,000 replies of the bundled nouns.
+const std::filesystem::path& DataHome(bool withStore) {
+    static const std::filesystem::path empty = [] {
+        auto dir = std::filesystem::temp_directory_path() / "varlenc-bench-no-store";
+        std::filesystem::create_directories(dir);
+        return dir;
+    }();
+    static const std::filesystem::path kept = [] {
+        auto dir = std::filesystem::temp_directory_path() / "varlenc-bench-store";
+        TNouns nouns;
+        std::int32_t count = 0;
+        std::int32_t nonRegular = 0;
+        ReadNouns(std::filesystem::path(VARLENC_DATA_DIR) / NounFileName, nouns, count, nonRegular);
+        std::filesystem::create_directories(dir / "varlenc");
+        bench::WriteProgressStore(dir / "varlenc" / "progression.sqlite", nouns, 100'000,
+                                  LocalNow().Day);
+        return dir;
+    }();
+    return withStore ? kept : empty;
+}
+
+void BM_StartUpProgressOff(benchmark::State& state) {
+    StartUp(state, "drill", VARLENC_DATA_DIR, DataHome(false));
+}
+void BM_StartUpProgressOn100kReplies(benchmark::State& state) {
+    StartUp(state, "drill", VARLENC_DATA_DIR, DataHome(true));
+}
+void BM_StartUpProgressOn100kRepliesToTheStore(benchmark::State& state) {
+    StartUp(state, "kept", VARLENC_DATA_DIR, DataHome(true));
+}
+#endif
 
 void BM_StartUpFindingsList(benchmark::State& state) {
     StartUp(state, "drill", FindingsDir());
@@ -127,6 +169,17 @@ BENCHMARK(BM_StartUpMillionNounsToTheWarning)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+#ifdef VARLENC_BENCH_PROGRESS
+BENCHMARK(BM_StartUpProgressOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartUpProgressOn100kReplies)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_StartUpProgressOn100kRepliesToTheStore)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+#endif
 
 // The warning's own walk of the lists, as the drill's worker runs it, against the warning of a
 // whole check without the dictionary, which it gives the same.

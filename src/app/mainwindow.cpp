@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/dialogwidth.h"
+#include "app/gappicture.h"
 #include "app/guard.h"
 #include "app/helpfallback.h"
 #include "app/progresscontrol.h"
@@ -40,6 +41,8 @@ TfVarlenc* fVarlenc = nullptr;
 namespace {
 
 constexpr int ReplyMaxLength = 200;
+// Under the verdict box (213 + 31), beside the question button.
+constexpr int MarkedReplyTop = 252;
 
 void SetBackground(QLineEdit* edit, TColour colour) {
     QColor base;
@@ -157,6 +160,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     }
     ui->edFem->setMaxLength(ReplyMaxLength);
     ApplyFonts();
+    AddMarkedReply();
     Progress_ = new TProgressControl(
         this, Exercise_, [this] { ui->mExerciseNew->trigger(); },
         [this](TRule group) { PractiseRule(group); });
@@ -192,6 +196,34 @@ void TfVarlenc::KeepOnScreen() {
 
 void TfVarlenc::PlaceSideWindow(QWidget& window) const {
     PlaceBesideDrill(window, *this, *ui->centralwidget);
+}
+
+// The reply with its difference marked, right under the verdict box and as wide, in the reply
+// box's font: where the eye already is. A screen reader says it plainly, typed then expected.
+void TfVarlenc::AddMarkedReply() {
+    laGapReply = new QLabel(ui->centralwidget);
+    laGapReply->setObjectName(QStringLiteral("laGapReply"));
+    laGapReply->setGeometry(ui->edEval->x(), MarkedReplyTop, ui->edEval->width(),
+                            ui->edEval->height());
+    laGapReply->setFont(ui->edFem->font());
+    laGapReply->setTextFormat(Qt::RichText);
+    laGapReply->setTextInteractionFlags(Qt::NoTextInteraction);
+    laGapReply->setAccessibleName(QStringLiteral("Réponse comparée"));
+}
+
+void TfVarlenc::RenderMarkedReply(const TView& view) {
+    const std::vector<TDiffSegment>& difference = view.laGapDifference;
+    if (difference.empty()) {
+        laGapReply->clear();
+        laGapReply->setToolTip({});
+        laGapReply->setAccessibleDescription({});
+        return;
+    }
+    // A long reply keeps both its ends in view; the tooltip has the whole of it.
+    laGapReply->setText(
+        FittedGapPicture(difference, laGapReply->font(), laGapReply->contentsRect().width()));
+    laGapReply->setToolTip(GapPicture(difference));
+    laGapReply->setAccessibleDescription(GapDescription(difference));
 }
 
 TfVarlenc::~TfVarlenc() {
@@ -262,6 +294,7 @@ void TfVarlenc::Render(const TView& view) {
     ui->btQuestion->setEnabled(view.btQuestionEnabled);
     ui->btQuestion->setToolTip(Q(view.btQuestionToolTip));
     StatusArea_->Render(view, Exercise_.SpokenReply());
+    RenderMarkedReply(view);
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
     RenderRuleMenu();
     if (Review_ != nullptr) {

@@ -18,6 +18,7 @@ namespace Ui {
 class TfVarlenc;
 }
 class QActionGroup;
+class QLabel;
 
 namespace varlenc {
 
@@ -82,6 +83,8 @@ private:
 
     void KeepOnScreen();
     void ApplyFonts();
+    void AddMarkedReply();
+    void RenderMarkedReply(const TView& view);
     void AddStatusArea();
     void Connect();
     // Copies the view onto the controls, the status area's lines and the menu items. The only
@@ -102,6 +105,7 @@ private:
     void PlaceSideWindow(QWidget& window) const override;
 
     std::unique_ptr<Ui::TfVarlenc> ui;
+    QLabel* laGapReply = nullptr;
     bool PlacedOnScreen_ = false;
     TExercise Exercise_;
     TStatusArea* StatusArea_ = nullptr;

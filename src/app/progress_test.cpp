@@ -40,7 +40,7 @@ using testing::TShownMessage;
 using testing::TWindowTest;
 using testing::TypeText;
 
-constexpr std::int32_t Monday = 20823; // 2027-01-04
+constexpr std::int32_t Monday = 20822; // 2027-01-04
 
 // What a question box showed, answered with the button captioned `press`.
 struct TAsked {

@@ -80,6 +80,8 @@ protected:
         }
         const QFontMetrics metrics(font());
         const int labelHeight = metrics.height();
+        // The scale's line above the bars, the first and last day below them.
+        const int top = labelHeight + 2;
         const int chartHeight = height() - labelHeight - 4;
         const double slot = static_cast<double>(width()) / RecentDays;
         painter.setPen(palette().color(QPalette::WindowText));
@@ -88,8 +90,8 @@ protected:
             const int index = RecentDays - 1 - (Today_ - day.Day);
             const int left = static_cast<int>(index * slot) + 1;
             const int barWidth = std::max(2, static_cast<int>(slot) - 2);
-            const int right = chartHeight * day.Correct / highest;
-            const int wrong = chartHeight * day.Wrong / highest;
+            const int right = (chartHeight - top) * day.Correct / highest;
+            const int wrong = (chartHeight - top) * day.Wrong / highest;
             painter.fillRect(left, chartHeight - right, barWidth, right, QColor(0, 255, 0));
             painter.fillRect(left, chartHeight - right - wrong, barWidth, wrong, QColor(255, 0, 0));
         }
@@ -120,20 +122,21 @@ TfProgress::TfProgress(QWidget* parent) : QWidget(parent), SaveChooser_(DefaultS
     tbRules->setAccessibleName(QStringLiteral("Par règle"));
     tbRules->setHorizontalHeaderLabels(
         {QStringLiteral("Règle"), QStringLiteral("Rencontrés"), QStringLiteral("Appris"),
-         QStringLiteral("Succès sur 30 jours"), QStringLiteral("À revoir")});
+         QStringLiteral("Succès (30 jours)"), QStringLiteral("À revoir")});
     tbRules->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbRules->setSelectionBehavior(QAbstractItemView::SelectRows);
     tbRules->setSelectionMode(QAbstractItemView::SingleSelection);
     tbRules->verticalHeader()->hide();
+    tbRules->setWordWrap(false);
     tbRules->horizontalHeader()->setFont(font());
     tbRules->horizontalHeader()->setHighlightSections(false);
     tbRules->horizontalHeader()->setSectionResizeMode(ColGroup, QHeaderView::Stretch);
-    for (const int column : {ColMet, ColDue}) {
+    for (const int column : {ColMet, ColLearnt, ColSuccess, ColDue}) {
         tbRules->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
     tbRules->setItemDelegateForColumn(ColLearnt, new TSuccessBar(tbRules));
     tbRules->setItemDelegateForColumn(ColSuccess, new TSuccessBar(tbRules));
-    rows->addWidget(tbRules, 3);
+    rows->addWidget(tbRules, 4);
 
     btPractiseRule = new QPushButton(QStringLiteral("Exercer cette règle"), this);
     btPractiseRule->setObjectName(QStringLiteral("btPractiseRule"));
@@ -164,7 +167,7 @@ TfProgress::TfProgress(QWidget* parent) : QWidget(parent), SaveChooser_(DefaultS
     btExport->setObjectName(QStringLiteral("btExport"));
     rows->addWidget(btExport, 0, Qt::AlignRight);
     connect(btExport, &QPushButton::clicked, this, &TfProgress::btExportClick);
-    resize(760, 640);
+    resize(820, 760);
 }
 
 void TfProgress::SetSaveChooser(TSaveChooser chooser) {

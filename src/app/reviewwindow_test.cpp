@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <map>
 #include <set>
@@ -27,6 +28,27 @@
 
 namespace varlenc::testing {
 namespace {
+
+// A Bilan sentence with the spaces and joiners that keep its pieces whole made plain.
+QString Plain(QString text) {
+    return text.replace(QChar(0x00A0), ' ').remove(QChar(0x2060));
+}
+
+// The positions where `text` breaks when laid out `width` pixels wide in `font`.
+std::vector<int> LineStarts(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    std::vector<int> starts;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
+}
 
 class Teaching : public TWindowTest {
 protected:
@@ -78,9 +100,9 @@ TEST_F(Teaching, TheRuleLineFollowsEachReplyBelowAnUnchangedClientArea) {
               fVarlenc->menuBar()->height() + 300 + fVarlenc->statusBar()->height());
 
     const std::map<QString, QString> lines = {
-        {"un acteur", "Règle : -teur → -trice (un acteur → une actrice)"},
-        {"un roi", "Règle : forme irrégulière"},
-        {"un élève", "Règle : même forme, seul l'article change"},
+        {"un acteur", "Règle\u00a0: -teur → -trice (un acteur → une actrice)"},
+        {"un roi", "Règle\u00a0: forme irrégulière"},
+        {"un élève", "Règle\u00a0: même forme, seul l'article change"},
     };
     for (int n = 0; n < 3; ++n) {
         Click("btQuestion");
@@ -141,18 +163,20 @@ TEST_F(Teaching, TheGapLineFollowsTheRuleLineAndMarksTheDifference) {
     };
     const std::map<QString, TCase> cases = {
         {"un acteur",
-         {"une actrce", "Écart : lettre : il manque un « i »", "une actrice", 8, true}},
+         {"une actrce", "Écart\u00a0: lettre\u00a0: il manque un «\u00a0i\u00a0»", "une actrice", 8,
+          true}},
         {"un roi",
-         {"une reine ", "Écart : espace : une espace en trop à la fin", "une reine␣", 9, false}},
+         {"une reine ", "Écart\u00a0: espace\u00a0: une espace en trop à la fin", "une reine␣", 9,
+          false}},
         // Typed markup is shown as typed, never read as markup.
         {"un élève",
-         {"une <b>élève</b>", "Écart : lettre : plusieurs lettres diffèrent", "une <b>élève</b>", 4,
-          false}},
+         {"une <b>élève</b>", "Écart\u00a0: lettre\u00a0: plusieurs lettres diffèrent",
+          "une <b>élève</b>", 4, false}},
         {"un ami", {"une amie", "", "", 0, false}},
         // Nor is markup that comes from the list.
         {"un <i>ami",
-         {"une <i>ami", "Écart : règle : même forme (comme un élève) ; ici +e", "une <i>amie", 10,
-          true}},
+         {"une <i>ami", "Écart\u00a0: règle\u00a0: même forme (comme un élève)\u00a0; ici +e",
+          "une <i>amie", 10, true}},
     };
     for (int n = 0; n < 5; ++n) {
         Click("btQuestion");
@@ -243,8 +267,8 @@ TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
         SCOPED_TRACE(row);
         const TExpected& noun = expected.at(cell(row, ColMasculine));
         EXPECT_EQ(cell(row, ColAccepted), noun.Accepted);
-        EXPECT_EQ(cell(row, ColGap), row == 0 ? QString() : noun.Gap);
-        EXPECT_EQ(cell(row, ColRule), noun.Rule);
+        EXPECT_EQ(Plain(cell(row, ColGap)), row == 0 ? QString() : noun.Gap);
+        EXPECT_EQ(Plain(cell(row, ColRule)), noun.Rule);
     }
     // A wrong row is marked by a word and a mark and by the verdict's colour.
     EXPECT_EQ(table->item(0, ColResult)->background().color(), QColor(0, 255, 0));
@@ -352,17 +376,72 @@ TEST_F(Teaching, BilanWrapsALongRuleWithinItsColumn) {
     // The gap and the rule share the width the other columns leave: narrower than the rule,
     // the columns keep to the window and the row grows to two lines.
     QHeaderView* header = table->horizontalHeader();
-    const int others = header->sectionPosition(5) + header->sectionSize(7);
+    int others = header->sectionPosition(ColGap);
+    for (int column = ColRule + 1; column < ColCount; ++column) {
+        others += header->sectionSize(column);
+    }
     const int ruleWidth = table->fontMetrics().horizontalAdvance(rule->text());
     review->resize(review->width() - table->viewport()->width() + others + ruleWidth,
                    review->height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(6) < ruleWidth; }));
-    // The sound column after it stays in view too.
-    EXPECT_EQ(header->sectionPosition(6) + header->sectionSize(6), header->sectionPosition(7));
-    EXPECT_EQ(header->sectionPosition(7) + header->sectionSize(7), table->viewport()->width());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(ColRule) < ruleWidth; }));
+    // The columns after it stay in view too.
+    EXPECT_EQ(header->sectionPosition(ColRule) + header->sectionSize(ColRule),
+              header->sectionPosition(ColRule + 1));
+    EXPECT_EQ(header->sectionPosition(ColCount - 1) + header->sectionSize(ColCount - 1),
+              table->viewport()->width());
     const int line = table->fontMetrics().lineSpacing();
     EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowHeight(row) >= 2 * line; }))
         << table->rowHeight(row) << " for a line of " << line;
+}
+
+// A reply as long as the box takes stays in one cut cell, whole in its tooltip, and the columns
+// after it stay in view; the sentences wrap, but never inside « » nor after "→ -".
+TEST_F(Teaching, BilanCutsALongReplyAndWrapsItsSentencesBetweenTheirPieces) {
+    UseNouns({{"acteur", "R"}, {"chanteur", "R"}});
+    StartDrill();
+    Trigger("mExerciseReview");
+    auto* review = fVarlenc->findChild<TfReview*>();
+    auto* table = review->findChild<QTableWidget*>("tbQuestions");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+    const QString reply = "une actrice " + QString(188, QChar('x'));
+    Click("btQuestion");
+    Find<QLineEdit>("edFem")->setText(reply);
+    Click("btQuestion");
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), "une une chantrice");
+    {
+        TShownMessage end;
+        TModalAnswer modal(end);
+        Click("btQuestion");
+    }
+    ASSERT_EQ(table->rowCount(), 2);
+    const int longRow = 0;
+    QTableWidgetItem* cut = table->item(longRow, ColReply);
+    EXPECT_TRUE(cut->text().contains("…"));
+    EXPECT_EQ(cut->toolTip(), reply);
+    EXPECT_EQ(table->item(1 - longRow, ColReply)->toolTip(), "");
+    QHeaderView* header = table->horizontalHeader();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return header->sectionPosition(ColSound) + header->sectionSize(ColSound) <=
+               table->viewport()->width();
+    }));
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+    const int line = table->fontMetrics().lineSpacing();
+    EXPECT_LE(table->rowHeight(longRow), 3 * line);
+
+    // Laid out as narrow as a word, each sentence breaks only between its pieces.
+    for (int row = 0; row < 2; ++row) {
+        for (const int column : {ColGap, ColRule}) {
+            const QString text = table->item(row, column)->text();
+            SCOPED_TRACE(Plain(text).toStdString());
+            for (const int start : LineStarts(text, table->font(), 10)) {
+                const QString before = text.left(start);
+                EXPECT_EQ(before.count(QChar(0x00AB)), before.count(QChar(0x00BB)));
+                EXPECT_FALSE(before.trimmed().endsWith(QChar(0x2192)));
+                EXPECT_FALSE(before.endsWith('-'));
+            }
+        }
+    }
 }
 
 TEST_F(Teaching, RetryAsksTheMistakesOnlyAndEndsAsAnyExercise) {

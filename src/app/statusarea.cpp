@@ -1,6 +1,5 @@
 #include "app/statusarea.h"
 
-#include "app/gappicture.h"
 #include "app/letterrow.h"
 #include "app/qtext.h"
 
@@ -64,20 +63,15 @@ TStatusArea::TStatusArea(QWidget* parent, const QFont& font,
 
 TStatusArea::~TStatusArea() = default;
 
-// What was wrong with the last reply, beside the rule line and with its life: the sentence, then
-// the reply with its difference marked. The sentence is plain text and spoken as it stands.
+// What was wrong with the last reply, under the rule line and with its life. The sentence is
+// plain text and spoken as it stands; the reply with its difference marked is under the verdict.
 QHBoxLayout* TStatusArea::MakeGapLine() {
     laGap = MakeLine(this, "laGap", Qt::PlainText);
     laGap->setContentsMargins(8, 0, 0, 0);
     // Cut rather than widening the window, as the rule line.
     laGap->setMinimumWidth(1);
-    laGapReply = MakeLine(this, "laGapReply", Qt::RichText);
-    laGapReply->setTextInteractionFlags(Qt::NoTextInteraction);
-    laGapReply->setMinimumWidth(1);
     auto* line = new QHBoxLayout;
-    line->setSpacing(24);
     line->addWidget(laGap);
-    line->addWidget(laGapReply);
     line->addStretch(1);
     return line;
 }
@@ -85,8 +79,6 @@ QHBoxLayout* TStatusArea::MakeGapLine() {
 void TStatusArea::Render(const TView& view, std::string_view spoken) {
     laRule->setText(Q(view.laRule));
     laGap->setText(Q(view.laGap));
-    laGapReply->setText(view.laGapDifference.empty() ? QString()
-                                                     : GapPicture(view.laGapDifference));
     SpeechLine_->Render(view, spoken);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What goes under the laid-out client area, in the status bar: the letters that no accent button
-// types, then the rule behind the last reply, what was wrong with it, its sound, and the warning
-// about the lists, shown only when there is one.
+// types, then the rule behind the last reply, what was wrong with it (the reply itself, marked,
+// is under the verdict box), its sound, and the warning about the lists, shown only when there
+// is one.
 
 #include "app/speechline.h"
 #include "exercise/view.h"
@@ -43,7 +44,6 @@ private:
 
     QLabel* laRule = nullptr;
     QLabel* laGap = nullptr;
-    QLabel* laGapReply = nullptr;
     std::unique_ptr<TSpeechLine> SpeechLine_;
     QLabel* laWarning = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace varlenc {
 
@@ -16,7 +17,7 @@ namespace {
 
 std::string Refused(const std::filesystem::path& file, std::string_view why) {
     return "Module de parole " + file.string() + " " + std::string(why) +
-           " : « Écouter » reste sans voix.";
+           "\u00a0: «\u00a0Écouter\u00a0» reste sans voix.";
 }
 
 // A silent player that tells why the module was refused.
@@ -60,6 +61,14 @@ TSpeechModule LoadDrillModule() {
     return module;
 }
 
+// Every module taken, never unloaded: the voice and the players it made live in it, and a test
+// may take several in one run. The list itself is never destroyed either, so that the modules
+// stay reachable until the process ends.
+std::vector<QLibrary*>& Kept() {
+    static auto* kept = new std::vector<QLibrary*>;
+    return *kept;
+}
+
 std::optional<TSpeechModule>& Current() {
     static std::optional<TSpeechModule> module;
     return module;
@@ -90,22 +99,23 @@ TSpeechModule LoadSpeechModule(const std::filesystem::path& file) {
         return module;
     };
     if (!library->load()) {
-        return refuse("illisible : ce n'est pas une bibliothèque (fichier endommagé ?)");
+        return refuse("illisible\u00a0: ce n'est pas une bibliothèque (fichier endommagé\u00a0?)");
     }
     // A data symbol: reading it runs nothing of the module.
     const auto* version = reinterpret_cast<const int*>(library->resolve(ModuleVersionName));
     if (version == nullptr) {
-        return refuse("refusé : il ne donne pas la version de son interface");
+        return refuse("refusé\u00a0: il ne donne pas la version de son interface");
     }
     if (*version != ModuleInterfaceVersion) {
-        return refuse("refusé : interface " + std::to_string(*version) + " au lieu de " +
+        return refuse("refusé\u00a0: interface " + std::to_string(*version) + " au lieu de " +
                       std::to_string(ModuleInterfaceVersion));
     }
     const auto voice = reinterpret_cast<TModuleVoice>(library->resolve(ModuleVoiceName));
     const auto player = reinterpret_cast<TModulePlayer>(library->resolve(ModulePlayerName));
     if (voice == nullptr || player == nullptr) {
-        return refuse("refusé : il lui manque un point d'entrée");
+        return refuse("refusé\u00a0: il lui manque un point d'entrée");
     }
+    Kept().push_back(library);
     module.Voice = voice();
     module.MakePlayer = player;
     return module;
