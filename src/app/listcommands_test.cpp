@@ -16,10 +16,15 @@
 #include <QTableWidget>
 #include <QTest>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <vector>
@@ -192,7 +197,12 @@ TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {
 TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
     // A pipe with no writer: the start-up must not wait on it.
     std::filesystem::remove(Dir.Path() / "substantifs.txt");
+#ifdef _WIN32
+    // Windows has no pipes among the files; a folder is not a regular file either.
+    std::filesystem::create_directory(Dir.Path() / "substantifs.txt");
+#else
     ASSERT_EQ(::mkfifo((Dir.Path() / "substantifs.txt").c_str(), 0600), 0);
+#endif
     {
         TShownMessage startUp;
         TModalAnswer modal(startUp);
@@ -459,8 +469,18 @@ TEST_F(CheckWindow, OnceClosedItStaysClosedOnAReload) {
 TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
     Dir.Write("substantifs.txt",
               FixtureNouns() + NounLine("étudiant", "R") + "\n" + NounLine("neveu", "I") + "\n");
-    // A socket exists but cannot be opened, even by root.
     const std::filesystem::path accepted = Dir.Path() / "mots-acceptes.txt";
+#ifdef _WIN32
+    // A file another program holds open without sharing it cannot be opened.
+    Dir.Write("mots-acceptes.txt", "étudiante\n");
+    const HANDLE held = ::CreateFileW(accepted.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    StartDrill();
+    Trigger("mExerciseCheck");
+    ::CloseHandle(held);
+#else
+    // A socket exists but cannot be opened, even by root.
     const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(socket, 0);
     sockaddr_un address{};
@@ -471,6 +491,7 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
     StartDrill();
     Trigger("mExerciseCheck");
     ::close(socket);
+#endif
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Summary(), "26 substantifs (16 non réguliers) : 1 problème, 1 remarque.\n"
                          "Orthographe des féminins non vérifiée : la liste de mots acceptés " +

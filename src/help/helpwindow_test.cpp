@@ -20,7 +20,9 @@
 #include <utility>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace varlenc::testing {
 namespace {
@@ -153,10 +155,7 @@ TEST_F(HelpWindow, WhatIsNoHelpTextGetsAMessageNamingTheFile) {
         std::string Message;
     };
     const std::filesystem::path file = Dir.Path() / "help1.txt";
-    const std::vector<TCase> cases{
-        // No writer ever opens the pipe: a blocking read would freeze the window.
-        {"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
-         NotRegularFileMessage(file)},
+    std::vector<TCase> cases{
         {"Directory", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
          NotRegularFileMessage(file)},
         {"OverTheCap",
@@ -171,6 +170,13 @@ TEST_F(HelpWindow, WhatIsNoHelpTextGetsAMessageNamingTheFile) {
          },
          HelpNotUtf8Message(file)},
     };
+#ifndef _WIN32
+    // No writer ever opens the pipe: a blocking read would freeze the window. Windows has no
+    // pipes among the files.
+    cases.push_back({"Fifo",
+                     [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+                     NotRegularFileMessage(file)});
+#endif
     StartDrill();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
