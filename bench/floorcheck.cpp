@@ -86,9 +86,18 @@ template <typename OnLine> void Lines(std::string_view text, OnLine&& onLine) {
     }
 }
 
-// The first `count` characters of a line, by lead bytes.
+// The first `count` characters of a line, by lead bytes, eight ASCII bytes at a time.
 std::size_t CharOffset(std::string_view line, std::size_t count) {
     std::size_t at = 0;
+    while (count >= 8 && line.size() - at >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, line.data() + at, sizeof word);
+        if ((word & 0x8080808080808080ULL) != 0) {
+            break;
+        }
+        at += 8;
+        count -= 8;
+    }
     for (; at < line.size(); ++at) {
         if ((static_cast<unsigned char>(line[at]) & 0xC0) != 0x80 && count-- == 0) {
             break;
@@ -97,7 +106,17 @@ std::size_t CharOffset(std::string_view line, std::size_t count) {
     return at;
 }
 
+// Without the padding at its end, eight spaces at a time.
 std::string_view TrimEnd(std::string_view text) {
+    constexpr std::uint64_t EightSpaces = 0x2020202020202020ULL;
+    while (text.size() >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + text.size() - 8, sizeof word);
+        if (word != EightSpaces) {
+            break;
+        }
+        text.remove_suffix(8);
+    }
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20) {
         text.remove_suffix(1);
     }
@@ -108,13 +127,11 @@ std::string_view TrimEnd(std::string_view text) {
 // so that a probe reads a key only when its hash matches.
 class TIndex {
 public:
-    TIndex(const std::vector<std::string_view>& keys, std::size_t expected) : Keys_(keys) {
-        std::size_t size = 16;
-        while (size < expected * 2) {
-            size *= 2;
-        }
-        Slots_.assign(size, 0);
-        Mask_ = size - 1;
+    // It grows with the distinct keys, so that a list that repeats few nouns probes a small,
+    // cached table.
+    explicit TIndex(const std::vector<std::string_view>& keys) : Keys_(keys) {
+        Slots_.assign(1024, 0);
+        Mask_ = Slots_.size() - 1;
     }
     // The first position holding the key of `position`, which it becomes if there is none.
     std::uint32_t Insert(std::uint32_t position) {
@@ -124,6 +141,9 @@ public:
             const std::uint64_t entry = Slots_[slot];
             if (entry == 0) {
                 Slots_[slot] = (hash & ~0xFFFFFFFFULL) | (position + 1);
+                if (++Used_ * 2 > Slots_.size()) {
+                    Grow();
+                }
                 return position;
             }
             if ((entry ^ hash) >> 32 == 0 && Keys_[(entry & 0xFFFFFFFFU) - 1] == key) {
@@ -146,9 +166,26 @@ public:
 
 private:
     static std::uint64_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+    void Grow() {
+        std::vector<std::uint64_t> old(Slots_.size() * 2, 0);
+        old.swap(Slots_);
+        Mask_ = Slots_.size() - 1;
+        for (const std::uint64_t entry : old) {
+            if (entry != 0) {
+                std::size_t slot = Hash(Keys_[(entry & 0xFFFFFFFFU) - 1]) & Mask_;
+                while (Slots_[slot] != 0) {
+                    slot = (slot + 1) & Mask_;
+                }
+                Slots_[slot] = entry;
+            }
+        }
+    }
+
     const std::vector<std::string_view>& Keys_;
     std::vector<std::uint64_t> Slots_;
     std::size_t Mask_ = 0;
+    std::size_t Used_ = 0;
 };
 
 class TOut {
@@ -221,12 +258,17 @@ int FloorCheck(const std::filesystem::path& dir, std::ostream& out, std::ostream
     const std::string irregularName = (dir / "irreguliers.txt").lexically_normal().generic_string();
     TOut report(out);
     TOut findings(err);
-    TIndex index(nouns, nouns.size());
+    // The probes in a loop of their own, where the processor overlaps their cache misses.
+    TIndex index(nouns);
+    std::vector<std::uint32_t> firsts(nouns.size());
+    for (std::uint32_t i = 0; i < nouns.size(); ++i) {
+        firsts[i] = index.Insert(i);
+    }
     std::int64_t problems = 0;
     // The report line's fields in about the checker's sizes: the noun, its code, two replies
     // ("une " and the noun with an ending), an empty problem column and a rule.
     for (std::uint32_t i = 0; i < nouns.size(); ++i) {
-        const std::uint32_t first = index.Insert(i);
+        const std::uint32_t first = firsts[i];
         report << lines[i] << '\t' << nouns[i] << '\t' << codes[i] << "\tune " << nouns[i]
                << "e\tune " << nouns[i] << "e\t\t→ +e";
         report.EndLine();

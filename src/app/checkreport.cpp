@@ -3,6 +3,7 @@
 #include "app/helpfallback.h"
 
 #include "check/checker.h"
+#include "exercise/buttonhint.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
@@ -60,7 +61,11 @@ TCheckReport ReportOnFolder(const std::filesystem::path& dir) {
 
     TCheckReport report;
     if (result.Status == CheckFailed) {
-        report.Summary = "Lecture impossible : " + result.Summary;
+        // The checker's message is the command's, in English; the teacher reads why in French.
+        report.Summary = "Lecture impossible : " +
+                         (result.FailedOn == TCheckCause::Lists
+                              ? UnreadListText(result.FailedFile, result.FailedErrorCode)
+                              : result.Summary);
         return report;
     }
     report.Rows.reserve(result.Records.size());

@@ -1,5 +1,5 @@
 #pragma once
-// The findings of the list checker on the working directory, beside the drill, never modal.
+// The findings of the list checker on the list folder, beside the drill, never modal.
 
 #include "app/checkreport.h"
 

@@ -116,14 +116,14 @@ TEST_F(DarkTheme, BilanCellsOnLimeAndRedHaveBlackText) {
     auto* table = review->findChild<QTableWidget*>();
     ASSERT_EQ(table->rowCount(), 2);
     for (int row = 0; row < 2; ++row) {
-        for (int column : {0, 4}) {
+        for (int column : {ColNumber, ColResult}) {
             SCOPED_TRACE(::testing::Message() << row << ", " << column);
             EXPECT_EQ(table->item(row, column)->foreground().color().name(), "#000000");
             EXPECT_GT(DarkPixels(table, row, column), 10);
         }
     }
     // The cells without a verdict colour keep the theme's light text.
-    EXPECT_EQ(table->item(1, 1)->foreground().style(), Qt::NoBrush);
+    EXPECT_EQ(table->item(1, ColMasculine)->foreground().style(), Qt::NoBrush);
 }
 
 // The success bars of "Par règle": black text on the colour, the theme's light text on the
@@ -139,11 +139,11 @@ TEST_F(DarkTheme, SuccessBarsKeepTheirTextReadable) {
     Answer(false); // roi: 0%, the last question
     auto* table = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>("tbRules");
     ASSERT_EQ(table->rowCount(), 2);
-    ASSERT_EQ(table->item(0, 3)->text(), "0%");
-    ASSERT_EQ(table->item(1, 3)->text(), "100%");
+    ASSERT_EQ(table->item(0, ColRuleSuccess)->text(), "0%");
+    ASSERT_EQ(table->item(1, ColRuleSuccess)->text(), "100%");
     const QImage shot = table->viewport()->grab().toImage();
-    const QRect empty = table->visualItemRect(table->item(0, 3));
-    const QRect full = table->visualItemRect(table->item(1, 3));
+    const QRect empty = table->visualItemRect(table->item(0, ColRuleSuccess));
+    const QRect full = table->visualItemRect(table->item(1, ColRuleSuccess));
     EXPECT_GT(PixelsIn(shot, empty, [](int lightness) { return lightness > 200; }), 20);
     EXPECT_GT(PixelsIn(shot, full, [](int lightness) { return lightness < 60; }), 20);
 }

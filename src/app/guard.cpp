@@ -1,8 +1,11 @@
 #include "app/guard.h"
 
+#include "exercise/buttonhint.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdio>
@@ -27,12 +30,17 @@ void EndProgram() {
 void ShowErrorDialog(const std::string& message, QWidget* parent) {
     const QString caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     QMessageBox box(QMessageBox::Critical, caption,
-                    QString::fromStdString(ErrorDialogText(message)),
-                    QMessageBox::Ok | QMessageBox::Abort, parent);
+                    QString::fromStdString(ErrorDialogText(message)), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // Said in full, so that nobody ends the program, and the exercise with it, by mistake.
+    QPushButton* quit =
+        box.addButton(QString::fromUtf8(QuitProgramCaption.data(), QuitProgramCaption.size()),
+                      QMessageBox::DestructiveRole);
+    quit->setObjectName(QStringLiteral("btQuitProgram"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    if (box.exec() == QMessageBox::Abort) {
+    box.exec();
+    if (box.clickedButton() == quit) {
         EndProgram();
     }
 }
@@ -42,6 +50,8 @@ void RunGuarded(QWidget* window, const std::function<void()>& handler) noexcept 
     const auto parent = [window] { return window && window->isVisible() ? window : nullptr; };
     try {
         handler();
+    } catch (const EInOutError& error) {
+        ShowErrorDialog(ListErrorDialogText(error), parent());
     } catch (const std::exception& error) {
         ShowErrorDialog(error.what(), parent());
     } catch (...) {

@@ -5,10 +5,14 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
 namespace varlenc {
+
+// The error dialog's second button.
+inline constexpr std::string_view QuitProgramCaption = "Quitter le programme";
 
 // The message with a full stop added unless it already ends with one.
 std::string ErrorDialogText(const std::string& message);
@@ -18,8 +22,8 @@ std::string ErrorDialogText(const std::string& message);
 // the program. The dialog stands over the window once the window is shown.
 void RunGuarded(QWidget* window, const std::function<void()>& handler) noexcept;
 
-// The error dialog over `parent` (none: a window of its own). OK goes on, Abort ends the program
-// with exit status 0.
+// The error dialog over `parent` (none: a window of its own). OK goes on, "Quitter le programme"
+// ends the program with exit status 0.
 void ShowErrorDialog(const std::string& message, QWidget* parent);
 
 // Ends the process at once with exit status 0, as after the "Program error" dialog.

@@ -1,12 +1,12 @@
 #include "app/helpfallback.h"
 
 #include "help/helpfiles.h"
+#include "wordlists/installeddata.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include <optional>
-#include <system_error>
 
 namespace varlenc {
 
@@ -24,28 +24,22 @@ void UseInstalledHelp(const std::filesystem::path& sourceDataDir) {
     SourceDataDir = sourceDataDir;
 }
 
-void UseOnlyWorkingDirectoryHelp() {
+void UseOnlyListFolderHelp() {
     SourceDataDir.reset();
 }
 
-std::filesystem::path HelpFile(const char* name) {
+std::filesystem::path HelpFile(const std::filesystem::path& listFolder, const char* name) {
     if (!SourceDataDir) {
-        return name;
+        return listFolder / name;
     }
-    return FindHelpFile(name, InstalledDataDirs(ExecutableDir(), *SourceDataDir));
+    return FindHelpFile(listFolder, name, InstalledDataDirs(ExecutableDir(), *SourceDataDir));
 }
 
 std::filesystem::path InstalledDataFile(const char* name) {
     if (!SourceDataDir) {
         return {};
     }
-    std::error_code ignored;
-    for (const std::filesystem::path& dir : InstalledDataDirs(ExecutableDir(), *SourceDataDir)) {
-        if (std::filesystem::is_regular_file(dir / name, ignored)) {
-            return dir / name;
-        }
-    }
-    return {};
+    return FindInstalledDataFile(ExecutableDir(), *SourceDataDir, name);
 }
 
 } // namespace varlenc

@@ -56,27 +56,28 @@ TEST_F(LearnerFaults, ALongVerdictShowsItsStart) {
     EXPECT_LT(edEval->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 12);
 }
 
-TEST_F(LearnerFaults, BoxesHaveNoLengthLimit) {
+// The boxes the program fills have no length limit; the reply box takes 200 characters, far
+// beyond any feminine, so that a reply cannot grow without end, by keys or by the letter buttons.
+TEST_F(LearnerFaults, OnlyTheReplyBoxHasALengthLimit) {
     const QString feminine(40000, QChar('e'));
     Dir.Write("substantifs.txt", NounLine("roi", "I") + "\n");
     Dir.Write("irreguliers.txt", "roi - " + feminine.toStdString() + "\n");
     StartDrill();
+    Click("btQuestion");
+    QLineEdit* edFem = Find<QLineEdit>("edFem");
+    EXPECT_EQ(edFem->maxLength(), 200);
+    edFem->setText(QString(199, QChar('a')));
+    Click("btEaigu");
+    EXPECT_EQ(edFem->text(), QString(199, QChar('a')) + "é");
+    Click("btEgrave");
+    QTest::keyClick(edFem, Qt::Key_B);
+    EXPECT_EQ(edFem->text().size(), 200);
     {
         TShownMessage end;
         TModalAnswer modal(end);
-        ReplyWrong();
+        Click("btQuestion");
     }
     EXPECT_EQ(Text("edEval"), "Faux! Réponse correcte: une " + feminine);
-
-    QLineEdit* edFem = Find<QLineEdit>("edFem");
-    edFem->setText(QString(32767, QChar('a')));
-    Click("btEaigu");
-    EXPECT_EQ(edFem->text().size(), 32768);
-    edFem->setText(QString(40000, QChar('a')));
-    edFem->end(false);
-    QTest::keyClick(edFem, Qt::Key_B);
-    EXPECT_EQ(edFem->text().size(), 40001);
-    EXPECT_TRUE(edFem->text().endsWith("ab"));
 }
 
 // Mouse events with their own time stamps, as the platform sends them for a double click.
@@ -231,7 +232,7 @@ TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {
         {"failed read", "", false,
          "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et irreguliers.txt "
          "dans le dossier de travail, puis choisissez Exercice > Recharger les listes, ou "
-         "Exercice > Ouvrir un dossier de listes…."},
+         "ouvrez un autre dossier (Exercice > Ouvrir un dossier de listes…)."},
         {"empty list", "# aucun nom\n", false,
          "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis choisissez "
          "Exercice > Recharger les listes."},

@@ -24,6 +24,26 @@ std::string Shown(const std::filesystem::path& folder) {
     return QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())).toStdString();
 }
 
+// The working directory, also when it was deleted or renamed before the drill started: the system
+// then gives no path, and the read of the lists in it tells the learner that the folder is gone.
+std::filesystem::path WorkingFolder() {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    if (!error) {
+        return folder;
+    }
+    // Linux still names it, with a mark after the name.
+    constexpr std::string_view Deleted = " (deleted)";
+    std::string named = std::filesystem::read_symlink("/proc/self/cwd", error).string();
+    if (error || named.empty()) {
+        return ".";
+    }
+    if (named.ends_with(Deleted)) {
+        named.resize(named.size() - Deleted.size());
+    }
+    return named;
+}
+
 } // namespace
 
 QString ChooseFolderWithDialog(QWidget* parent, const QString& caption, const QString& start) {
@@ -41,7 +61,7 @@ std::string UnreadListsReason(std::string_view folder, std::string_view reason) 
 }
 
 TListCommands::TListCommands(QWidget* window, TListsUser& user)
-    : Window_(window), User_(user), Warning_(window) {
+    : Window_(window), User_(user), Warning_(window), ListFolder_(WorkingFolder()) {
     Warning_.setObjectName(QStringLiteral("listWarning"));
 }
 
@@ -51,7 +71,8 @@ void TListCommands::SetFolderChooser(TFolderChooser chooser) {
 
 void TListCommands::Open() {
     const TFolderChooser& choose = FolderChooser_ ? FolderChooser_ : ChooseFolderWithDialog;
-    const QString chosen = choose(Window_, Q(OpenFolderCaption), QDir::currentPath());
+    const QString chosen =
+        choose(Window_, Q(OpenFolderCaption), QFile::decodeName(ListFolder_.string().c_str()));
     if (chosen.isEmpty()) {
         return;
     }
@@ -64,29 +85,18 @@ void TListCommands::Open() {
         box.exec();
         return;
     }
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    try {
-        ReadListsAgain(OpenFolderCaption);
-    } catch (const std::exception&) {
-        // Lists kept in use keep their folder, which the reload, the check and the help read.
-        if (User_.ListsInUse()) {
-            std::filesystem::current_path(previous, error);
-        }
-        throw;
-    }
+    ReadListsAgain(std::filesystem::absolute(folder), OpenFolderCaption);
 }
 
 void TListCommands::Reload() {
-    ReadListsAgain(ReloadCaption);
+    ReadListsAgain(ListFolder_, ReloadCaption);
 }
 
 void TListCommands::Check() {
     if (CheckWindow_ == nullptr) {
         CheckWindow_ = new TfCheck(Window_);
     }
-    const std::filesystem::path folder = std::filesystem::current_path();
-    CheckWindow_->ShowReport(folder, ReportOnFolder(folder));
+    CheckWindow_->ShowReport(ListFolder_, ReportOnFolder(ListFolder_));
 }
 
 void TListCommands::WarnAboutLists() {
@@ -94,35 +104,44 @@ void TListCommands::WarnAboutLists() {
 }
 
 void TListCommands::WarnAboutLists(std::string_view caption) {
-    Warning_.Start(std::filesystem::current_path(),
-                   [this, caption = std::string(caption)](const std::string& warning) {
-                       RunGuarded(Window_, [&] {
-                           User_.ShowListWarning(warning);
-                           if (caption.empty() || warning.empty()) {
-                               return;
-                           }
-                           QMessageBox box(QMessageBox::Information, Q(caption), Q(warning),
-                                           QMessageBox::Ok, Window_);
-                           box.setTextFormat(Qt::PlainText);
-                           FitCaption(box);
-                           box.exec();
-                       });
-                   });
+    Warning_.Start(ListFolder_, [this, caption = std::string(caption)](const std::string& warning) {
+        RunGuarded(Window_, [&] {
+            User_.ShowListWarning(warning);
+            if (caption.empty() || warning.empty()) {
+                return;
+            }
+            QMessageBox box(QMessageBox::Information, Q(caption), Q(warning), QMessageBox::Ok,
+                            Window_);
+            box.setTextFormat(Qt::PlainText);
+            FitCaption(box);
+            box.exec();
+        });
+    });
 }
 
-void TListCommands::ReadListsAgain(std::string_view caption) {
-    const std::filesystem::path folder = std::filesystem::current_path();
+// The only place that changes the working directory: it follows the list folder, where the drill
+// found its lists at start-up, so that a relative path typed in a file dialog still starts there.
+void TListCommands::SetListFolder(const std::filesystem::path& folder) {
+    ListFolder_ = folder;
+    std::error_code ignored;
+    std::filesystem::current_path(folder, ignored);
+}
+
+void TListCommands::ReadListsAgain(const std::filesystem::path& folder, std::string_view caption) {
     try {
-        User_.ReadLists();
+        User_.ReadLists(folder);
     } catch (const EInOutError& error) {
-        // The lists in use and their exercise stay as they were; without any, the window says
-        // what went wrong with which file. The guard then shows the error.
+        // The lists in use, their folder and their exercise stay as they were; without any, the
+        // folder is the one to reload and the window says what went wrong with which file. The
+        // guard then shows the error.
         if (!User_.ListsInUse()) {
+            SetListFolder(folder);
             User_.ShowListsUnread(
                 UnreadListsReason(Shown(folder), UnreadListText(error.File(), error.ErrorCode())));
         }
         throw;
     }
+    SetListFolder(folder);
     User_.StartNewExercise();
     WarnAboutLists(caption);
     // An open check window would otherwise speak of lists no longer in use.

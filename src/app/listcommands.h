@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,9 +35,9 @@ std::string UnreadListsReason(std::string_view folder, std::string_view reason);
 // What the list commands ask of the window whose exercise uses the lists.
 class TListsUser {
 public:
-    // Rereads both lists from the working directory; throws EInOutError when one cannot be
-    // read, and then changes nothing.
-    virtual void ReadLists() = 0;
+    // Rereads both lists from `folder`; throws EInOutError when one cannot be read, and then
+    // changes nothing.
+    virtual void ReadLists(const std::filesystem::path& folder) = 0;
     // True once lists have been read; a failed read leaves those in use.
     virtual bool ListsInUse() const = 0;
     // After a failed read with no lists in use: the window shows that nothing can be asked, and
@@ -44,7 +45,7 @@ public:
     virtual void ShowListsUnread(const std::string& reason) = 0;
     // After a read: a new exercise of the new lists.
     virtual void StartNewExercise() = 0;
-    // What would stop the drill in the lists in use, in the status area; empty: nothing, and the
+    // What the drill leaves out in the lists in use, in the status area; empty: nothing, and the
     // line goes.
     virtual void ShowListWarning(const std::string& warning) = 0;
 
@@ -60,19 +61,25 @@ public:
     // Replaces the folder dialog of "Ouvrir un dossier de listes…".
     void SetFolderChooser(TFolderChooser chooser);
 
-    // Asks for a folder; one with a noun list becomes the working directory and its lists are
-    // read.
+    // The folder whose lists the drill reads, checks and warns about, and whose help files come
+    // first: the working directory at start-up, then the last one opened.
+    const std::filesystem::path& ListFolder() const { return ListFolder_; }
+
+    // Asks for a folder; one with a noun list becomes the list folder and its lists are read.
     void Open();
-    // Rereads the lists of the working directory.
+    // Rereads the lists of the list folder.
     void Reload();
-    // Shows the check window on the working directory's lists.
+    // Shows the check window on the list folder's lists.
     void Check();
-    // At start-up: checks the working directory's lists in the background, and tells the status
-    // area what would stop the drill.
+    // At start-up: checks the list folder's lists in the background, and tells the status area
+    // what the drill leaves out.
     void WarnAboutLists();
 
 private:
-    void ReadListsAgain(std::string_view caption);
+    // Reads the lists of `folder`, which becomes the list folder once they are in use, or when
+    // no lists are in use to keep theirs.
+    void ReadListsAgain(const std::filesystem::path& folder, std::string_view caption);
+    void SetListFolder(const std::filesystem::path& folder);
     // `caption` empty: the status area only; otherwise also a message with that caption.
     void WarnAboutLists(std::string_view caption);
 
@@ -81,6 +88,7 @@ private:
     TFolderChooser FolderChooser_;
     TfCheck* CheckWindow_ = nullptr; // made at its first use, owned by the window as its child
     TListWarning Warning_;
+    std::filesystem::path ListFolder_;
 };
 
 } // namespace varlenc

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -161,7 +162,7 @@ TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {
     const std::vector<QString> score{Text("edQuestions"), Text("edCorrect"), Text("edFalse"),
                                      Text("edSuccess")};
     ASSERT_EQ(bilan->rowCount(), 2);
-    const QString firstRow = bilan->item(0, 1)->text();
+    const QString firstRow = bilan->item(0, ColMasculine)->text();
 
     // The new folder's noun list reads well; its irregular list is a folder.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
@@ -181,7 +182,7 @@ TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {
     EXPECT_TRUE(Button()->isEnabled());
     EXPECT_EQ(Button()->toolTip(), "");
     EXPECT_EQ(bilan->rowCount(), 2);
-    EXPECT_EQ(bilan->item(0, 1)->text(), firstRow);
+    EXPECT_EQ(bilan->item(0, ColMasculine)->text(), firstRow);
     EXPECT_TRUE(Find<QAction>("mExerciseRetry")->isEnabled());
 
     // The exercise goes on where it was.
@@ -233,11 +234,57 @@ TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
     EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
                                        " » n'ont pas pu être lues : irreguliers.txt est "
                                        "introuvable. Placez-le dans ce dossier, puis choisissez "
-                                       "Exercice > Recharger les listes, ou Exercice > Ouvrir un "
-                                       "dossier de listes….");
+                                       "Exercice > Recharger les listes, ou ouvrez un autre "
+                                       "dossier (Exercice > Ouvrir un dossier de listes…).");
+    // Two links that lead to each other: the system's words name no file and say nothing of a
+    // loop, and the disk is not to blame.
+    const std::filesystem::path irregulars = Other.Path() / "irreguliers.txt";
+    std::filesystem::create_symlink(Other.Path() / "lien", irregulars);
+    std::filesystem::create_symlink(irregulars, Other.Path() / "lien");
+    EXPECT_EQ(Reload().Text, "Le lien symbolique irreguliers.txt renvoie à lui-même, directement "
+                             "ou par d'autres liens : aucune liste ne peut être lue par lui.");
+    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
+                                       " » n'ont pas pu être lues : irreguliers.txt est un lien "
+                                       "symbolique qui renvoie à lui-même, directement ou par "
+                                       "d'autres liens. Mettez la liste elle-même à sa place, "
+                                       "puis choisissez Exercice > Recharger les listes.");
+    std::filesystem::remove(irregulars);
     Other.Write("irreguliers.txt", "");
     EXPECT_EQ(Reload().Text, "");
     ExpectReady(12);
+}
+
+// A working folder deleted before the start, or a list folder deleted while the drill runs, is
+// named and told as gone, not as the system's "cannot get current path".
+TEST_F(ListCommands, AListFolderThatIsGoneIsNamed) {
+    const std::filesystem::path gone = Dir.Path() / "parti";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    const QString text = "Le dossier de listes « " + Q(gone) +
+                         " » n'existe plus : choisissez Exercice > Ouvrir un dossier de listes….";
+    {
+        TShownMessage startUp;
+        TModalAnswer modal(startUp);
+        StartDrill();
+        EXPECT_EQ(startUp.Text, text);
+    }
+    EXPECT_FALSE(Button()->isEnabled());
+    EXPECT_EQ(Button()->toolTip(), "Les listes de mots n'ont pas pu être lues : le dossier « " +
+                                       Q(gone) +
+                                       " » n'existe plus. Choisissez un autre dossier "
+                                       "(Exercice > Ouvrir un dossier de listes…).");
+
+    // Opened, then deleted: the lists in use stay, and the reload says why it cannot read.
+    EXPECT_EQ(Open(Other.Path()).Text, "");
+    ExpectReady(12);
+    const std::filesystem::path moved = Dir.Path() / "ailleurs";
+    std::filesystem::rename(Other.Path(), moved);
+    EXPECT_EQ(Reload().Text, "Le dossier de listes « " + Q(Other.Path()) +
+                                 " » n'existe plus : choisissez Exercice > Ouvrir un dossier de "
+                                 "listes….");
+    EXPECT_TRUE(Button()->isEnabled());
+    std::filesystem::rename(moved, Other.Path());
 }
 
 TEST_F(ListCommands, ReloadingAfterAnEditReadsTheNewListAndKeepsTheCount) {
@@ -308,6 +355,26 @@ protected:
     QString Summary() const { return Window()->findChild<QLabel*>("laSummary")->text(); }
 };
 
+// The drill keeps the folder it opened: the help, the reload and the check read it, whatever the
+// working directory has become since.
+TEST_F(CheckWindow, TheOpenedFolderIsReadWhateverTheWorkingDirectory) {
+    StartDrill();
+    Other.Write("help1.txt", "Aide du dossier ouvert.\n");
+    EXPECT_EQ(Open(Other.Path()).Text, "");
+    std::filesystem::current_path(Dir.Path());
+
+    Trigger("mHelpGrammar");
+    EXPECT_EQ(fHelp->findChild<QPlainTextEdit*>("edHelp")->toPlainText(),
+              "Aide du dossier ouvert.");
+    Trigger("mExerciseCheck");
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
+    EXPECT_TRUE(Summary().startsWith("12 substantifs (10 non réguliers) : aucun problème."));
+    Other.Write("substantifs.txt", OtherNouns() + NounLine("ami", "-") + "\n");
+    EXPECT_EQ(Reload().Text, "");
+    EXPECT_EQ(Exercise().NounCount(), 13);
+}
+
 TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     // A wrong code, the same noun listed twice with another code, a line too short for a noun,
     // and an irregular entry no noun uses; none of them stops the drill.
@@ -336,8 +403,7 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     const std::vector<std::vector<QString>> expected = {
         {"substantifs.txt", "26", "étudiant", "mot inconnu du dictionnaire : étudiantte",
          "-t → -tte"},
-        {"substantifs.txt", "26", "étudiant", "substantif déjà listé (première fois à la ligne 18)",
-         ""},
+        {"substantifs.txt", "26", "étudiant", "substantif déjà dans la liste (ligne 18)", ""},
         {"substantifs.txt", "27", "", "ligne trop courte : le code doit être en colonne 31", ""},
         {"irreguliers.txt", "3", "duc", "entrée qu'aucun substantif irrégulier n'utilise", ""},
     };
@@ -357,6 +423,16 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     EXPECT_EQ(widths, table->viewport()->width());
     for (int j : {0, 1, 2, 4}) {
         EXPECT_GT(header->sectionSize(3), header->sectionSize(j)) << j;
+    }
+    // A wider window widens the problem column alone.
+    std::vector<int> sizes;
+    for (int j = 0; j < table->columnCount(); ++j) {
+        sizes.push_back(header->sectionSize(j));
+    }
+    window->resize(window->width() + 200, window->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(3) > sizes[3]; }, 5'000));
+    for (int j : {0, 1, 2, 4}) {
+        EXPECT_EQ(header->sectionSize(j), sizes[static_cast<std::size_t>(j)]) << j;
     }
     // Neither a double click, F2 nor typing opens an editor on a cell.
     table->setCurrentCell(0, 3);
@@ -399,8 +475,8 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
         auto* warning = fVarlenc->findChild<TListWarning*>("listWarning");
         ASSERT_NE(warning, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
-        EXPECT_EQ(warned.Text, "Attention : 1 substantif arrêterait l'exercice (neveu) — "
-                               "Exercice > Vérifier les listes…");
+        EXPECT_EQ(warned.Text, "Attention : 1 substantif laissé de côté par l'exercice (neveu) — "
+                               "voir Exercice > Vérifier les listes…");
     }
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
@@ -412,8 +488,9 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     // A list that cannot be read is said so, and the close button hides the window.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
     Trigger("mExerciseCheck");
-    EXPECT_EQ(Summary(),
-              "Lecture impossible : " + Q(Other.Path() / "irreguliers.txt") + ": File not found");
+    EXPECT_EQ(Summary(), "Lecture impossible : irreguliers.txt est introuvable. Placez-le dans ce "
+                         "dossier, puis choisissez Exercice > Recharger les listes, ou ouvrez un "
+                         "autre dossier (Exercice > Ouvrir un dossier de listes…).");
     EXPECT_TRUE(Rows().empty());
     QWidget* window = Window();
     QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
@@ -499,7 +576,7 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
     // The unknown word is no longer found; the rest of the check still is.
     EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
                           {"substantifs.txt", "26", "étudiant",
-                           "substantif déjà listé (première fois à la ligne 18)", ""},
+                           "substantif déjà dans la liste (ligne 18)", ""},
                           {"substantifs.txt", "27", "neveu",
                            "entrée manquante dans irreguliers.txt", "irrégulier"}}));
 }
@@ -514,8 +591,8 @@ TEST_F(CheckWindow, ControlsThatReorderTextShowAsMarksInEveryWindow) {
     auto* warning = fVarlenc->findChild<TListWarning*>("listWarning");
     ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
     EXPECT_EQ(Find<QLabel>("laWarning")->text(),
-              "Attention : 1 substantif arrêterait l'exercice (⟨U+202E⟩uojib) — Exercice > "
-              "Vérifier les listes…");
+              "Attention : 1 substantif laissé de côté par l'exercice (⟨U+202E⟩uojib) — "
+              "voir Exercice > Vérifier les listes…");
 
     Trigger("mExerciseCheck");
     ASSERT_NE(Window(), nullptr);
@@ -551,8 +628,8 @@ TEST_F(CheckWindow, ControlsThatReorderTextShowAsMarksInEveryWindow) {
     auto* bilan = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>();
     ASSERT_NE(bilan, nullptr);
     ASSERT_EQ(bilan->rowCount(), 1);
-    EXPECT_EQ(bilan->item(0, 1)->text(), "un ⟨U+202E⟩ruetnahc");
-    EXPECT_EQ(bilan->item(0, 3)->text(), "une ⟨U+202E⟩ruetnahce");
+    EXPECT_EQ(bilan->item(0, ColMasculine)->text(), "un ⟨U+202E⟩ruetnahc");
+    EXPECT_EQ(bilan->item(0, ColAccepted)->text(), "une ⟨U+202E⟩ruetnahce");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The warning about lists that would stop the drill, found by a check on a thread of its own so
+// The warning about nouns the drill leaves out, found by a check on a thread of its own so
 // that a long list neither delays the first window nor freezes it.
 
 #include <QObject>

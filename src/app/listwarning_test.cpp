@@ -1,4 +1,4 @@
-// The warning about lists that would stop the drill: in the status area from start-up on, and
+// The warning about nouns the drill leaves out: in the status area from start-up on, and
 // after an open or a reload in a message as well.
 
 #include "app/listwarning.h"
@@ -25,8 +25,9 @@ QString Q(const std::filesystem::path& path) {
 std::string BrokenNouns() {
     return FixtureNouns() + NounLine("neveu", "I") + "\n" + NounLine("dieu", "I") + "\n";
 }
-const QString BrokenWarning = "Attention : 2 substantifs arrêteraient l'exercice (neveu, dieu) — "
-                              "Exercice > Vérifier les listes…";
+const QString BrokenWarning =
+    "Attention : 2 substantifs laissés de côté par l'exercice (neveu, dieu) — "
+    "voir Exercice > Vérifier les listes…";
 
 class ListWarning : public TWindowTest {
 protected:
@@ -142,6 +143,13 @@ TEST(ListWarningChecks, AnOlderCheckNeverSpeaksOverANewerOneAndAQueuedOneIsDropp
     QSignalSpy finished(&warning, &TListWarning::Finished);
     std::vector<std::string> shown;
     const auto show = [&shown](const std::string& text) { shown.push_back(text); };
+    // Who waits for Finished reads the warning already shown, and no check running.
+    std::vector<std::string> shownAtFinished;
+    bool runningAtFinished = true;
+    QObject::connect(&warning, &TListWarning::Finished, [&] {
+        shownAtFinished = shown;
+        runningAtFinished = warning.Running();
+    });
 
     warning.Start("first", show);
     entered.get_future().wait();
@@ -152,6 +160,8 @@ TEST(ListWarningChecks, AnOlderCheckNeverSpeaksOverANewerOneAndAQueuedOneIsDropp
     ASSERT_TRUE(QTest::qWaitFor([&warning] { return !warning.Running(); }, 20'000));
     EXPECT_EQ(shown, std::vector<std::string>{"warning of third"});
     EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(shownAtFinished, shown);
+    EXPECT_FALSE(runningAtFinished);
     const std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(checked, (std::vector<std::string>{"first", "third"}));
 }

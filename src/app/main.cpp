@@ -2,6 +2,6 @@
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
-    varlenc::UseInstalledHelp(VARLENC_SOURCE_DATA_DIR);
+    varlenc::UseInstalledHelp(VARLENC_DATA_DIR);
     return varlenc::RunDrill(argc, argv);
 }

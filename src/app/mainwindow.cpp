@@ -1,28 +1,24 @@
 #include "app/mainwindow.h"
 
 #include "app/dialogwidth.h"
-#include "app/gappicture.h"
 #include "app/guard.h"
 #include "app/helpfallback.h"
-#include "app/letterrow.h"
 #include "app/qtext.h"
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
+#include "app/statusarea.h"
+#include "app/windowtexts.h"
 #include "exercise/texts.h"
-#include "feminine/feminine.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
-#include "speech/soundline.h"
-#include "speech/speechmodule.h"
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -30,7 +26,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <limits>
 #include <string>
@@ -40,6 +35,8 @@ namespace varlenc {
 TfVarlenc* fVarlenc = nullptr;
 
 namespace {
+
+constexpr int ReplyMaxLength = 200;
 
 void SetBackground(QLineEdit* edit, TColour colour) {
     QColor base;
@@ -90,24 +87,26 @@ void SetReadOnlyText(QLineEdit* edit, std::string_view text) {
     edit->setCursorPosition(0);
 }
 
-// Each menu item with its handler; every one runs through the guard.
+// Each menu item with its handler, and its shortcut (empty: none); every one runs through the
+// guard. The access letters are in the layout's captions.
 struct TMenuItem {
     QAction* Ui::TfVarlenc::*Action;
     void (TfVarlenc::*Click)();
+    const char* Shortcut;
 };
 const TMenuItem MenuItems[] = {
-    {&Ui::TfVarlenc::mExerciseNew, &TfVarlenc::mExerciseNewClick},
-    {&Ui::TfVarlenc::mExerciseOpen, &TfVarlenc::mExerciseOpenClick},
-    {&Ui::TfVarlenc::mExerciseReload, &TfVarlenc::mExerciseReloadClick},
-    {&Ui::TfVarlenc::mExerciseCheck, &TfVarlenc::mExerciseCheckClick},
-    {&Ui::TfVarlenc::mExerciseReview, &TfVarlenc::mExerciseReviewClick},
-    {&Ui::TfVarlenc::mExerciseRetry, &TfVarlenc::mExerciseRetryClick},
-    {&Ui::TfVarlenc::mExerciseExit, &TfVarlenc::mExerciseExitClick},
-    {&Ui::TfVarlenc::mOptionsQuestions, &TfVarlenc::mOptionsQuestionsClick},
-    {&Ui::TfVarlenc::mOptionsRegExclude, &TfVarlenc::mOptionsRegExcludeClick},
-    {&Ui::TfVarlenc::mHelpGrammar, &TfVarlenc::mHelpGrammarClick},
-    {&Ui::TfVarlenc::mHelpHelp, &TfVarlenc::mHelpHelpClick},
-    {&Ui::TfVarlenc::mHelpAbout, &TfVarlenc::mHelpAboutClick},
+    {&Ui::TfVarlenc::mExerciseNew, &TfVarlenc::mExerciseNewClick, "Ctrl+N"},
+    {&Ui::TfVarlenc::mExerciseOpen, &TfVarlenc::mExerciseOpenClick, "Ctrl+O"},
+    {&Ui::TfVarlenc::mExerciseReload, &TfVarlenc::mExerciseReloadClick, "F5"},
+    {&Ui::TfVarlenc::mExerciseCheck, &TfVarlenc::mExerciseCheckClick, ""},
+    {&Ui::TfVarlenc::mExerciseReview, &TfVarlenc::mExerciseReviewClick, "Ctrl+B"},
+    {&Ui::TfVarlenc::mExerciseRetry, &TfVarlenc::mExerciseRetryClick, ""},
+    {&Ui::TfVarlenc::mExerciseExit, &TfVarlenc::mExerciseExitClick, "Ctrl+Q"},
+    {&Ui::TfVarlenc::mOptionsQuestions, &TfVarlenc::mOptionsQuestionsClick, ""},
+    {&Ui::TfVarlenc::mOptionsRegExclude, &TfVarlenc::mOptionsRegExcludeClick, ""},
+    {&Ui::TfVarlenc::mHelpGrammar, &TfVarlenc::mHelpGrammarClick, "F1"},
+    {&Ui::TfVarlenc::mHelpHelp, &TfVarlenc::mHelpHelpClick, ""},
+    {&Ui::TfVarlenc::mHelpAbout, &TfVarlenc::mHelpAboutClick, ""},
 };
 
 // The nine accent buttons of the layout, each with its handler and the letter of its caption.
@@ -127,19 +126,6 @@ const TLetterButton LetterButtons[] = {
     {&Ui::TfVarlenc::btUcirc, &TfVarlenc::btUcircClick, "û"},
     {&Ui::TfVarlenc::btCcedil, &TfVarlenc::btCcedilClick, "ç"},
 };
-
-// A question's pair by ear: the masculine as the question shows it ("un demandeur (juridique)")
-// and an accepted reply, both without article, and the masculine without its note.
-std::optional<bool> HeardSameAsShown(TSpeech& speech, std::string_view masculineShown,
-                                     std::string_view feminineReply) {
-    return speech.HeardSame(WithoutArticle(BareNoun(masculineShown)),
-                            WithoutArticle(feminineReply));
-}
-
-// The first of the accepted replies a Bilan row joins with " / ".
-std::string_view FirstAccepted(std::string_view accepted) {
-    return accepted.substr(0, accepted.find(" / "));
-}
 
 std::string_view LetterOf(QPushButton* Ui::TfVarlenc::*button) {
     for (const TLetterButton& entry : LetterButtons) {
@@ -161,10 +147,12 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    // The boxes have no length limit of their own.
+    // The boxes the program fills have no length limit of their own. The reply box takes far
+    // more than any feminine, but not so much that a long reply could hide what is said of it.
     for (QLineEdit* edit : ui->centralwidget->findChildren<QLineEdit*>()) {
         edit->setMaxLength(std::numeric_limits<int>::max());
     }
+    ui->edFem->setMaxLength(ReplyMaxLength);
     ApplyFonts();
     AddStatusArea();
     RuleItemGroup_ = new QActionGroup(this);
@@ -206,103 +194,30 @@ void TfVarlenc::ApplyFonts() {
     }
 }
 
-// Under the laid-out client area: the letters that no accent button types, then the rule behind
-// the last reply, what was wrong with it, its sound, and the warning about the lists, shown only
-// when there is one. No line has an accessible name of its own, so that a screen reader reads
-// its text.
 void TfVarlenc::AddStatusArea() {
-    auto* area = new QWidget(this);
-    area->setFont(ui->centralwidget->font());
-    auto* rows = new QVBoxLayout(area);
-    rows->setContentsMargins(0, 2, 0, 2);
-    rows->setSpacing(4);
-    rows->addWidget(MakeLetterRow(area, [this](std::string_view letter) {
+    StatusArea_ = new TStatusArea(this, ui->centralwidget->font(), [this](std::string_view letter) {
         RunGuarded(this, [letter] { AddLetter(letter); });
-    }));
-    laRule = new QLabel(area);
-    laRule->setObjectName(QStringLiteral("laRule"));
-    laRule->setTextFormat(Qt::PlainText);
-    // Its text starts in line with the controls above it.
-    laRule->setContentsMargins(8, 0, 0, 0);
-    // A long line is cut rather than widening the window.
-    laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // The Écart line and the sound line go under it, "Écouter" at the right of the three.
-    auto* lines = new QGridLayout;
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setVerticalSpacing(0);
-    lines->setColumnStretch(0, 1);
-    lines->addWidget(laRule, 0, 0);
-    lines->addLayout(MakeGapLine(area), 1, 0);
-    rows->addLayout(lines);
-    AddSoundLine(area, lines);
-    laWarning = new QLabel(area);
-    laWarning->setObjectName(QStringLiteral("laWarning"));
-    laWarning->setTextFormat(Qt::PlainText);
-    laWarning->setContentsMargins(8, 0, 0, 0);
-    // The warning ends with where to see the rest, so it wraps rather than being cut.
-    laWarning->setWordWrap(true);
-    laWarning->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    laWarning->hide();
-    rows->addWidget(laWarning);
+    });
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(area, 1);
-}
-
-// Like the rule line, read by its text; the button takes no focus, so that Tab still goes
-// between the question button and the reply only.
-void TfVarlenc::AddSoundLine(QWidget* area, QGridLayout* lines) {
-    laSound = new QLabel(area);
-    laSound->setObjectName(QStringLiteral("laSound"));
-    laSound->setFont(ui->centralwidget->font());
-    laSound->setTextFormat(Qt::PlainText);
-    laSound->setContentsMargins(8, 0, 0, 0);
-    laSound->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    btListen = new QPushButton(QStringLiteral("Écouter"), area);
-    btListen->setObjectName(QStringLiteral("btListen"));
-    btListen->setFont(ui->centralwidget->font());
-    btListen->setFocusPolicy(Qt::NoFocus);
-    btListen->setAutoDefault(false);
-    btListen->setEnabled(false);
-    lines->addWidget(laSound, 2, 0);
-    lines->addWidget(btListen, 0, 1, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
-    // The lines keep their height while empty, so the client area keeps its size when they fill.
-    for (QLabel* line : {laRule, laGap, laSound}) {
-        line->setMinimumHeight(line->fontMetrics().height());
-    }
-}
-
-// What was wrong with the last reply, beside the rule line and with its life: the sentence, then
-// the reply with its difference marked. The sentence is plain text and spoken as it stands.
-QHBoxLayout* TfVarlenc::MakeGapLine(QWidget* area) {
-    laGap = new QLabel(area);
-    laGap->setObjectName(QStringLiteral("laGap"));
-    laGap->setTextFormat(Qt::PlainText);
-    laGap->setContentsMargins(8, 0, 0, 0);
-    // Cut rather than widening the window, as the rule line.
-    laGap->setMinimumWidth(1);
-    laGapReply = new QLabel(area);
-    laGapReply->setObjectName(QStringLiteral("laGapReply"));
-    laGapReply->setTextFormat(Qt::RichText);
-    laGapReply->setTextInteractionFlags(Qt::NoTextInteraction);
-    laGapReply->setMinimumWidth(1);
-    auto* line = new QHBoxLayout;
-    line->setSpacing(24);
-    line->addWidget(laGap);
-    line->addWidget(laGapReply);
-    line->addStretch(1);
-    return line;
+    statusBar()->addWidget(StatusArea_, 1);
 }
 
 void TfVarlenc::Connect() {
     for (const TMenuItem& item : MenuItems) {
-        connect(ui.get()->*item.Action, &QAction::triggered, this, Guarded(this, item.Click));
+        QAction* action = ui.get()->*item.Action;
+        action->setShortcut(QKeySequence(QString::fromLatin1(item.Shortcut)));
+        connect(action, &QAction::triggered, this, Guarded(this, item.Click));
     }
     connect(ui->btQuestion, &QPushButton::clicked, this,
             Guarded(this, &TfVarlenc::btQuestionClick));
+    // Enter answers, in the reply box as on the focused button; a grey button takes no click.
+    ui->btQuestion->setAutoDefault(true);
+    connect(ui->edFem, &QLineEdit::returnPressed, ui->btQuestion, &QPushButton::click);
     for (const TLetterButton& button : LetterButtons) {
         connect(ui.get()->*button.Button, &QPushButton::clicked, this, Guarded(this, button.Click));
     }
-    connect(btListen, &QPushButton::clicked, this, Guarded(this, &TfVarlenc::btListenClick));
+    connect(StatusArea_->SpeechLine().Button(), &QPushButton::clicked, this,
+            Guarded(this, &TfVarlenc::btListenClick));
 }
 
 void TfVarlenc::Render(const TView& view) {
@@ -310,6 +225,7 @@ void TfVarlenc::Render(const TView& view) {
     FitWidth(ui->laQuestion);
     SetReadOnlyText(ui->edMasc, view.edMasc);
     ui->edFem->setText(Q(view.edFem));
+    ui->edFem->setReadOnly(view.edFemReadOnly);
     SetReadOnlyText(ui->edEval, view.edEval);
     SetBackground(ui->edEval, view.edEvalColour);
     SetReadOnlyText(ui->edQuestions, view.edQuestions);
@@ -320,11 +236,7 @@ void TfVarlenc::Render(const TView& view) {
     ui->btQuestion->setText(Q(view.btQuestionCaption));
     ui->btQuestion->setEnabled(view.btQuestionEnabled);
     ui->btQuestion->setToolTip(Q(view.btQuestionToolTip));
-    laRule->setText(Q(view.laRule));
-    laGap->setText(Q(view.laGap));
-    laGapReply->setText(view.laGapDifference.empty() ? QString()
-                                                     : GapPicture(view.laGapDifference));
-    RenderSound(view);
+    StatusArea_->Render(view, Exercise_.Answer1());
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
     RenderRuleMenu();
     if (Review_ != nullptr) {
@@ -332,34 +244,12 @@ void TfVarlenc::Render(const TView& view) {
     }
 }
 
-// After a verdict only: while a reply is awaited, neither the button nor the line gives it away.
-void TfVarlenc::RenderSound(const TView& view) {
-    const bool verdict = !view.edEval.empty();
-    if (!verdict) {
-        btListen->setEnabled(false);
-        laSound->setText(Q(SoundNote_));
-        return;
-    }
-    TSpeech& speech = Speech();
-    const bool available = speech.Available();
-    btListen->setEnabled(available);
-    if (!available) {
-        btListen->setToolTip(Q(NoVoiceText));
-    }
-    laSound->setText(Q(SoundLine(HeardSameAsShown(speech, view.edMasc, Exercise_.Answer1()))));
-    SoundNote_.clear();
-}
-
-TSpeech& TfVarlenc::Speech() {
-    if (!Speech_) {
-        std::unique_ptr<TPlayer> player = Player_ ? std::move(Player_) : MakeModulePlayer();
-        Speech_ = std::make_unique<TSpeech>(std::move(player), ModuleVoice());
-    }
-    return *Speech_;
-}
-
 void TfVarlenc::SetSoundPlayer(std::unique_ptr<TPlayer> player) {
-    Player_ = std::move(player);
+    StatusArea_->SpeechLine().SetPlayer(std::move(player));
+}
+
+void TfVarlenc::SetVoice(TVoice& voice) {
+    StatusArea_->SpeechLine().SetVoice(voice);
 }
 
 // Speech starts once the window is painted: the module and its libraries load after the learner
@@ -368,28 +258,17 @@ bool TfVarlenc::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Paint && !SpeechStarted_) {
         SpeechStarted_ = true;
-        QTimer::singleShot(0, this, [this] { RunGuarded(this, [this] { StartSpeech(); }); });
+        QTimer::singleShot(0, this, [this] {
+            RunGuarded(this, [this] {
+                StatusArea_->SpeechLine().Start(!Exercise_.View().edEval.empty());
+            });
+        });
     }
     return handled;
 }
 
-// The voice loads on a thread of its own, and a missing sound device is said once, in the sound
-// line until the first verdict, and for good in the button's tooltip.
-void TfVarlenc::StartSpeech() {
-    TSpeech& speech = Speech();
-    speech.Preload();
-    const std::string problem = speech.PlayerProblem();
-    if (!problem.empty()) {
-        btListen->setToolTip(Q(problem));
-        if (Exercise_.View().edEval.empty()) {
-            SoundNote_ = problem;
-            laSound->setText(Q(SoundNote_));
-        }
-    }
-}
-
 void TfVarlenc::btListenClick() {
-    Speech().SpeakPair(BareNoun(Exercise_.View().edMasc), Exercise_.Answer1());
+    StatusArea_->SpeechLine().Listen(Exercise_.View().edMasc, Exercise_.Answer1());
 }
 
 void TfVarlenc::RenderRuleMenu() {
@@ -424,13 +303,15 @@ void TfVarlenc::RenderRuleMenu() {
 }
 
 void TfVarlenc::FormCreate() {
-    Exercise_.StartUp();
+    Exercise_.StartUp(ListCommands_.ListFolder());
     ui->mExerciseNew->trigger();
 }
 
 void TfVarlenc::mExerciseNewClick() {
     Exercise_.NewExercise();
     Render();
+    // The next key is the question button's: Space or Enter asks, and types nothing.
+    ui->btQuestion->setFocus();
 }
 
 void TfVarlenc::SetFolderChooser(TFolderChooser chooser) {
@@ -449,8 +330,8 @@ void TfVarlenc::mExerciseCheckClick() {
     ListCommands_.Check();
 }
 
-void TfVarlenc::ReadLists() {
-    Exercise_.ReloadLists();
+void TfVarlenc::ReadLists(const std::filesystem::path& folder) {
+    Exercise_.ReloadLists(folder);
 }
 
 bool TfVarlenc::ListsInUse() const {
@@ -473,16 +354,8 @@ void TfVarlenc::StartNewExercise() {
 // client area keeps its height.
 void TfVarlenc::ShowListWarning(const std::string& warning) {
     const int before = statusBar()->sizeHint().height();
-    laWarning->setText(QShown(warning));
-    if (!warning.empty()) {
-        // A wrapped label's own size hint is for some narrower width; the lines it needs across
-        // the status area are what the window makes room for.
-        laWarning->setFixedHeight(
-            laWarning->heightForWidth(laWarning->parentWidget()->contentsRect().width()));
-    }
-    laWarning->setVisible(!warning.empty());
+    StatusArea_->ShowWarning(warning);
     // The status bar sizes itself to its widgets with the next layout pass; this is that pass.
-    laWarning->parentWidget()->updateGeometry();
     QCoreApplication::sendPostedEvents(statusBar(), QEvent::LayoutRequest);
     resize(width(), height() + statusBar()->sizeHint().height() - before);
 }
@@ -490,7 +363,7 @@ void TfVarlenc::ShowListWarning(const std::string& warning) {
 void TfVarlenc::mExerciseReviewClick() {
     if (Review_ == nullptr) {
         Review_ = new TfReview(this, [this](const TReviewRow& row) {
-            return HeardSameAsShown(Speech(), row.Masculine, FirstAccepted(row.Accepted));
+            return StatusArea_->SpeechLine().HeardSame(row.Masculine, row.Answer1);
         });
         connect(Review_, &TfReview::RuleChosen, this,
                 [this](TRule group) { RunGuarded(this, [this, group] { PractiseRule(group); }); });
@@ -525,11 +398,6 @@ void TfVarlenc::btQuestionClick() {
         Exercise_.EndDialogClosed();
         Render();
         break;
-    case TQuestionResult::ProgramError:
-        // It names the noun, which may hold what a display would obey.
-        ShowMessage(QMessageBox::Critical, ProgramErrorCaption,
-                    VisibleText(Exercise_.ProgramErrorText()), this);
-        EndProgram();
     }
 }
 
@@ -559,19 +427,20 @@ void TfVarlenc::mOptionsRuleClick(TRuleChoice group) {
 
 void TfVarlenc::PractiseRule(TRule group) {
     Exercise_.ChooseRule(group);
+    // Nouveau gives the question button the focus; the drill comes in front of the Bilan.
     ui->mExerciseNew->trigger();
-    // The next click is the question button's.
     activateWindow();
     raise();
-    ui->btQuestion->setFocus();
 }
 
 void TfVarlenc::mHelpGrammarClick() {
-    fHelp->ShowHelp(HelpFile(GrammarHelpFileName), fHelp->BaseFontPoints() - 1);
+    fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), GrammarHelpFileName),
+                    fHelp->BaseFontPoints() - 1);
 }
 
 void TfVarlenc::mHelpHelpClick() {
-    fHelp->ShowHelp(HelpFile(ProgramHelpFileName), fHelp->BaseFontPoints());
+    fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), ProgramHelpFileName),
+                    fHelp->BaseFontPoints());
 }
 
 void TfVarlenc::mHelpAboutClick() {
@@ -580,7 +449,11 @@ void TfVarlenc::mHelpAboutClick() {
 
 void AddLetter(std::string_view letter) {
     QLineEdit* reply = fVarlenc->ui->edFem;
-    reply->setText(reply->text() + Q(letter));
+    // A judged reply stays as it was judged.
+    if (!reply->isReadOnly()) {
+        // At the caret, in place of a selection; the caret then stands after the letter.
+        reply->insert(Q(letter));
+    }
     reply->setFocus();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The main window: it copies what the exercise's steps decide onto its controls.
+// The main window: it copies what the exercise's steps decide onto its controls; the lines under
+// them are the status area's (statusarea.h), the sound among them the sound line's (speechline.h).
 
 #include "app/listcommands.h"
 #include "exercise/exercise.h"
 #include "speech/player.h"
-#include "speech/speech.h"
+#include "speech/voice.h"
 
 #include <QMainWindow>
 
@@ -16,16 +17,13 @@
 namespace Ui {
 class TfVarlenc;
 }
-class QGridLayout;
 class QActionGroup;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
 
 namespace varlenc {
 
 class TfReview;
 class TSecondClickFilter;
+class TStatusArea;
 
 class TfVarlenc : public QMainWindow, private TListsUser {
     Q_OBJECT
@@ -41,6 +39,8 @@ public:
     void SetFolderChooser(TFolderChooser chooser);
     // Replaces the sound output (a recorder in tests); call it before the window is painted.
     void SetSoundPlayer(std::unique_ptr<TPlayer> player);
+    // Replaces the speech module's voice (one that is missing, or a table, in tests), the same way.
+    void SetVoice(TVoice& voice);
 
     void FormCreate();
     void mExerciseNewClick();
@@ -79,21 +79,17 @@ private:
 
     void ApplyFonts();
     void AddStatusArea();
-    void AddSoundLine(QWidget* area, QGridLayout* lines);
-    // Made on first use, once the window is painted: the speech module and the voice load then,
-    // not at start-up.
-    TSpeech& Speech();
-    void StartSpeech();
-    void RenderSound(const TView& view);
-    QHBoxLayout* MakeGapLine(QWidget* area);
     void Connect();
-    // Copies the view onto the controls; the only code that writes to them.
+    // Copies the view onto the controls, the status area's lines and the menu items. The only
+    // other writers: AddLetter (the reply box), mOptionsRegExcludeClick (its check mark),
+    // ShowListWarning (the warning line, when its check is done) and the sound line's own Start
+    // (its note and tooltip, once the voice loads).
     void Render(const TView& view);
     void Render() { Render(Exercise_.View()); }
     // The items of Options > "Règle à travailler", remade only when the groups or counts change.
     void RenderRuleMenu();
 
-    void ReadLists() override;
+    void ReadLists(const std::filesystem::path& folder) override;
     bool ListsInUse() const override;
     void ShowListsUnread(const std::string& reason) override;
     void StartNewExercise() override;
@@ -101,26 +97,18 @@ private:
 
     std::unique_ptr<Ui::TfVarlenc> ui;
     TExercise Exercise_;
-    QLabel* laRule = nullptr;
-    QLabel* laSound = nullptr;
-    QPushButton* btListen = nullptr;
-    std::unique_ptr<TPlayer> Player_; // the test's, until the speech is made
-    std::unique_ptr<TSpeech> Speech_;
+    TStatusArea* StatusArea_ = nullptr;
     bool SpeechStarted_ = false;
-    // Why nothing can be heard (no sound device): in the sound line until the first verdict.
-    std::string SoundNote_;
     QActionGroup* RuleItemGroup_ = nullptr;
     std::vector<TRuleItem> RuleItemsShown_;
-    QLabel* laGap = nullptr;
-    QLabel* laGapReply = nullptr;
-    QLabel* laWarning = nullptr;
     TSecondClickFilter* SecondClick_ = nullptr;
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;
     TListCommands ListCommands_;
 };
 
-// Appends one letter at the end of the reply box of fVarlenc and gives the box the focus back.
+// Types one letter into the reply box of fVarlenc at its caret, replacing a selection, unless the
+// box holds a judged reply; gives the box the focus back.
 void AddLetter(std::string_view letter);
 
 // The one main window; it refers to the window from the start of its construction.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -141,8 +142,10 @@ void ExpectAsLaidOut(QWidget* widget, const TControl& c) {
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         EXPECT_EQ(button->text(), c.text);
         EXPECT_TRUE(button->isEnabled());
-        EXPECT_FALSE(button->autoDefault() || button->isDefault());
         const bool question = button->objectName() == "btQuestion";
+        // Enter on the focused question button presses it; no other button takes Enter.
+        EXPECT_EQ(button->autoDefault(), question);
+        EXPECT_TRUE(question || !button->isDefault());
         EXPECT_EQ(button->focusPolicy(), question ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
@@ -172,44 +175,58 @@ TEST_F(MainWindow, StartsWithTheLayoutAndAReadyExercise) {
     EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("btQuestion"));
 }
 
-TEST_F(MainWindow, TheMenuHasItsItemsWithoutShortcuts) {
+// The access letter of a caption: the letter after its "&".
+QChar AccessLetter(const QString& caption) {
+    const qsizetype at = caption.indexOf('&');
+    return at < 0 || at + 1 >= caption.size() ? QChar() : caption[at + 1].toLower();
+}
+
+TEST_F(MainWindow, TheMenuHasItsItemsWithAccessLettersAndShortcuts) {
     StartDrill();
     const std::vector<std::pair<const char*, std::vector<const char*>>> menus = {
-        {"Exercice",
+        {"&Exercice",
          {"mExerciseNew", "mExerciseOpen", "mExerciseReload", "mExerciseCheck", "mExerciseReview",
           "mExerciseRetry", "mExerciseExit"}},
-        {"Options", {"mOptionsQuestions", "mOptionsRegExclude", "mOptionsRule"}},
-        {"Aide", {"mHelpGrammar", "mHelpHelp", "mHelpAbout"}},
+        {"&Options", {"mOptionsQuestions", "mOptionsRegExclude", "mOptionsRule"}},
+        {"&Aide", {"mHelpGrammar", "mHelpHelp", "mHelpAbout"}},
     };
     const QList<QAction*> bar = fVarlenc->menuBar()->actions();
     ASSERT_EQ(bar.size(), 3);
-    const std::map<QString, QString> texts = {
-        {"mExerciseNew", "Nouveau"},
-        {"mExerciseOpen", "Ouvrir un dossier de listes…"},
-        {"mExerciseReload", "Recharger les listes"},
-        {"mExerciseCheck", "Vérifier les listes…"},
-        {"mExerciseReview", "Bilan…"},
-        {"mExerciseRetry", "Reprendre les erreurs"},
-        {"mExerciseExit", "Quitter"},
-        {"mOptionsQuestions", "Nombre de questions ..."},
-        {"mOptionsRegExclude", "Exclure substantifs réguliers"},
-        {"mOptionsRule", "Règle à travailler"},
-        {"mHelpGrammar", "Aide grammaire"},
-        {"mHelpHelp", "Aide programme"},
-        {"mHelpAbout", "Info programme"},
+    const std::map<QString, std::pair<QString, QString>> items = {
+        {"mExerciseNew", {"&Nouveau", "Ctrl+N"}},
+        {"mExerciseOpen", {"&Ouvrir un dossier de listes…", "Ctrl+O"}},
+        {"mExerciseReload", {"&Recharger les listes", "F5"}},
+        {"mExerciseCheck", {"&Vérifier les listes…", ""}},
+        {"mExerciseReview", {"&Bilan…", "Ctrl+B"}},
+        {"mExerciseRetry", {"Re&prendre les erreurs", ""}},
+        {"mExerciseExit", {"&Quitter", "Ctrl+Q"}},
+        {"mOptionsQuestions", {"&Nombre de questions ...", ""}},
+        {"mOptionsRegExclude", {"&Exclure substantifs réguliers", ""}},
+        {"mOptionsRule", {"Règle à &travailler", ""}},
+        {"mHelpGrammar", {"Aide &grammaire", "F1"}},
+        {"mHelpHelp", {"Aide &programme", ""}},
+        {"mHelpAbout", {"&Info programme", ""}},
     };
+    std::set<QChar> barLetters;
     for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(menus[i].first);
         EXPECT_EQ(bar[i]->text(), menus[i].first);
-        QList<QAction*> items = bar[i]->menu()->actions();
-        items.removeIf([](const QAction* item) { return item->isSeparator(); });
-        ASSERT_EQ(items.size(), static_cast<qsizetype>(menus[i].second.size()));
-        for (qsizetype j = 0; j < items.size(); ++j) {
+        EXPECT_TRUE(barLetters.insert(AccessLetter(bar[i]->text())).second);
+        QList<QAction*> actions = bar[i]->menu()->actions();
+        actions.removeIf([](const QAction* item) { return item->isSeparator(); });
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(menus[i].second.size()));
+        // Within a menu, each letter opens one item.
+        std::set<QChar> letters;
+        for (qsizetype j = 0; j < actions.size(); ++j) {
             // A submenu is named by its menu.
             const QString name =
-                items[j]->menu() ? items[j]->menu()->objectName() : items[j]->objectName();
+                actions[j]->menu() ? actions[j]->menu()->objectName() : actions[j]->objectName();
             EXPECT_EQ(name, menus[i].second[j]);
-            EXPECT_EQ(items[j]->text(), texts.at(name));
-            EXPECT_TRUE(items[j]->shortcut().isEmpty());
+            const auto& [text, shortcut] = items.at(name);
+            EXPECT_EQ(actions[j]->text(), text);
+            EXPECT_EQ(actions[j]->shortcut(), QKeySequence(shortcut)) << name.toStdString();
+            EXPECT_TRUE(letters.insert(AccessLetter(actions[j]->text())).second)
+                << name.toStdString();
         }
     }
     EXPECT_FALSE(Find<QAction>("mOptionsRegExclude")->isChecked());
@@ -378,50 +395,86 @@ TEST_F(MainWindow, NouveauDropsAWaitingQuestionAndRestartsAFinishedExercise) {
     EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 10");
 }
 
-TEST_F(MainWindow, AccentButtonsAppendAtTheEndAndGiveTheFocusBack) {
-    StartDrill();
-    QLineEdit* edFem = Find<QLineEdit>("edFem");
-    struct TCase {
-        const char* button;
-        const char* letter;
-    };
-    const TCase cases[] = {{"btAcirc", "â"},  {"btEaigu", "é"},  {"btEgrave", "è"},
-                           {"btEcirc", "ê"},  {"btEtrema", "ë"}, {"btIcirc", "î"},
-                           {"btItrema", "ï"}, {"btUcirc", "û"},  {"btCcedil", "ç"}};
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.button);
-        const QString letter = QString::fromUtf8(c.letter);
-        // Empty box, caret in the middle, part of the text selected.
-        edFem->clear();
-        Click(c.button);
-        EXPECT_EQ(edFem->text(), letter);
-        EXPECT_EQ(QApplication::focusWidget(), edFem);
+// Where a letter button types, in "une employ": at the caret, in place of a selection, and the
+// caret then stands after it.
+struct TCaretCase {
+    const char* Name;
+    QString Before;
+    int Caret;
+    int SelectionLength; // from Caret on; 0: none
+    QString BeforeLetter;
+    QString AfterLetter;
+};
+const TCaretCase CaretCases[] = {
+    {"empty box", "", 0, 0, "", ""},
+    {"caret at the end", "une employ", 10, 0, "une employ", ""},
+    {"caret in the middle", "une snatrice", 5, 0, "une s", "natrice"},
+    {"caret at the start", "une", 0, 0, "", "une"},
+    {"selection", "une employ", 4, 3, "une ", "loy"},
+};
 
-        edFem->setText("une employ");
-        edFem->setCursorPosition(2);
-        Click(c.button);
-        EXPECT_EQ(edFem->text(), "une employ" + letter);
-        EXPECT_EQ(QApplication::focusWidget(), edFem);
-
-        edFem->setText("une employ");
-        edFem->setSelection(4, 3);
-        Find<QPushButton>("btQuestion")->setFocus();
-        Click(c.button);
-        EXPECT_EQ(edFem->text(), "une employ" + letter);
+// Clicks `button` in each case of CaretCases. The caret stays where it is when the focus moves
+// elsewhere before the click; a selection does not (the box drops it), and the letter buttons
+// take no focus, so that it stays while the reply box keeps the focus.
+void ExpectTypedAtTheCaret(QLineEdit* edFem, QPushButton* button, QWidget* elsewhere) {
+    const QString letter = button->text();
+    for (const TCaretCase& c : CaretCases) {
+        SCOPED_TRACE(c.Name);
+        edFem->setText(c.Before);
+        edFem->setFocus();
+        if (c.SelectionLength > 0) {
+            edFem->setSelection(c.Caret, c.SelectionLength);
+        } else {
+            edFem->setCursorPosition(c.Caret);
+        }
+        if (c.SelectionLength == 0) {
+            elsewhere->setFocus();
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(edFem->text(), c.BeforeLetter + letter + c.AfterLetter);
         EXPECT_EQ(QApplication::focusWidget(), edFem);
         // The next keystroke goes on after the letter.
         TypeText(edFem, "e");
-        EXPECT_EQ(edFem->text(), "une employ" + letter + "e");
+        EXPECT_EQ(edFem->text(), c.BeforeLetter + letter + "e" + c.AfterLetter);
     }
-    // Only the reply box changes, whatever the state of the exercise.
-    EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Commencer");
+}
+
+TEST_F(MainWindow, AccentButtonsTypeAtTheCaretAndGiveTheFocusBack) {
+    StartDrill();
+    QLineEdit* edFem = Find<QLineEdit>("edFem");
+    QPushButton* btQuestion = Find<QPushButton>("btQuestion");
+    const std::pair<const char*, const char*> buttons[] = {
+        {"btAcirc", "â"},  {"btEaigu", "é"},  {"btEgrave", "è"},
+        {"btEcirc", "ê"},  {"btEtrema", "ë"}, {"btIcirc", "î"},
+        {"btItrema", "ï"}, {"btUcirc", "û"},  {"btCcedil", "ç"},
+    };
+    for (const auto& [name, letter] : buttons) {
+        SCOPED_TRACE(name);
+        QPushButton* button = Find<QPushButton>(name);
+        EXPECT_EQ(button->text(), QString::fromUtf8(letter));
+        ExpectTypedAtTheCaret(edFem, button, btQuestion);
+    }
+    // Only the reply box changes, before a question as while a reply is awaited.
+    EXPECT_EQ(btQuestion->text(), "Commencer");
     EXPECT_EQ(Text("edMasc"), "");
     Click("btQuestion");
     const QString masculine = Text("edMasc");
+    edFem->clear();
     Click("btEaigu");
     EXPECT_EQ(edFem->text(), "é");
     EXPECT_EQ(Text("edMasc"), masculine);
-    EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Réponse");
+    EXPECT_EQ(btQuestion->text(), "Réponse");
+    // A judged reply takes no letter and no key until the next question.
+    TypeReply("une faute");
+    Click("btQuestion");
+    Click("btEaigu");
+    TypeText(edFem, "x");
+    EXPECT_EQ(edFem->text(), "une faute");
+    EXPECT_TRUE(edFem->isReadOnly());
+    Click("btQuestion");
+    EXPECT_FALSE(edFem->isReadOnly());
+    Click("btEaigu");
+    EXPECT_EQ(edFem->text(), "é");
 }
 
 // The names a screen reader finds for the buttons anywhere in the window.
@@ -466,13 +519,7 @@ TEST_F(MainWindow, TheLettersNoAccentButtonTypesAreARowUnderTheClientArea) {
         EXPECT_GT(at.left(), left);
         EXPECT_LE(at.right(), 867);
         left = at.right();
-        // Each appends at the end, whatever the caret and the selection, and gives the focus back.
-        edFem->setText("une employ");
-        edFem->setSelection(4, 3);
-        Find<QPushButton>("btQuestion")->setFocus();
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(edFem->text(), "une employ" + letter);
-        EXPECT_EQ(QApplication::focusWidget(), edFem);
+        ExpectTypedAtTheCaret(edFem, button, Find<QPushButton>("btQuestion"));
     }
     EXPECT_EQ(fVarlenc->centralWidget()->size(), QSize(867, 300));
 
@@ -489,7 +536,7 @@ TEST_F(MainWindow, TheLettersNoAccentButtonTypesAreARowUnderTheClientArea) {
     EXPECT_EQ(end.Text, "Fin de l'exercice.");
 }
 
-TEST_F(MainWindow, TabMovesOnlyBetweenTheQuestionButtonAndTheReplyAndEnterPressesNothing) {
+TEST_F(MainWindow, TabMovesOnlyBetweenTheQuestionButtonAndTheReplyAndEnterAsks) {
     StartDrill();
     QPushButton* btQuestion = Find<QPushButton>("btQuestion");
     QLineEdit* edFem = Find<QLineEdit>("edFem");
@@ -508,12 +555,18 @@ TEST_F(MainWindow, TabMovesOnlyBetweenTheQuestionButtonAndTheReplyAndEnterPresse
     QTest::mouseClick(edMasc, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), edMasc);
 
+    // Escape presses nothing; Enter, in the reply box or on the button, presses the button.
     for (QWidget* target : {static_cast<QWidget*>(edFem), static_cast<QWidget*>(btQuestion)}) {
-        target->setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            QTest::keyClick(target, key);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(target->objectName().toStdString() + " " + std::to_string(key));
+            Trigger("mExerciseNew");
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
             EXPECT_EQ(btQuestion->text(), "Commencer");
             EXPECT_EQ(Text("edMasc"), "");
+            QTest::keyClick(target, key);
+            EXPECT_EQ(btQuestion->text(), "Réponse");
+            EXPECT_NE(Text("edMasc"), "");
         }
     }
 }
@@ -615,7 +668,8 @@ TEST_F(MainWindow, TheAboutBox) {
     EXPECT_EQ(Find<QPushButton>("btQuestion")->text(), "Commencer");
 }
 
-// The error dialog shows a message as typed, and every way of closing it but Abort goes on.
+// The error dialog shows a message as typed, and every way of closing it but its second button,
+// « Quitter le programme », goes on.
 TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
     struct TCase {
         const char* name;
@@ -632,6 +686,7 @@ TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         QString caption, text;
+        QStringList buttons;
         bool asTyped = false;
         {
             TModalAnswer answer(
@@ -640,6 +695,9 @@ TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
                     ASSERT_NE(box, nullptr);
                     caption = box->windowTitle();
                     text = box->text();
+                    for (QAbstractButton* button : box->buttons()) {
+                        buttons << button->text();
+                    }
                     asTyped = ShowsTextAsTyped(box);
                     c.close(box);
                 },
@@ -649,6 +707,8 @@ TEST_F(MainWindow, TheErrorDialogShowsTheMessageAsTypedAndGoesOn) {
         }
         EXPECT_EQ(caption, "window_tests");
         EXPECT_EQ(text, "\"" + c.typed + "\" is an invalid integer.");
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"OK", "Quitter le programme"}));
         EXPECT_TRUE(asTyped);
         // Still running, the setting as it was.
         EXPECT_EQ(Exercise().QuestionsSetting(), 20);
@@ -709,59 +769,49 @@ TEST_F(MainWindow, QuitterEndsTheEventLoopWithTheHelpWindowOpen) {
     EXPECT_FALSE(fVarlenc->isVisible());
 }
 
+// A noun with no feminine, one missing from the irregular list and a line in Latin-1 are left out
+// of the draw: the exercise runs to its end with the others, and no dialog but the end's opens.
+TEST_F(MainWindow, NounsLeftOutOfTheDrawAreNeverAskedAndNoDialogStopsTheExercise) {
+    Dir.Write("substantifs.txt",
+              NounLine("artiste (peintre)", "R") + "\n" + NounLine("ami", "-") + "\n" +
+                  NounLine("\xE9"
+                           "colier",
+                           "-") +
+                  "\n" + NounLine("dieu", "I") + "\n" + NounLine("roi", "I") + "\n");
+    StartDrill();
+    std::set<QString> asked;
+    TShownMessage end;
+    {
+        TModalAnswer modal(end);
+        while (Find<QPushButton>("btQuestion")->isEnabled()) {
+            Click("btQuestion");
+            asked.insert(Text("edMasc"));
+            TypeReply(Q(Exercise().Answer1()));
+            Click("btQuestion");
+        }
+        EXPECT_TRUE(modal.Answered());
+    }
+    EXPECT_EQ(end.Text, "Fin de l'exercice.");
+    EXPECT_EQ(asked, (std::set<QString>{"un ami", "un roi"}));
+    EXPECT_EQ(Text("edCorrect"), "2");
+    EXPECT_TRUE(fVarlenc->isVisible());
+}
+
+TEST_F(MainWindow, WhenEveryNounIsLeftOutTheButtonStaysGreyAndSaysWhy) {
+    Dir.Write("substantifs.txt", NounLine("artiste", "R") + "\n" + NounLine("dieu", "I") + "\n");
+    StartDrill();
+    QPushButton* btQuestion = Find<QPushButton>("btQuestion");
+    EXPECT_FALSE(btQuestion->isEnabled());
+    EXPECT_TRUE(btQuestion->toolTip().startsWith("Aucun substantif de la liste ne peut être "
+                                                 "demandé"))
+        << btQuestion->toolTip().toStdString();
+    Trigger("mExerciseNew");
+    EXPECT_FALSE(btQuestion->isEnabled());
+}
+
 // The child process of a death test ends without its destructors, so it removes its fixture
 // directory itself once the lists are read.
 using MainWindowDeathTest = MainWindow;
-
-TEST_F(MainWindowDeathTest, ANounWithoutFeminineStopsTheProgramWithStatusZero) {
-    Dir.Write("substantifs.txt", NounLine("artiste (peintre)", "R") + "\n");
-    EXPECT_EXIT(
-        {
-            StartDrill();
-            std::filesystem::remove_all(Dir.Path());
-            TShownMessage stop;
-            TModalAnswer modal([&](QWidget* widget) {
-                // Behind the dialog the window shows the question already.
-                if (Text("edMasc") != "un artiste (peintre)" ||
-                    Find<QLabel>("laQuestion")->text() != "Question 1 / 1") {
-                    std::_Exit(4);
-                }
-                PressOk(widget, stop);
-            });
-            Click("btQuestion");
-            // Not reached: the program ends once the dialog is closed.
-            std::fprintf(stderr, "still running\n");
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
-}
-
-TEST_F(MainWindowDeathTest, TheProgramErrorDialogShowsTheStoredNounAsTyped) {
-    for (const char* noun : {"roi (vieilli)", "<b>roi</b>", "roi &amp; reine"}) {
-        SCOPED_TRACE(noun);
-        Dir.Write("substantifs.txt", NounLine(noun, "I") + "\n");
-        const QString expected = QString("Could not determine feminine of %1!").arg(noun);
-        EXPECT_EXIT(
-            {
-                StartDrill();
-                std::filesystem::remove_all(Dir.Path());
-                TModalAnswer modal([&](QWidget* widget) {
-                    auto* box = qobject_cast<QMessageBox*>(widget);
-                    if (!box || box->windowTitle() != "Program error" || box->text() != expected ||
-                        box->icon() != QMessageBox::Critical) {
-                        std::_Exit(4);
-                    }
-                    if (!ShowsTextAsTyped(box)) {
-                        std::_Exit(5);
-                    }
-                    box->button(QMessageBox::Ok)->click();
-                });
-                Click("btQuestion");
-                std::exit(3);
-            },
-            ::testing::ExitedWithCode(0), "");
-    }
-}
 
 // Qt's own scaling would draw the laid-out pixels larger on a screen of more than 96 dpi.
 TEST_F(MainWindowDeathTest, HighDpiScalingIsOff) {
@@ -792,7 +842,7 @@ TEST_F(MainWindowDeathTest, EndingTheProgramFromTheErrorDialogGivesStatusZero) {
                     std::_Exit(4);
                 }
                 std::filesystem::remove_all(Dir.Path());
-                box->button(QMessageBox::Abort)->click();
+                box->findChild<QPushButton*>("btQuitProgram")->click();
             });
             StartDrill();
             std::exit(3);

@@ -93,8 +93,8 @@ protected:
         }
     }
 
-    // Answers whatever modal dialog is open, at random; never the error dialog's Abort, which
-    // would end the test program.
+    // Answers whatever modal dialog is open, at random; never the error dialog's "Quitter le
+    // programme", which would end the test program.
     void AnswerModal() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {

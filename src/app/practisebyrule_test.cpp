@@ -113,7 +113,7 @@ TEST_F(PractiseByRuleWindow, TheSubmenuOffersEachGroupWithItsCountAsARadioGroup)
         {"+e (2)", false},
         {"forme irrégulière (1)", false},
         {"même forme, seul l'article change (1)", false},
-        {"-teur → -teuse (liste) (1)", false},
+        {"-teur → -teuse (1)", false},
     };
     EXPECT_EQ(Items(), all);
     QActionGroup* group = RuleMenu()->actions().front()->actionGroup();
@@ -147,7 +147,7 @@ TEST_F(PractiseByRuleWindow, TheSubmenuOffersEachGroupWithItsCountAsARadioGroup)
     const TItems nonRegular = {
         {"Toutes les règles", false},          {"-teur → -trice (3)", true},
         {"forme irrégulière (1)", false},      {"même forme, seul l'article change (1)", false},
-        {"-teur → -teuse (liste) (1)", false},
+        {"-teur → -teuse (1)", false},
     };
     EXPECT_EQ(Items(), nonRegular);
     Choose("Toutes les règles");
@@ -183,6 +183,22 @@ TEST_F(PractiseByRuleWindow, AReloadRebuildsTheSubmenuAndDropsAGroupTheListsLack
     EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 2");
 }
 
+// One more noun of the largest group changes a count and nothing else: the submenu still says
+// what the lists hold.
+TEST_F(PractiseByRuleWindow, AReloadThatChangesOnlyACountRenamesItsItem) {
+    StartDrill();
+    const TItems before = Items();
+    Dir.Write("substantifs.txt", NounsText({}) + NounLine("moniteur", "R") + "\n");
+    Trigger("mExerciseReload");
+    TItems expected;
+    for (const TRuleItem& item : fVarlenc->Exercise().RuleItems()) {
+        expected.emplace_back(QString::fromStdString(item.Caption), item.Checked);
+    }
+    ASSERT_EQ(expected.size(), before.size());
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(Items(), expected);
+}
+
 TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesCome) {
     StartInListOrder();
     Trigger("mExerciseReview");
@@ -203,7 +219,7 @@ TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesC
         AskAndReply(right[n]);
     }
     using TRows = std::vector<std::vector<QString>>;
-    EXPECT_EQ(RulesRows(), (TRows{{"-teur → -teuse (liste)", "1", "0", "0%"},
+    EXPECT_EQ(RulesRows(), (TRows{{"-teur → -teuse", "1", "0", "0%"},
                                   {"-teur → -trice", "3", "2", "67%"}}));
     // A selected row stays selected as the rows are filled again.
     table->selectRow(1);
@@ -211,7 +227,7 @@ TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesC
         AskAndReply(right[n]);
     }
     const TRows rows = {
-        {"-teur → -teuse (liste)", "1", "0", "0%"},
+        {"-teur → -teuse", "1", "0", "0%"},
         {"forme irrégulière", "1", "0", "0%"},
         {"+e", "2", "1", "50%"},
         {"-teur → -trice", "3", "2", "67%"},
@@ -227,8 +243,9 @@ TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesC
     const QImage shot = table->viewport()->grab().toImage();
     for (int r = 0; r < table->rowCount(); ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(table->item(r, 3)->data(Qt::UserRole + 1).value<QColor>(), colours[r]);
-        const QRect cell = table->visualItemRect(table->item(r, 3));
+        EXPECT_EQ(table->item(r, ColRuleSuccess)->data(Qt::UserRole + 1).value<QColor>(),
+                  colours[r]);
+        const QRect cell = table->visualItemRect(table->item(r, ColRuleSuccess));
         const QColor start = shot.pixelColor(cell.left() + 6, cell.center().y());
         const QColor end = shot.pixelColor(cell.right() - 6, cell.center().y());
         EXPECT_EQ(start == colours[r], rows[static_cast<std::size_t>(r)][3] != "0%");
@@ -253,13 +270,18 @@ TEST_F(PractiseByRuleWindow, ExercerCetteRegleChoosesTheGroupAndStartsNouveau) {
     EXPECT_FALSE(practise->isEnabled());
     int irregular = -1;
     for (int r = 0; r < table->rowCount(); ++r) {
-        irregular = table->item(r, 0)->text() == "forme irrégulière" ? r : irregular;
+        irregular = table->item(r, ColRuleWording)->text() == "forme irrégulière" ? r : irregular;
     }
     ASSERT_GE(irregular, 0);
     table->selectRow(irregular);
     EXPECT_TRUE(practise->isEnabled());
 
+    // The learner was last in the reply box.
+    Find<QLineEdit>("edFem")->setFocus();
+    ASSERT_EQ(fVarlenc->focusWidget(), Find<QLineEdit>("edFem"));
     QTest::mouseClick(practise, Qt::LeftButton);
+    // The next key press is the question button's.
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("btQuestion"));
     EXPECT_EQ(Items()[0], (std::pair<QString, bool>{"Toutes les règles", false}));
     EXPECT_EQ(Items()[3], (std::pair<QString, bool>{"forme irrégulière (1)", true}));
     // A new exercise of that group, waiting for its first question.
@@ -269,7 +291,7 @@ TEST_F(PractiseByRuleWindow, ExercerCetteRegleChoosesTheGroupAndStartsNouveau) {
     EXPECT_EQ(AskAndReply(true), "un roi");
     EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 1");
     ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_EQ(table->item(0, 3)->text(), "100%");
+    EXPECT_EQ(table->item(0, ColRuleSuccess)->text(), "100%");
 }
 
 } // namespace

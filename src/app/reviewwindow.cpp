@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTableWidgetItem>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -21,18 +22,46 @@ namespace varlenc {
 
 namespace {
 
-enum TColumn {
-    ColNumber,
-    ColMasculine,
-    ColReply,
-    ColAccepted,
-    ColResult,
-    ColGap,
-    ColRule,
-    ColSound,
-    ColCount
+struct TQuestionColumnRow {
+    TQuestionColumn Column;
+    std::string_view Header;
+    QHeaderView::ResizeMode Width;
+    bool Marked; // on the verdict's colour
+    QString (*Text)(const TReviewRow& row, std::optional<bool> heardSame);
 };
-enum TRuleColumn { ColRuleWording, ColRuleQuestions, ColRuleCorrect, ColRuleSuccess, ColRuleCount };
+
+// What was wrong and the rule share the width the other columns leave, and a long text wraps in
+// its row.
+constexpr std::array<TQuestionColumnRow, ColCount> QuestionColumns = {{
+    {ColNumber, "N°", QHeaderView::ResizeToContents, true,
+     [](const TReviewRow& row, std::optional<bool>) { return QString::number(row.Number); }},
+    {ColMasculine, "Masculin", QHeaderView::ResizeToContents, false,
+     [](const TReviewRow& row, std::optional<bool>) { return QShown(row.Masculine); }},
+    {ColReply, "Réponse donnée", QHeaderView::ResizeToContents, false,
+     [](const TReviewRow& row, std::optional<bool>) { return QShown(row.Reply); }},
+    {ColAccepted, "Réponses acceptées", QHeaderView::ResizeToContents, false,
+     [](const TReviewRow& row, std::optional<bool>) { return QShown(AcceptedText(row)); }},
+    {ColResult, "Résultat", QHeaderView::ResizeToContents, true,
+     [](const TReviewRow& row, std::optional<bool>) {
+         return Q(row.Correct ? ReviewRight : ReviewWrong);
+     }},
+    {ColGap, "Écart", QHeaderView::Stretch, false,
+     [](const TReviewRow& row, std::optional<bool>) { return Q(row.Gap); }},
+    {ColRule, "Règle", QHeaderView::Stretch, false,
+     [](const TReviewRow& row, std::optional<bool>) { return Q(row.Rule); }},
+    {ColSound, "À l'oral", QHeaderView::ResizeToContents, false,
+     [](const TReviewRow&, std::optional<bool> heardSame) { return Q(SoundColumn(heardSame)); }},
+}};
+
+constexpr bool InColumnOrder() {
+    for (std::size_t i = 0; i < QuestionColumns.size(); ++i) {
+        if (QuestionColumns[i].Column != static_cast<TQuestionColumn>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InColumnOrder(), "one row per column of TQuestionColumn, in its order");
 
 // The rule group of a row of "Par règle", kept on its first cell.
 constexpr int GroupRole = Qt::UserRole;
@@ -55,13 +84,12 @@ TfReview::TfReview(QWidget* parent, THeardSame heardSame)
     QHeaderView* header = ui->tbQuestions->horizontalHeader();
     // Headers otherwise take the platform's smaller header font.
     header->setFont(font());
-    for (int column = ColNumber; column < ColGap; ++column) {
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    ui->tbQuestions->setColumnCount(ColCount);
+    for (const TQuestionColumnRow& column : QuestionColumns) {
+        ui->tbQuestions->setHorizontalHeaderItem(column.Column,
+                                                 new QTableWidgetItem(Q(column.Header)));
+        header->setSectionResizeMode(column.Column, column.Width);
     }
-    // What was wrong and the rule share the width the other columns leave, and a long text
-    // wraps in its row.
-    header->setSectionResizeMode(ColGap, QHeaderView::Stretch);
-    header->setSectionResizeMode(ColRule, QHeaderView::Stretch);
     ui->tbQuestions->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The rows' heights settle from the event loop, after they are added, as their texts wrap;
     // the table keeps the newest row whole in view meanwhile, until the learner scrolls up.
@@ -73,7 +101,6 @@ TfReview::TfReview(QWidget* parent, THeardSame heardSame)
             bar->setValue(maximum);
         }
     });
-    header->setSectionResizeMode(ColSound, QHeaderView::ResizeToContents);
 
     QHeaderView* rulesHeader = ui->tbRules->horizontalHeader();
     rulesHeader->setFont(font());
@@ -106,25 +133,16 @@ void TfReview::ShowReview(const TReview& review) {
     for (int r = table->rowCount(); r < count; ++r) {
         const TReviewRow& row = rows[static_cast<std::size_t>(r)];
         table->insertRow(r);
-        const QString texts[ColCount] = {
-            QString::number(row.Number),
-            QShown(row.Masculine),
-            QShown(row.Reply),
-            QShown(row.Accepted),
-            Q(row.Correct ? ReviewRight : ReviewWrong),
-            Q(row.Gap),
-            Q(row.Rule),
-            Q(SoundColumn(HeardSame_ ? HeardSame_(row) : std::nullopt)),
-        };
-        for (int column = 0; column < ColCount; ++column) {
-            auto* item = new QTableWidgetItem(texts[column]);
-            if (column == ColNumber) {
+        const std::optional<bool> heardSame = HeardSame_ ? HeardSame_(row) : std::nullopt;
+        for (const TQuestionColumnRow& column : QuestionColumns) {
+            auto* item = new QTableWidgetItem(column.Text(row, heardSame));
+            if (column.Column == ColNumber) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            if (column == ColNumber || column == ColResult) {
+            if (column.Marked) {
                 Mark(item, row.Correct);
             }
-            table->setItem(r, column, item);
+            table->setItem(r, column.Column, item);
         }
     }
     if (count > 0) {

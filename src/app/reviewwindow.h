@@ -20,6 +20,22 @@ namespace varlenc {
 inline constexpr std::string_view ReviewRight = "✓ juste";
 inline constexpr std::string_view ReviewWrong = "✗ faux";
 
+// The columns of "Questions posées" (tbQuestions), in their order; each has one row of
+// QuestionColumns in reviewwindow.cpp, with its header, its width and its text.
+enum TQuestionColumn {
+    ColNumber,
+    ColMasculine,
+    ColReply,
+    ColAccepted,
+    ColResult,
+    ColGap,
+    ColRule,
+    ColSound,
+    ColCount
+};
+// The columns of "Par règle" (tbRules).
+enum TRuleColumn { ColRuleWording, ColRuleQuestions, ColRuleCorrect, ColRuleSuccess, ColRuleCount };
+
 class TfReview : public QWidget {
     Q_OBJECT
 

@@ -12,6 +12,7 @@
 #include "feminine/exceptionlists.h"
 #include "feminine/feminine.h"
 #include "feminine/rule.h"
+#include "feminine/spelling1990.h"
 #include "feminine/suffixrules.h"
 #include "testing/nounline.h"
 #include "testing/tempdir.h"
@@ -399,24 +400,87 @@ TEST_F(BundledListsTest, AnIrregularNounNamesTheEndingRulesItsPairFollows) {
     }
 }
 
-// The groups of the bundled irregular nouns whose pair follows an ending rule; every other
-// irregular noun of the list is in "forme irrégulière".
+// The groups of the bundled irregular nouns whose pair follows an ending rule, that are
+// compounds, or that have a reply of the same form; every other irregular noun of the list is in
+// "forme irrégulière".
 const std::map<std::string_view, std::set<std::string_view>> IrregularGroups = {
-    {"-teur → -teuse (liste)",
-     {"rapporteur", "porteur",   "colporteur", "flatteur",   "dompteur",
-      "guetteur",   "prêteur",   "chahuteur",  "rouspéteur", "comploteur",
-      "fureteur",   "tricoteur", "exploiteur", "profiteur",  "brocanteur",
-      "monteur",    "sauteur",   "sprinteur",  "buteur",     "batteur (musicien)",
-      "toiletteur"}},
-    {"-teur → -trice", {"enquêteur", "auteur", "sculpteur", "amateur"}},
-    {"-eur → -euse", {"chercheur", "entrepreneur", "couvreur", "maître-nageur", "entraîneur"}},
+    {"nom composé, féminin partie par partie",
+     {"grand-père",
+      "arrière-grand-père",
+      "grand-oncle",
+      "petit-fils",
+      "arrière-petit-fils",
+      "beau-père",
+      "beau-frère",
+      "beau-fils",
+      "demi-frère",
+      "jeune homme",
+      "petit ami",
+      "petit copain",
+      "grand frère",
+      "petit frère",
+      "petit-neveu",
+      "petit-cousin",
+      "cousin germain",
+      "grand-papa",
+      "fils unique",
+      "frère jumeau",
+      "ex-mari",
+      "garçon d'honneur",
+      "premier-né",
+      "dernier-né",
+      "nouveau venu",
+      "père de famille",
+      "maître de maison",
+      "homme au foyer",
+      "homme d'affaires",
+      "homme politique",
+      "homme de ménage",
+      "homme-grenouille",
+      "sous-préfet",
+      "expert-comptable",
+      "chef d'orchestre",
+      "sous-chef",
+      "premier ministre",
+      "conseiller municipal",
+      "adjoint au maire",
+      "directeur général",
+      "professeur des écoles",
+      "assistant social",
+      "assistant maternel",
+      "agent immobilier",
+      "hôte de caisse",
+      "hôte d'accueil",
+      "contrôleur aérien",
+      "gardien de la paix",
+      "demandeur d'emploi",
+      "maître-nageur",
+      "gardien de but",
+      "envoyé spécial",
+      "chef d'entreprise",
+      "chef de gare",
+      "boulanger-pâtissier",
+      "demandeur d'asile",
+      "metteur en scène",
+      "vice-roi (titre ancien)",
+      "grand-duc",
+      "demi-dieu"}},
+    {"même forme, seul l'article change",
+     {"chef", "reporter", "supporter", "docker", "poète", "Basque"}},
+    {"-teur → -trice", {"enquêteur", "amateur", "auteur", "sculpteur"}},
+    {"-n → -ne", {"barman", "Lapon (nom ancien des Samis)", "Letton"}},
+    {"-eur → -euse", {"chercheur", "entrepreneur", "entraîneur", "couvreur"}},
+    {"-teur → -teuse", {"rapporteur", "porteur",   "colporteur", "flatteur",   "dompteur",
+                        "guetteur",   "prêteur",   "chahuteur",  "rouspéteur", "comploteur",
+                        "fureteur",   "tricoteur", "exploiteur", "profiteur",  "brocanteur",
+                        "monteur",    "sauteur",   "sprinteur",  "buteur",     "batteur (musicien)",
+                        "toiletteur"}},
     {"-er → -ère", {"pompier", "plombier", "cantonnier"}},
     {"-n → -nne", {"maçon", "forgeron"}},
-    {"-n → -ne (liste)", {"Lapon (nom ancien des Samis)", "Letton", "barman"}},
-    {"-in → -ine", {"sacristain"}},
-    {"-e → -esse (liste)",
-     {"hôte", "ogre", "diable", "traître", "pauvre", "ivrogne", "pape", "chanoine", "druide",
-      "Suisse", "tigre", "âne", "prêtre", "buffle"}},
+    {"-e → -esse",
+     {"hôte", "ogre", "diable", "traître", "pauvre", "ivrogne", "pape", "prêtre", "chanoine",
+      "druide", "Suisse", "tigre", "âne", "buffle"}},
+    {"+e", {"sacristain"}},
 };
 
 TEST_F(BundledListsTest, AnIrregularNounFollowingAnEndingRuleIsInThatRulesGroup) {
@@ -433,7 +497,11 @@ TEST_F(BundledListsTest, AnIrregularNounFollowingAnEndingRuleIsInThatRulesGroup)
         EXPECT_EQ(RuleWording(RuleGroup(noun, answer1, answer2)), expected)
             << noun.Masculine << ": " << answer1 << " / " << answer2;
     }
-    EXPECT_EQ(grouped, IrregularsFollowingRules.size());
+    std::size_t listed = 0;
+    for (const auto& [group, nouns] : IrregularGroups) {
+        listed += nouns.size();
+    }
+    EXPECT_EQ(grouped, listed) << "a noun listed twice, or not in the list";
 }
 
 // The help texts are shown as they are read: a slip of an editor (another encoding, letters
@@ -454,6 +522,7 @@ TEST(BundledHelpTexts, AreStrictUtf8WithPrecomposedLettersAndNoTab) {
 enum class THelpQuote {
     RuleLine,     // the line under the window after a reply: "Règle : …"
     RuleWording,  // the rule's words alone, between « »
+    PlainWording, // the rule's words alone, as a column of a table
     GroupWording, // the noun's group in the Bilan's table per rule, between « »
     GroupItem,    // an item of Options > "Règle à travailler" with its count, between « »
     GapLine,      // the Écart line after the reply
@@ -473,8 +542,15 @@ const THelpQuoteCase HelpQuoteCases[] = {
     {"help1.txt", THelpQuote::RuleLine, "porteur"},
     {"help1.txt", THelpQuote::RuleLine, "inventeur"},
     {"help1.txt", THelpQuote::RuleWording, "auteur"},
-    {"help1.txt", THelpQuote::RuleWording, "pompier"},
-    {"help1.txt", THelpQuote::RuleWording, "hôte"},
+    {"help1.txt", THelpQuote::PlainWording, "pompier"},
+    {"help1.txt", THelpQuote::PlainWording, "hôte"},
+    {"help1.txt", THelpQuote::PlainWording, "Suisse"},
+    {"help1.txt", THelpQuote::RuleWording, "ami"},
+    {"help1.txt", THelpQuote::RuleWording, "boulanger"},
+    {"help1.txt", THelpQuote::RuleWording, "acteur"},
+    {"help1.txt", THelpQuote::RuleWording, "gardien de but"},
+    {"help1.txt", THelpQuote::RuleWording, "écrivain"},
+    {"help1.txt", THelpQuote::RuleWording, "professeur"},
     {"help1.txt", THelpQuote::RuleWording, "roi"},
     {"help1.txt", THelpQuote::RuleWording, "élève"},
     {"help1.txt", THelpQuote::RuleWording, "témoin"},
@@ -483,9 +559,17 @@ const THelpQuoteCase HelpQuoteCases[] = {
     {"help2.txt", THelpQuote::RuleLine, "porteur"},
     {"help2.txt", THelpQuote::RuleLine, "roi"},
     {"help2.txt", THelpQuote::RuleLine, "élève"},
-    {"help2.txt", THelpQuote::RuleWording, "porteur"},
+    {"help2.txt", THelpQuote::RuleWording, "gardien de but"},
+    {"help2.txt", THelpQuote::RuleWording, "Suisse"},
     {"help2.txt", THelpQuote::GroupWording, "porteur"},
     {"help2.txt", THelpQuote::GroupWording, "auteur"},
+    {"help2.txt", THelpQuote::GroupWording, "Suisse"},
+    {"help2.txt", THelpQuote::GroupWording, "gardien de but"},
+    {"help2.txt", THelpQuote::GroupWording, "loup"},
+    {"help2.txt", THelpQuote::GroupWording, "ambassadeur"},
+    {"help2.txt", THelpQuote::GroupWording, "abbé"},
+    {"help2.txt", THelpQuote::GroupWording, "avocat"},
+    {"help2.txt", THelpQuote::GroupWording, "prieur"},
     {"help2.txt", THelpQuote::GroupItem, "acteur"},
     {"help2.txt", THelpQuote::GroupItem, "époux"},
     {"help2.txt", THelpQuote::GapLine, "ami", "un amie"},
@@ -494,6 +578,7 @@ const THelpQuoteCase HelpQuoteCases[] = {
     {"help2.txt", THelpQuote::GapLine, "étudiant", "une etudiante"},
     {"help2.txt", THelpQuote::GapLine, "acteur", "une acteuse"},
     {"help2.txt", THelpQuote::GapLine, "boulanger", "une boulangèr"},
+    {"help2.txt", THelpQuote::GapLine, "comte", "une comte"},
 };
 
 // What the drill shows for the case's noun; its rule's words as the rule line and the Bilan's
@@ -508,6 +593,8 @@ std::string DrillText(const THelpQuoteCase& c, const TNoun& noun, const TIrregul
         return RuleLine(noun, answer1, answer2);
     case THelpQuote::RuleWording:
         return "« " + NounRuleWording(noun, answer1, answer2) + " »";
+    case THelpQuote::PlainWording:
+        return "  " + NounRuleWording(noun, answer1, answer2) + "\n";
     case THelpQuote::GroupWording:
         return "« " + std::string(RuleWording(groups.GroupOf(index))) + " »";
     case THelpQuote::GroupItem:
@@ -553,6 +640,12 @@ TEST_F(BundledListsTest, TheHelpTextsQuoteWhatTheDrillShows) {
     };
     for (const std::string& words : quoted) {
         EXPECT_TRUE(texts["help2.txt"].find(words) != std::string::npos) << "not quoted: " << words;
+    }
+    // Both help texts tell the learner what the rule line adds for a rectified spelling.
+    const std::string note = "« " + std::string(Spelling1990Note.substr(1)) + " »";
+    for (const char* name : {"help1.txt", "help2.txt"}) {
+        EXPECT_TRUE(texts[name].find(note) != std::string::npos)
+            << name << ": not quoted: " << note;
     }
 }
 

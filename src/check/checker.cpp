@@ -10,6 +10,7 @@
 #include "feminine/irregularlookup.h"
 #include "feminine/rule.h"
 #include "text/flatindex.h"
+#include "text/utf8checks.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
@@ -19,7 +20,6 @@
 #include <iterator>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 
 namespace varlenc {
 
@@ -47,6 +47,7 @@ struct TLists {
     TTextFindings Text;
     // For each noun, the position of the first noun with the same masculine.
     std::vector<std::uint32_t> FirstEntries;
+    bool Utf8 = false; // both files are valid UTF-8 as a whole
 };
 
 // For each noun, the position of the first noun of the list with the same masculine (its own
@@ -76,7 +77,8 @@ bool ReadLists(const std::filesystem::path& dir, const TListNames& names, TCheck
             ReadFileBytes(dir / file, bytes);
             return true;
         } catch (const EInOutError& error) {
-            sink.Failure(TCheckCause::Lists, name + ": " + error.what());
+            sink.Failure(TCheckCause::Lists, name + ": " + error.what(), dir / file,
+                         error.ErrorCode());
             return false;
         }
     };
@@ -89,6 +91,7 @@ bool ReadLists(const std::filesystem::path& dir, const TListNames& names, TCheck
                             lists.NounLines);
         FindFileHeadProblems(bytes, true, lists.Text.Nouns);
         FindLayoutProblems(bytes, lists.Nouns, lists.NounLines, layout);
+        lists.Utf8 = IsUtf8(bytes);
     }
     {
         std::string bytes;
@@ -97,6 +100,7 @@ bool ReadLists(const std::filesystem::path& dir, const TListNames& names, TCheck
         }
         ParseIrregularsWithLines(bytes, lists.Irregulars, lists.IrregularLines);
         FindFileHeadProblems(bytes, false, lists.Text.Irregulars);
+        lists.Utf8 = lists.Utf8 && IsUtf8(bytes);
     }
     lists.FirstEntries = FirstEntries(lists.Nouns);
     FindTextProblems(lists.Nouns, lists.NounLines, lists.FirstEntries, lists.Irregulars,
@@ -146,16 +150,18 @@ std::int64_t CheckNouns(const TLists& lists, const TIrregularLookup& lookup,
     const TIrregularLookup unreadableLookup(unreadable.Entries);
     // A list that repeats a noun with its code repeats its results: the second line derives and
     // spells it once more and keeps the results, later ones take them over.
-    std::unordered_map<std::size_t, bool> repeatedHasProblem;
+    // By first position: unknown, clean or with a problem.
+    enum class TSeen : std::uint8_t { No, Clean, Problem };
+    std::vector<TSeen> repeated(lists.Nouns.size(), TSeen::No);
+    std::string ruleScratch;
     for (std::size_t i = 0; i < lists.Nouns.size(); ++i) {
         const TNoun& noun = lists.Nouns[i];
         const std::int64_t line = lists.NounLines.EntryLines[i];
         const std::size_t first = lists.FirstEntries[i];
         std::size_t key = TCheckSink::NoKey;
         if (first != i && lists.Nouns[first].Code == noun.Code) {
-            if (const auto seen = repeatedHasProblem.find(first);
-                seen != repeatedHasProblem.end()) {
-                problems += seen->second ? 1 : 0;
+            if (repeated[first] != TSeen::No) {
+                problems += repeated[first] == TSeen::Problem ? 1 : 0;
                 sink.Repeat(line, first);
                 continue;
             }
@@ -170,10 +176,10 @@ std::int64_t CheckNouns(const TLists& lists, const TIrregularLookup& lookup,
         }
         problems += check.Problems.Empty() ? 0 : 1;
         if (key != TCheckSink::NoKey) {
-            repeatedHasProblem.emplace(key, !check.Problems.Empty());
+            repeated[key] = check.Problems.Empty() ? TSeen::Clean : TSeen::Problem;
         }
         sink.Noun(line, noun, check.Answer1, check.Answer2, check.Problems,
-                  NounRuleText(noun, check.Answer1, check.Answer2), key);
+                  NounRuleText(noun, check.Answer1, check.Answer2, ruleScratch), key);
     }
     return problems;
 }
@@ -194,13 +200,11 @@ void ReportUnusedIrregulars(const TLists& lists, const TIrregularLookup& lookup,
 }
 
 void ReportRepeatedNouns(const TLists& lists, const std::string& nounName, TCheckSink& sink) {
-    TFinding what{TFindingKind::ListedTwice};
     for (std::size_t i = 0; i < lists.Nouns.size(); ++i) {
         const std::uint32_t first = lists.FirstEntries[i];
         if (first != i) {
-            what.Detail.clear();
-            AppendNumber(what.Detail, lists.NounLines.EntryLines[first]);
-            sink.Finding(nounName, lists.NounLines.EntryLines[i], lists.Nouns[i].Masculine, what);
+            sink.ListedTwice(nounName, lists.NounLines.EntryLines[i], lists.Nouns[i].Masculine,
+                             lists.NounLines.EntryLines[first]);
         }
     }
 }
@@ -237,12 +241,15 @@ int RunCheck(const std::filesystem::path& dir, const TCheckOptions& options, TCh
         dictionary = opening.get();
     } catch (const EDictionaryError& error) {
         if (!options.SpellingOptional) {
-            sink.Failure(TCheckCause::Dictionary, error.what());
+            sink.Failure(TCheckCause::Dictionary, error.what(), {}, 0);
             return CheckFailed;
         }
         sink.SpellingSkipped(error.what(), error.Finding());
     }
 
+    if (lists.Utf8) {
+        sink.ListsAreUtf8();
+    }
     std::int64_t problems = ReportLineFindings(lists, names, sink);
     const TIrregularLookup lookup(lists.Irregulars);
     std::vector<bool> used(lists.Irregulars.size());

@@ -1,5 +1,5 @@
 #pragma once
-// varlenc-check: tells a list author which noun would stop the drill, be judged wrongly, or teach
+// varlenc-check: tells a list author which noun the drill would leave out, judge wrongly, or teach
 // a word that is not French, and why each reply is what it is.
 
 #include "check/checkresult.h"

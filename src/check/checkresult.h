@@ -52,6 +52,9 @@ struct TCheckResult {
     // "N nouns (M not regular), K problems"; when Status is CheckFailed, the message that says
     // which file or dictionary cannot be read.
     std::string Summary;
+    // When a list could not be read: which, and the system's error number.
+    std::filesystem::path FailedFile;
+    int FailedErrorCode = 0;
     // The summary's figures, for a window that words it in its own language.
     std::int32_t NounCount = 0;
     std::int32_t NonRegularCount = 0;

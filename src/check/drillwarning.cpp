@@ -1,5 +1,7 @@
 #include "check/drillwarning.h"
 
+#include "wordlists/nounlist.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -17,9 +19,16 @@ bool Has(const TCheckRecord& record, std::initializer_list<TFindingKind> kinds) 
     });
 }
 
-bool StopsTheDrill(const TCheckRecord& record) {
+// Nouns the drill leaves out of its draw as it cannot form their feminine.
+bool WithoutFeminine(const TCheckRecord& record) {
     return Has(record, {TFindingKind::NoFeminine, TFindingKind::MissingIrregular,
                         TFindingKind::UnreadableIrregular});
+}
+
+// The drill leaves a noun out of its draw when its line is not UTF-8 as well.
+bool NounLineNotUtf8(const TCheckRecord& record) {
+    return std::filesystem::path(record.File).filename() == NounFileName &&
+           Has(record, {TFindingKind::NotUtf8});
 }
 
 bool HoldsForeignBytes(const TCheckRecord& record) {
@@ -43,41 +52,51 @@ std::string Count(std::size_t count, const char* one, const char* many) {
 
 std::string DrillWarning(const TCheckResult& result) {
 
-    std::size_t stopping = 0;
-    std::vector<std::string> nouns; // distinct, in the order of the list
-    std::size_t foreign = 0;
+    std::size_t leftOut = 0;
+    // Distinct, in the order of the list: nouns by their text, noun lines by their place.
+    std::vector<std::string> nouns;
     std::vector<std::string> places;
-    for (const TCheckRecord& record : result.Records) {
-        if (StopsTheDrill(record)) {
-            ++stopping;
-            if (std::find(nouns.begin(), nouns.end(), record.Text) == nouns.end()) {
-                nouns.push_back(record.Text);
-            }
+    const auto addOnce = [](std::vector<std::string>& names, const std::string& name) {
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            return false;
         }
+        names.push_back(name);
+        return true;
+    };
+    for (const TCheckRecord& record : result.Records) {
+        const std::string place = std::filesystem::path(record.File).filename().string() +
+                                  ", ligne " + std::to_string(record.Line);
+        if (WithoutFeminine(record)) {
+            ++leftOut;
+            addOnce(nouns, record.Text);
+        } else if (NounLineNotUtf8(record)) {
+            leftOut += addOnce(nouns, place) ? 1 : 0;
+        }
+        // A line may hold two such findings, a mark and another encoding.
         if (HoldsForeignBytes(record)) {
-            // A line may hold two such findings, a mark and another encoding.
-            const std::string place = std::filesystem::path(record.File).filename().string() +
-                                      " ligne " + std::to_string(record.Line);
-            if (std::find(places.begin(), places.end(), place) == places.end()) {
-                ++foreign;
-                places.push_back(place);
-            }
+            addOnce(places, place);
         }
     }
+    // A noun line in another encoding is said once, among the nouns left out.
+    std::erase_if(places, [&](const std::string& place) {
+        return std::find(nouns.begin(), nouns.end(), place) != nouns.end();
+    });
+    const std::size_t foreign = places.size();
     std::string parts;
-    if (stopping > 0) {
-        parts = Count(stopping, "substantif arrêterait", "substantifs arrêteraient") +
-                " l'exercice (" + FirstNames(nouns) + ")";
+    if (leftOut > 0) {
+        parts = Count(leftOut, "substantif laissé", "substantifs laissés") +
+                " de côté par l'exercice (" + FirstNames(nouns) + ")";
     }
     if (foreign > 0) {
         parts += (parts.empty() ? "" : ", ") +
                  Count(foreign, "ligne enregistrée", "lignes enregistrées") +
-                 " dans un autre encodage (" + FirstNames(places) + ")";
+                 " dans un autre encodage ou avec une marque d'ordre des octets (" +
+                 FirstNames(places) + ")";
     }
     if (parts.empty()) {
         return {};
     }
-    return "Attention : " + parts + " — Exercice > Vérifier les listes…";
+    return "Attention : " + parts + " — voir Exercice > Vérifier les listes…";
 }
 
 } // namespace varlenc

@@ -23,12 +23,14 @@ constexpr std::array<TWording, FindingKindCount> Wordings{{
      "irregular entry unreadable: irreguliers.txt is not valid UTF-8 (saved in another "
      "encoding?)",
      "entrée illisible dans irreguliers.txt : fichier enregistré dans un autre encodage ?"},
-    {NoFeminine, "no feminine", "aucun féminin : l'exercice s'arrêterait sur ce substantif"},
+    {NoFeminine, "no feminine", "aucun féminin : l'exercice laisse ce substantif de côté"},
     {DecomposedLetter,
      "decomposed letter (combining mark {}): write the accented letter as one character",
-     "lettre décomposée (signe combinant {}) : écrivez la lettre accentuée en un seul caractère",
+     "lettre décomposée (diacritique combinant {}) : écrivez la lettre accentuée en un seul "
+     "caractère",
      "decomposed letters (combining marks {}): write each accented letter as one character",
-     "lettres décomposées (signes combinants {}) : écrivez chaque lettre accentuée en un seul "
+     "lettres décomposées (diacritiques combinants {}) : écrivez chaque lettre accentuée en un "
+     "seul "
      "caractère"},
     {OverlongForm, "overlong UTF-8 form ({}): no keyboard types it",
      "forme UTF-8 trop longue ({}) : aucun clavier ne la tape"},
@@ -42,7 +44,7 @@ constexpr std::array<TWording, FindingKindCount> Wordings{{
      "avec des espaces"},
     {CodeInColumn32,
      "has its code {} in column 32 with column 31 blank: the code goes in column 31",
-     "code {} en colonne 32 et colonne 31 vide : le code doit être en colonne 31"},
+     "code {} en colonne 32 et la colonne 31 vide : le code doit être en colonne 31"},
     {NoSeparator, "no \" - \" between masculine and feminine",
      "pas de « - » entre le masculin et le féminin"},
     {Utf16File, "the file is UTF-16 (it starts with a UTF-16 byte-order mark); save it as UTF-8",
@@ -79,8 +81,7 @@ constexpr std::array<TWording, FindingKindCount> Wordings{{
      "entrée qu'aucun substantif irrégulier n'utilise"},
     {OverriddenIrregular, "is used by no irregular noun (a later line overrides it)",
      "entrée inutilisée : une ligne plus bas la remplace"},
-    {ListedTwice, "is listed twice (first at line {})",
-     "substantif déjà listé (première fois à la ligne {})"},
+    {ListedTwice, "is listed twice (first at line {})", "substantif déjà dans la liste (ligne {})"},
     {DictionaryUnreadable, "the dictionary {} cannot be read",
      "le dictionnaire {} ne peut pas être lu (paquet Debian hunspell-fr-comprehensive)"},
     {AcceptedWordsUnreadable, "the words to accept {} cannot be read",

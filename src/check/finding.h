@@ -14,7 +14,7 @@ enum class TFindingKind : std::uint8_t {
     // A noun's problem column.
     MissingIrregular,    // an I noun without its entry
     UnreadableIrregular, // its entry is there, in another encoding
-    NoFeminine,          // the drill would stop on the noun
+    NoFeminine,          // the drill leaves the noun out of its draw
     DecomposedLetter,    // Detail: the combining marks, "U+0301, U+0300"
     OverlongForm,        // Detail: the bytes, "C0 A0"
     UnknownWords,        // Detail: the words, "X, Y"

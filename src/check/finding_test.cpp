@@ -27,15 +27,16 @@ const TWordingCase WordingCases[] = {
      "irregular entry unreadable: irreguliers.txt is not valid UTF-8 (saved in another "
      "encoding?)",
      "entrée illisible dans irreguliers.txt : fichier enregistré dans un autre encodage ?"},
-    {{NoFeminine}, "no feminine", "aucun féminin : l'exercice s'arrêterait sur ce substantif"},
+    {{NoFeminine}, "no feminine", "aucun féminin : l'exercice laisse ce substantif de côté"},
     {{DecomposedLetter, "U+0301"},
      "decomposed letter (combining mark U+0301): write the accented letter as one character",
-     "lettre décomposée (signe combinant U+0301) : écrivez la lettre accentuée en un seul "
+     "lettre décomposée (diacritique combinant U+0301) : écrivez la lettre accentuée en un seul "
      "caractère"},
     {{DecomposedLetter, "U+0301, U+0300", 2},
      "decomposed letters (combining marks U+0301, U+0300): write each accented letter as one "
      "character",
-     "lettres décomposées (signes combinants U+0301, U+0300) : écrivez chaque lettre accentuée "
+     "lettres décomposées (diacritiques combinants U+0301, U+0300) : écrivez chaque lettre "
+     "accentuée "
      "en un seul caractère"},
     {{OverlongForm, "C0 A0"},
      "overlong UTF-8 form (C0 A0): no keyboard types it",
@@ -56,7 +57,7 @@ const TWordingCase WordingCases[] = {
      "avec des espaces"},
     {{CodeInColumn32, "R"},
      "has its code R in column 32 with column 31 blank: the code goes in column 31",
-     "code R en colonne 32 et colonne 31 vide : le code doit être en colonne 31"},
+     "code R en colonne 32 et la colonne 31 vide : le code doit être en colonne 31"},
     {{NoSeparator},
      "no \" - \" between masculine and feminine",
      "pas de « - » entre le masculin et le féminin"},
@@ -109,7 +110,7 @@ const TWordingCase WordingCases[] = {
      "entrée inutilisée : une ligne plus bas la remplace"},
     {{ListedTwice, "18"},
      "is listed twice (first at line 18)",
-     "substantif déjà listé (première fois à la ligne 18)"},
+     "substantif déjà dans la liste (ligne 18)"},
     {{DictionaryUnreadable, "/usr/share/hunspell/fr_FR.aff"},
      "the dictionary /usr/share/hunspell/fr_FR.aff cannot be read",
      "le dictionnaire /usr/share/hunspell/fr_FR.aff ne peut pas être lu (paquet Debian "

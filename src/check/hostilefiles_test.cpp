@@ -36,7 +36,7 @@ constexpr std::size_t Size64MB = std::size_t{64} << 20;
 // What stands at a list's name: a file, a directory, or a dangling link. The bytes are made
 // when the file is written, so that the large ones exist only for their own test.
 struct TListFile {
-    enum class TKind { Bytes, Directory, DanglingLink };
+    enum class TKind { Bytes, Directory, DanglingLink, LinkLoop };
     TKind Kind = TKind::Bytes;
     std::function<std::string()> MakeBytes;
 };
@@ -51,6 +51,8 @@ TListFile Generated(std::function<std::string()> makeBytes) {
 
 const TListFile Directory{TListFile::TKind::Directory, {}};
 const TListFile DanglingLink{TListFile::TKind::DanglingLink, {}};
+// Two links that lead to each other.
+const TListFile LinkLoop{TListFile::TKind::LinkLoop, {}};
 
 void Place(const TTempDir& dir, const char* name, const TListFile& file) {
     const std::filesystem::path path = dir.Path() / name;
@@ -63,6 +65,10 @@ void Place(const TTempDir& dir, const char* name, const TListFile& file) {
         break;
     case TListFile::TKind::DanglingLink:
         std::filesystem::create_symlink(dir.Path() / "nowhere" / name, path);
+        break;
+    case TListFile::TKind::LinkLoop:
+        std::filesystem::create_symlink(path.string() + ".lien", path);
+        std::filesystem::create_symlink(path, path.string() + ".lien");
         break;
     }
 }
@@ -148,8 +154,11 @@ void ExpectIrregularInvariants(const TIrregulars& irregulars) {
 
 bool NeedsSymlinks([[maybe_unused]] const THostileCase& c) {
 #ifdef _WIN32
-    return c.Nouns.Kind == TListFile::TKind::DanglingLink ||
-           c.Irregulars.Kind == TListFile::TKind::DanglingLink;
+    const auto link = [](const TListFile& file) {
+        return file.Kind == TListFile::TKind::DanglingLink ||
+               file.Kind == TListFile::TKind::LinkLoop;
+    };
+    return link(c.Nouns) || link(c.Irregulars);
 #else
     return false;
 #endif
@@ -389,6 +398,8 @@ std::vector<THostileCase> SlipCases() {
          "File not found", "", CheckFailed, "$/substantifs.txt: File not found\n"},
         {"LinkToAMissingIrregularList", Bytes(NounLine("roi", "I") + "\n"), DanglingLink,
          std::nullopt, 0, "", "File not found", CheckFailed, "$/irreguliers.txt: File not found\n"},
+        {"LinkLoopForTheNounList", LinkLoop, Bytes(GoodIrregulars), std::nullopt, std::nullopt,
+         "Symbolic link loop", "", CheckFailed, "$/substantifs.txt: Symbolic link loop\n"},
     };
 }
 

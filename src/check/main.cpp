@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     int status = varlenc::CheckFailed;
     try {
         const std::filesystem::path bundled =
-            varlenc::FindBundledAcceptFile(ExecutableDir(argv[0]), VARLENC_SOURCE_DATA_DIR);
+            varlenc::FindBundledAcceptFile(ExecutableDir(argv[0]), VARLENC_DATA_DIR);
         status = varlenc::RunCheckCommand(args, std::cout, std::cerr, bundled);
     } catch (const std::exception& error) {
         // Memory running out on a huge list, say: reported like an unreadable file, not a crash.

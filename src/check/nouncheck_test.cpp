@@ -65,6 +65,14 @@ const TNounCase NounCases[] = {
               "",
               "missing irregular",
               "entrée manquante dans irreguliers.txt"},
+    // The small letter is as irregular as the capital.
+    TNounCase{"MissingIrregularSmallLetter",
+              {"dieu", 'i'},
+              {{"roi", "reine", "reine"}},
+              "",
+              "",
+              "missing irregular",
+              "entrée manquante dans irreguliers.txt"},
     TNounCase{"IrregularInLatin1",
               {"héros", 'I'},
               {{"h\xE9ros", "h\xE9ro\xEFne", "h\xE9ro\xEFne"}},
@@ -80,7 +88,7 @@ const TNounCase NounCases[] = {
               "une ",
               "une ",
               "no feminine",
-              "aucun féminin : l'exercice s'arrêterait sur ce substantif"},
+              "aucun féminin : l'exercice laisse ce substantif de côté"},
     TNounCase{"DecomposedMasculine",
               {"e\xCC\x81le\xCC\x80ve", 'C'},
               {},
@@ -88,7 +96,7 @@ const TNounCase NounCases[] = {
               "une e\xCC\x81le\xCC\x80ve",
               "decomposed letters (combining marks U+0301, U+0300): write each accented "
               "letter as one character",
-              "lettres décomposées (signes combinants U+0301, U+0300) : écrivez chaque "
+              "lettres décomposées (diacritiques combinants U+0301, U+0300) : écrivez chaque "
               "lettre accentuée en un seul caractère",
               true},
     // The irregular entry brings the letter; a missing entry and an untypable noun are
@@ -100,7 +108,7 @@ const TNounCase NounCases[] = {
               "une héroi\xCC\x88ne",
               "decomposed letter (combining mark U+0308): write the accented letter as one "
               "character",
-              "lettre décomposée (signe combinant U+0308) : écrivez la lettre accentuée en "
+              "lettre décomposée (diacritique combinant U+0308) : écrivez la lettre accentuée en "
               "un seul caractère"},
     TNounCase{"MissingAndOverlong",
               {"roi\xC0\xA0", 'I'},

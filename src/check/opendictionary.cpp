@@ -1,5 +1,7 @@
 #include "check/opendictionary.h"
 
+#include "wordlists/installeddata.h"
+
 #include <string>
 #include <system_error>
 
@@ -48,17 +50,7 @@ std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dir,
 
 std::filesystem::path FindBundledAcceptFile(const std::filesystem::path& executableDir,
                                             const std::filesystem::path& sourceDataDir) {
-    std::error_code ignored;
-    std::filesystem::path installed =
-        (executableDir / ".." / "share" / "varlenc" / AcceptFileName).lexically_normal();
-    if (std::filesystem::is_regular_file(installed, ignored)) {
-        return installed;
-    }
-    if (!sourceDataDir.empty() &&
-        std::filesystem::is_regular_file(sourceDataDir / AcceptFileName, ignored)) {
-        return sourceDataDir / AcceptFileName;
-    }
-    return {};
+    return FindInstalledDataFile(executableDir, sourceDataDir, AcceptFileName);
 }
 
 } // namespace varlenc

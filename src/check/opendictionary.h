@@ -14,9 +14,8 @@ namespace varlenc {
 std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dir,
                                             const TCheckOptions& options);
 
-// The accepted words installed with the programs: mots-acceptes.txt in ../share/varlenc beside
-// the executable in `executableDir`, else in `sourceDataDir` (the source tree's data folder, for a
-// run from the build; none when empty). Empty when neither holds the file.
+// The accepted words installed with the programs: mots-acceptes.txt in the first of
+// InstalledDataDirs that holds it; empty when none does.
 std::filesystem::path FindBundledAcceptFile(const std::filesystem::path& executableDir,
                                             const std::filesystem::path& sourceDataDir);
 

@@ -41,9 +41,12 @@ void TRecordSink::Summary(std::string_view summary, std::int32_t nouns, std::int
     Result_.ProblemCount = problems;
 }
 
-void TRecordSink::Failure(TCheckCause cause, std::string_view message) {
+void TRecordSink::Failure(TCheckCause cause, std::string_view message,
+                          const std::filesystem::path& file, int errorCode) {
     Result_.FailedOn = cause;
     Result_.Summary = message;
+    Result_.FailedFile = file;
+    Result_.FailedErrorCode = errorCode;
 }
 
 void TRecordSink::SpellingSkipped(std::string_view message, const TFinding& what) {

@@ -22,7 +22,8 @@ public:
                  const TFinding& what) override;
     void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
                  std::int64_t problems) override;
-    void Failure(TCheckCause cause, std::string_view message) override;
+    void Failure(TCheckCause cause, std::string_view message, const std::filesystem::path& file,
+                 int errorCode) override;
     void SpellingSkipped(std::string_view message, const TFinding& what) override;
 
 private:

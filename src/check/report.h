@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,13 +33,22 @@ public:
                       std::string_view answer2, const TNounProblems& problems,
                       std::string_view rule, std::size_t key) = 0;
     virtual void Repeat(std::int64_t line, std::size_t key) = 0;
+    // Told before the nouns when both lists are valid UTF-8 as a whole, so that nothing taken from
+    // them needs its UTF-8 checked again.
+    virtual void ListsAreUtf8() {}
     // A finding about a line; `quoted` is the entry's masculine, told in quotes before `what`.
     virtual void Finding(const std::string& file, std::int64_t line, std::string_view quoted,
                          const TFinding& what) = 0;
+    // The ListedTwice finding of a noun of `file`, the noun list, whose first entry is at
+    // `firstLine`: a list that repeats itself gives one a line.
+    virtual void ListedTwice(const std::string& file, std::int64_t line, std::string_view quoted,
+                             std::int64_t firstLine);
     virtual void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
                          std::int64_t problems) = 0;
-    // What could not be read, which ends the check.
-    virtual void Failure(TCheckCause cause, std::string_view message) = 0;
+    // What could not be read, which ends the check; for a list, `file` and the system's
+    // `errorCode` say which and why, for a window that words it in its own language.
+    virtual void Failure(TCheckCause cause, std::string_view message,
+                         const std::filesystem::path& file, int errorCode) = 0;
     // The dictionary could not be read and the check goes on without spelling.
     virtual void SpellingSkipped(std::string_view message, const TFinding& what) = 0;
 };
@@ -76,11 +86,15 @@ public:
               std::string_view answer2, const TNounProblems& problems, std::string_view rule,
               std::size_t key) override;
     void Repeat(std::int64_t line, std::size_t key) override { Write(line, Repeats_.at(key)); }
+    void ListsAreUtf8() override { Utf8_ = true; }
     void Finding(const std::string& file, std::int64_t line, std::string_view quoted,
                  const TFinding& what) override;
+    void ListedTwice(const std::string& file, std::int64_t line, std::string_view quoted,
+                     std::int64_t firstLine) override;
     void Summary(std::string_view summary, std::int32_t nouns, std::int32_t nonRegular,
                  std::int64_t problems) override;
-    void Failure(TCheckCause cause, std::string_view message) override;
+    void Failure(TCheckCause cause, std::string_view message, const std::filesystem::path& file,
+                 int errorCode) override;
     void SpellingSkipped(std::string_view /*message*/, const TFinding& /*what*/) override {}
 
 private:
@@ -89,14 +103,26 @@ private:
         std::string Err; // each finding's line after its number, '\n' included
     };
 
+    // The noun's line after its number, and what standard error tells of it after the noun
+    // file's name and the number, a line each.
+    void AppendRow(std::string& out, const TNoun& noun, std::string_view answer1,
+                   std::string_view answer2, const TNounProblems& problems, std::string_view rule);
+    void AppendNounErrors(std::string& err, const TNoun& noun, const TNounProblems& problems);
+    void AppendText(std::string& out, std::string_view field) const;
     void Write(std::int64_t line, const TTails& tails);
+    void WriteErrors(std::int64_t line, std::string_view errors);
 
     TBlockWriter Out_;
     TBlockWriter Err_;
     std::string NounName_; // escaped once, as every name the report prints
     std::string Column_;
-    TTails Scratch_;
+    std::string Errors_;
     std::unordered_map<std::size_t, TTails> Repeats_;
+    bool Utf8_ = false;
+    // The ListedTwice line's parts around the two numbers, made at its first use.
+    std::string TwicePrefix_;
+    std::string TwiceMiddle_;
+    std::string TwiceEnd_;
 };
 
 // Appends a field of the report, or a file name, so that it keeps one output line per noun and a

@@ -13,10 +13,15 @@ std::string_view ButtonOffText(TButtonOff reason) {
     case TButtonOff::ListsNotRead:
         return "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et "
                "irreguliers.txt dans le dossier de travail, puis choisissez Exercice > Recharger "
-               "les listes, ou Exercice > Ouvrir un dossier de listes….";
+               "les listes, ou ouvrez un autre dossier (Exercice > Ouvrir un dossier de "
+               "listes…).";
     case TButtonOff::EmptyList:
         return "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis "
                "choisissez Exercice > Recharger les listes.";
+    case TButtonOff::NoAskableNoun:
+        return "Aucun substantif de la liste ne peut être demandé : aucun féminin ne se forme pour "
+               "eux, ou leurs lignes ne sont pas en UTF-8. Corrigez la liste (Exercice > Vérifier "
+               "les listes…), puis choisissez Exercice > Recharger les listes.";
     case TButtonOff::NoEligibleNoun:
         return "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
                "substantifs réguliers, puis choisissez Exercice > Nouveau.";
@@ -38,14 +43,45 @@ namespace {
 
 constexpr std::string_view ThenReload = ", puis choisissez Exercice > Recharger les listes.";
 
+// A list missing because its whole folder went (deleted or renamed while the drill ran).
+bool FolderGone(const std::filesystem::path& file, int errorCode) {
+    std::error_code error;
+    return errorCode == ENOENT && file.has_parent_path() &&
+           !std::filesystem::exists(file.parent_path(), error) && !error;
+}
+
+std::string FolderGoneText(const std::filesystem::path& folder) {
+    return "le dossier « " + folder.string() +
+           " » n'existe plus. Choisissez un autre dossier (Exercice > Ouvrir un dossier de "
+           "listes…).";
+}
+
 } // namespace
+
+std::string ListErrorDialogText(const EInOutError& error) {
+    if (FolderGone(error.File(), error.ErrorCode())) {
+        return "Le dossier de listes « " + error.File().parent_path().string() +
+               " » n'existe plus : choisissez Exercice > Ouvrir un dossier de listes…";
+    }
+    if (error.ErrorCode() == ELOOP) {
+        return "Le lien symbolique " + error.File().filename().string() +
+               " renvoie à lui-même, directement ou par d'autres liens : aucune liste ne peut "
+               "être lue par lui.";
+    }
+    return error.what();
+}
 
 std::string UnreadListText(const std::filesystem::path& file, int errorCode) {
     const std::string name = file.filename().string();
+    if (FolderGone(file, errorCode)) {
+        return FolderGoneText(file.parent_path());
+    }
     switch (errorCode) {
     case ENOENT:
         return name + " est introuvable. Placez-le dans ce dossier, puis choisissez Exercice > " +
-               "Recharger les listes, ou Exercice > Ouvrir un dossier de listes….";
+               "Recharger les listes, ou ouvrez un autre dossier (Exercice > Ouvrir un dossier "
+               "de " +
+               "listes…).";
     case EACCES:
     case EPERM:
         return "la lecture de " + name + " est refusée. Donnez le droit de le lire" +
@@ -54,6 +90,9 @@ std::string UnreadListText(const std::filesystem::path& file, int errorCode) {
     case ENFILE:
         return "trop de fichiers sont ouverts pour lire " + name + ". Fermez d'autres programmes" +
                std::string(ThenReload);
+    case ELOOP:
+        return name + " est un lien symbolique qui renvoie à lui-même, directement ou par " +
+               "d'autres liens. Mettez la liste elle-même à sa place" + std::string(ThenReload);
     case EISDIR:
     case EINVAL:
         return name + " n'est pas un fichier ordinaire (un dossier, un tube ou un périphérique " +
@@ -72,7 +111,7 @@ std::string UnreadListText(const std::filesystem::path& file, int errorCode) {
 }
 
 std::string ListsNotReadText(const std::filesystem::path& file, int errorCode) {
-    if (errorCode == ENOENT) {
+    if (errorCode == ENOENT && !FolderGone(file, errorCode)) {
         return std::string(ButtonOffText(TButtonOff::ListsNotRead));
     }
     return "Les listes de mots n'ont pas pu être lues : " + UnreadListText(file, errorCode);

@@ -5,6 +5,7 @@
 #include "exercise/successrate.h"
 #include "feminine/diagnosis.h"
 #include "feminine/feminine.h"
+#include "feminine/spelling1990.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -75,6 +76,7 @@ void TExercise::ReloadLists(const std::filesystem::path& dir) {
     NonRegularCount_ = nonRegularCount;
     ListsRead_ = true;
     GroupPool_.clear();
+    DrawRanks_.clear();
     // The review and the retry name nouns of the old list.
     PoolDrawn_ = 0;
     DrawnIndex_ = -1;
@@ -99,21 +101,25 @@ void TExercise::FinishStartUp() {
     PractisedRuleSetting_.reset();
 }
 
-// Built aside and then moved in, so that a failure leaves the current ones in place.
+// Built aside and then moved in, so that a failure leaves the current ones in place. A noun the
+// drill cannot ask goes into no pool: the exercise goes on with the others.
 void TExercise::IndexLists(std::size_t nonRegularCount) {
     auto lookup = std::make_unique<TIrregularLookup>(Irregulars_);
+    TRuleGroups groups;
+    groups.Build(Nouns_, *lookup);
     std::vector<std::int32_t> all;
     std::vector<std::int32_t> nonRegular;
     all.reserve(Nouns_.size());
     nonRegular.reserve(nonRegularCount);
     for (std::size_t i = 0; i < Nouns_.size(); ++i) {
+        if (!groups.Askable(i)) {
+            continue;
+        }
         all.push_back(static_cast<std::int32_t>(i));
         if (Nouns_[i].Code != RegularCode) {
             nonRegular.push_back(static_cast<std::int32_t>(i));
         }
     }
-    TRuleGroups groups;
-    groups.Build(Nouns_, *lookup);
     Lookup_ = std::move(lookup);
     AllPool_ = std::move(all);
     NonRegularPool_ = std::move(nonRegular);
@@ -124,6 +130,7 @@ void TExercise::NewExercise() {
     View_.laQuestion = QuestionHeading;
     View_.edMasc.clear();
     View_.edFem.clear();
+    View_.edFemReadOnly = false;
     View_.edEval.clear();
     View_.edEvalColour = TColour::Default;
     View_.edQuestions.clear();
@@ -140,7 +147,8 @@ void TExercise::NewExercise() {
     ExcludeRegular_ = ExcludeRegularSetting_;
     PractisedRule_ = PractisedRuleSetting_;
     // The draw cannot end once the eligible nouns are used up, so the count never exceeds them.
-    std::int32_t eligible = ExcludeRegular_ ? NonRegularCount_ : NounCount_;
+    auto eligible =
+        static_cast<std::int32_t>((ExcludeRegular_ ? NonRegularPool_ : AllPool_).size());
     GroupPool_.clear();
     if (PractisedRule_) {
         Groups_.FillPool(*PractisedRule_, ExcludeRegular_, Nouns_, GroupPool_);
@@ -153,6 +161,7 @@ void TExercise::NewExercise() {
     QuestionNumber_ = 0;
     CorrectCount_ = 0;
     PoolDrawn_ = 0;
+    OrderByRanks();
 
     SetStep(TStep::Ready);
     View_.btQuestionEnabled = ListsRead_ && ExerciseQuestions_ > 0;
@@ -215,9 +224,33 @@ std::int32_t TExercise::Draw() {
         // New exercises keep the count within the eligible nouns, so this is a fault of ours.
         throw std::logic_error("No noun left to draw");
     }
+    if (DrawInOrder_) {
+        return pool[PoolDrawn_++];
+    }
     const auto pick = PoolDrawn_ + static_cast<std::size_t>(Pick_(remaining));
     std::swap(pool[PoolDrawn_], pool[pick]);
     return pool[PoolDrawn_++];
+}
+
+void TExercise::OrderByRanks() {
+    DrawInOrder_ = !DrawRanks_.empty() && DrawRanks_.size() == Nouns_.size();
+    if (!DrawInOrder_) {
+        return;
+    }
+    std::vector<std::int32_t>& pool = DrawPool();
+    // Shuffled first, so that the nouns of a tier, and due ones equally likely to be recalled,
+    // come in a fresh order; the stable sort keeps it.
+    for (std::size_t i = pool.size(); i > 1; --i) {
+        std::swap(pool[i - 1], pool[static_cast<std::size_t>(Pick_(static_cast<std::int32_t>(i)))]);
+    }
+    std::stable_sort(pool.begin(), pool.end(), [this](std::int32_t a, std::int32_t b) {
+        const TDrawRank& first = DrawRanks_[static_cast<std::size_t>(a)];
+        const TDrawRank& second = DrawRanks_[static_cast<std::size_t>(b)];
+        if (first.Tier != second.Tier) {
+            return first.Tier < second.Tier;
+        }
+        return first.Tier == TDrawTier::Due && first.Retrievability < second.Retrievability;
+    });
 }
 
 TQuestionResult TExercise::Ask() {
@@ -225,6 +258,7 @@ TQuestionResult TExercise::Ask() {
     View_.laQuestion = std::string(CaptionQuestion) + " " + std::to_string(QuestionNumber_) +
                        " / " + std::to_string(ExerciseQuestions_);
     View_.edFem.clear();
+    View_.edFemReadOnly = false;
     View_.edEval.clear();
     View_.edEvalColour = TColour::Default;
     ClearReplyLines();
@@ -236,19 +270,21 @@ TQuestionResult TExercise::Ask() {
 
     Answer1_.clear();
     Answer2_.clear();
+    MatchedReply_.clear();
+    Spelling1990_ = false;
     GetFeminine(noun, *Lookup_, Answer1_, Answer2_);
-    // Empty replies come from an irregular noun that the irregular list lacks: no reply could
-    // be judged right, so it stops the drill like an article alone.
-    if (Answer1_.empty() || IsNoFeminine(Answer1_)) {
-        return TQuestionResult::ProgramError;
-    }
     SetStep(TStep::AwaitingReply);
     return TQuestionResult::Asked;
 }
 
 TQuestionResult TExercise::Evaluate(std::string_view reply) {
     View_.edFem = reply;
-    const bool correct = reply == Answer1_ || reply == Answer2_;
+    View_.edFemReadOnly = true;
+    // Byte for byte as the list spells it, or as the 1990 rectifications do.
+    const TReplyMatch match = MatchReply(reply, Answer1_, Answer2_);
+    const bool correct = !match.Accepted.empty();
+    MatchedReply_ = match.Accepted;
+    Spelling1990_ = match.Spelling1990;
     if (correct) {
         ++CorrectCount_;
         View_.edEval = VerdictCorrect;
@@ -280,12 +316,6 @@ TQuestionResult TExercise::Evaluate(std::string_view reply) {
 void TExercise::EndDialogClosed() {
     View_.btQuestionEnabled = false;
     UpdateButtonHint();
-}
-
-std::string TExercise::ProgramErrorText() const {
-    const std::string& masculine =
-        DrawnIndex_ < 0 ? std::string() : Nouns_[static_cast<std::size_t>(DrawnIndex_)].Masculine;
-    return "Could not determine feminine of " + masculine + "!";
 }
 
 std::string TExercise::QuestionsDefaultText() const {
@@ -329,20 +359,27 @@ void TExercise::ClearReplyLines() {
 void TExercise::RecordReply(std::string_view reply, bool correct) {
     const TNoun& noun = Nouns_[static_cast<std::size_t>(DrawnIndex_)];
     View_.laRule = RuleLine(noun, Answer1_, Answer2_);
+    if (Spelling1990_) {
+        View_.laRule += Spelling1990Note;
+    }
     TReviewRow row;
     row.Number = QuestionNumber_;
     row.NounIndex = DrawnIndex_;
     row.Masculine = View_.edMasc;
     row.Reply = reply;
-    row.Accepted = Answer2_ == Answer1_ ? Answer1_ : Answer1_ + " / " + Answer2_;
+    row.Answer1 = Answer1_;
+    row.Answer2 = Answer2_;
     row.Correct = correct;
     row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
     row.Group = Groups_.GroupOf(DrawnIndex_);
+    row.RuleExpected = NounRuleText(noun, Answer1_, Answer2_);
     if (!correct) {
         if (std::optional<TDiagnosis> gap = Diagnose(noun, *Lookup_, reply)) {
             View_.laGap = std::string(GapLinePrefix) + gap->Sentence;
             View_.laGapDifference = std::move(gap->Difference);
             row.Gap = std::move(gap->Sentence);
+            row.Slip = MistakeWord(gap->Kind);
+            row.RuleApplied = std::move(gap->AppliedRule);
         }
     }
     Review_.Add(std::move(row));
@@ -361,6 +398,7 @@ void TExercise::RetryMistakes() {
     ExerciseQuestions_ = static_cast<std::int32_t>(wrong.size());
     PractisedRule_.reset();
     RetryPool_ = std::move(wrong);
+    DrawInOrder_ = false;
     View_.btQuestionEnabled = true;
     UpdateButtonHint();
 }
@@ -374,6 +412,9 @@ TButtonOff TExercise::QuestionButtonOff() const {
     }
     if (NounCount_ == 0) {
         return TButtonOff::EmptyList;
+    }
+    if (AllPool_.empty()) {
+        return TButtonOff::NoAskableNoun;
     }
     if (ExerciseQuestions_ == 0) {
         return PractisedRule_ ? TButtonOff::RuleAllRegular : TButtonOff::NoEligibleNoun;

@@ -3,6 +3,7 @@
 // The steps fill a TView with what every control of the main window shows.
 
 #include "exercise/buttonhint.h"
+#include "exercise/drawrank.h"
 #include "exercise/randompick.h"
 #include "exercise/review.h"
 #include "exercise/rulegroups.h"
@@ -28,10 +29,9 @@ using TNounsDone = std::vector<bool>;
 
 // What a click of the question button led to, for the window to act on.
 enum class TQuestionResult {
-    Asked,       // a question waits for its reply: the reply box takes the focus
-    Evaluated,   // the verdict is shown
-    Finished,    // the last verdict is shown: show the end dialog, then call EndDialogClosed
-    ProgramError // no feminine for the drawn noun: show ProgramErrorText, then stop the program
+    Asked,     // a question waits for its reply: the reply box takes the focus
+    Evaluated, // the verdict is shown
+    Finished   // the last verdict is shown: show the end dialog, then call EndDialogClosed
 };
 
 class TExercise {
@@ -43,16 +43,16 @@ public:
     ~TExercise();
 
     // The start-up steps up to the first new exercise, which the caller triggers: reads both
-    // lists from `dir` (the working directory when empty) and sets the defaults. A list that
-    // cannot be read throws EInOutError; the question button then stays off for the run.
-    void StartUp(const std::filesystem::path& dir = {});
+    // lists from the folder `dir` and sets the defaults. A list that cannot be read throws
+    // EInOutError; the question button then stays off for the run.
+    void StartUp(const std::filesystem::path& dir);
     // The same with lists already in memory.
     void StartUp(TNouns nouns, TIrregulars irregulars);
     // Reads both lists again from `dir`, keeping the two settings (a count of 0, which only a
     // list never read or an empty one leaves, becomes the default); the caller then starts a new
     // exercise. Both lists are read whole before anything changes: when either read fails it
     // throws EInOutError, and the lists, the exercise, its review and its retry stay as they were.
-    void ReloadLists(const std::filesystem::path& dir = {});
+    void ReloadLists(const std::filesystem::path& dir);
     // False until a start-up or a reload has read both lists.
     bool ListsRead() const { return ListsRead_; }
 
@@ -61,7 +61,6 @@ public:
     // reply box's text, read only by the evaluation step.
     TQuestionResult QuestionClick(std::string_view reply);
     void EndDialogClosed();
-    std::string ProgramErrorText() const;
 
     // The number of questions option: the input box's default text, then what it returned.
     std::string QuestionsDefaultText() const;
@@ -74,6 +73,17 @@ public:
     std::vector<TRuleItem> RuleItems() const;
     // The rule group of a noun of the list.
     TRule GroupOf(std::int32_t noun) const { return Groups_.GroupOf(noun); }
+    // False for a noun left out of every draw: no feminine can be formed for it, or its line is
+    // not UTF-8 (CanBeAsked).
+    bool Askable(std::int32_t noun) const {
+        return Groups_.Askable(static_cast<std::size_t>(noun));
+    }
+
+    // The ranks that the next new exercises draw in, one per noun of the list: the nouns of each
+    // tier in turn, the due ones by retrievability and the others at random, within the rule
+    // chosen and the exclusion. Empty ranks, or ranks of another list, leave the draw at random.
+    // The retry of mistakes keeps its own draw.
+    void SetDrawRanks(TDrawRanks ranks) { DrawRanks_ = std::move(ranks); }
 
     // A new exercise of the nouns answered wrong in the review, each once, in a fresh order;
     // nothing happens when there is none.
@@ -96,6 +106,11 @@ public:
     std::int32_t CorrectCount() const { return CorrectCount_; }
     const std::string& Answer1() const { return Answer1_; }
     const std::string& Answer2() const { return Answer2_; }
+    // The accepted reply that the sound line and "Écouter" speak of: the one the last evaluated
+    // reply was, or the first when it was wrong.
+    const std::string& SpokenReply() const {
+        return MatchedReply_.empty() ? Answer1_ : MatchedReply_;
+    }
     bool ExcludeRegular() const { return ExcludeRegular_; }
     bool ExcludeRegularSetting() const { return ExcludeRegularSetting_; }
     TRuleChoice PractisedRule() const { return PractisedRule_; }
@@ -113,6 +128,7 @@ private:
     TQuestionResult Ask();
     TQuestionResult Evaluate(std::string_view reply);
     std::int32_t Draw();
+    void OrderByRanks();
     std::vector<std::int32_t>& DrawPool();
     const std::vector<std::int32_t>& PoolInUse() const;
     void ClearReplyLines();
@@ -127,6 +143,8 @@ private:
     std::int32_t CorrectCount_ = 0;
     std::string Answer1_;
     std::string Answer2_;
+    std::string MatchedReply_; // the accepted reply the last reply was; empty when wrong
+    bool Spelling1990_ = false;
     bool ExcludeRegular_ = false;
     bool ExcludeRegularSetting_ = false;
     TNouns Nouns_;
@@ -151,6 +169,9 @@ private:
     std::vector<std::int32_t> GroupPool_;
     // The nouns of a retry exercise; empty in an ordinary one.
     std::vector<std::int32_t> RetryPool_;
+    TDrawRanks DrawRanks_;
+    // The pool in use was put in the ranks' order by the new exercise: the draw takes it in turn.
+    bool DrawInOrder_ = false;
     std::int32_t DrawnIndex_ = -1;
     TView View_;
     TReview Review_;

@@ -354,29 +354,46 @@ TEST(ExerciseSettings, ChangesWaitForTheNextNewExercise) {
     EXPECT_EQ(exercise.View().edMasc, "un cousin4");
 }
 
-// A noun for which no feminine can be formed stops the drill; the window shows its question.
-TEST(ExerciseProgramError, NoFeminineStopsWithTheStoredMasculine) {
-    struct TCase {
-        TNoun noun;
-        const char* text;
+// A noun the drill cannot ask is left out of the draw, and the exercise goes on with the others.
+TEST(ExerciseLeftOut, NounsWithoutATypableFeminineAreNeverAsked) {
+    const TNouns nouns = {
+        {"artiste", 'R'},       // no rule takes the ending: "une " alone
+        {"ami", '-'},           //
+        {"roi (vieilli)", 'I'}, // missing from the irregular list: two empty replies
+        {"", 'N'},              // an empty noun field: "un " alone
+        {"\xE9l\xE8ve", 'C'},   // a line saved in Latin-1
+        {"chanteur", 'R'},      //
+        {"h\xE9ros", 'I'},      // its entry cannot be found under the UTF-8 form
+        {"roi", 'I'},           //
     };
-    const TCase cases[] = {
-        // An ending that no suffix rule takes: an article alone.
-        {{"artiste", 'R'}, "Could not determine feminine of artiste!"},
-        // An irregular noun missing from the irregular list: two empty replies.
-        {{"roi (vieilli)", 'I'}, "Could not determine feminine of roi (vieilli)!"},
-        // An empty noun field: "un " alone.
-        {{"", 'N'}, "Could not determine feminine of !"},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.text);
+    const std::set<std::string> askable = {"un ami", "un chanteur", "un roi"};
+    for (const bool exclude : {false, true}) {
+        SCOPED_TRACE(exclude ? "regular nouns excluded" : "every noun");
         TExercise exercise(FirstPick());
-        exercise.StartUp({c.noun}, {{"roi", "reine", "reine"}});
+        exercise.StartUp(nouns, RoiReine());
+        if (exclude) {
+            exercise.ToggleExcludeRegular();
+        }
+        exercise.SetQuestionsFromText("20");
         exercise.NewExercise();
-        EXPECT_EQ(exercise.QuestionClick(""), TQuestionResult::ProgramError);
-        EXPECT_EQ(exercise.ProgramErrorText(), c.text);
-        EXPECT_EQ(exercise.View().laQuestion, "Question 1 / 1");
-        EXPECT_EQ(exercise.View().edMasc, "un " + c.noun.Masculine);
+        // The count is lowered to the nouns that can be asked.
+        const int expected = exclude ? 2 : 3;
+        EXPECT_EQ(exercise.ExerciseQuestions(), expected);
+        std::set<std::string> asked;
+        TQuestionResult result = TQuestionResult::Asked;
+        while (result != TQuestionResult::Finished) {
+            ASSERT_EQ(exercise.QuestionClick(""), TQuestionResult::Asked);
+            asked.insert(exercise.View().edMasc);
+            EXPECT_TRUE(askable.count(exercise.View().edMasc)) << exercise.View().edMasc;
+            result = exercise.QuestionClick(exercise.Answer1());
+        }
+        EXPECT_EQ(asked.size(), static_cast<std::size_t>(expected));
+        EXPECT_EQ(exercise.CorrectCount(), expected);
+        for (std::int32_t i = 0; i < exercise.NounCount(); ++i) {
+            EXPECT_EQ(exercise.Askable(i),
+                      askable.count("un " + nouns[static_cast<std::size_t>(i)].Masculine) == 1)
+                << nouns[static_cast<std::size_t>(i)].Masculine;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "exercise/exercise.h"
 
+#include "exercise/buttonhint.h"
 #include "testing/tempdir.h"
+#include "wordlists/ioerror.h"
 
 #include <gtest/gtest.h>
 
@@ -245,12 +247,14 @@ TEST(ExerciseReload, AfterAFailedStartUpAFailedReloadLeavesTheButtonOff) {
 // What the grey button says after a failed read names the file, and only for a missing file
 // advises placing the lists in the folder: any other file is there already.
 TEST(UnreadListText, NamesTheFileAndAdvisesWhatFitsTheError) {
-    const std::filesystem::path file = std::filesystem::path("listes") / IrregularFileName;
-    for (const int code : {ENOENT, EACCES, EPERM, EMFILE, EISDIR, EINVAL, EFBIG, ENOMEM, EIO}) {
+    const TTempDir dir;
+    const std::filesystem::path file = dir.Path() / IrregularFileName;
+    for (const int code :
+         {ENOENT, EACCES, EPERM, EMFILE, EISDIR, EINVAL, EFBIG, ENOMEM, ELOOP, EIO}) {
         SCOPED_TRACE(code);
         const std::string text = UnreadListText(file, code);
         EXPECT_NE(text.find(IrregularFileName), std::string::npos) << text;
-        EXPECT_EQ(text.find("listes/"), std::string::npos) << text;
+        EXPECT_EQ(text.find(dir.Path().string()), std::string::npos) << text;
         EXPECT_EQ(text.back(), '.') << text;
         EXPECT_EQ(text.find("Placez") != std::string::npos, code == ENOENT) << text;
         EXPECT_NE(text.find("Recharger les listes"), std::string::npos) << text;
@@ -266,6 +270,47 @@ TEST(UnreadListText, NamesTheFileAndAdvisesWhatFitsTheError) {
     // Each error has its own words.
     EXPECT_NE(UnreadListText(file, EACCES), UnreadListText(file, EISDIR));
     EXPECT_NE(UnreadListText(file, EFBIG), UnreadListText(file, EIO));
+    EXPECT_NE(UnreadListText(file, ELOOP), UnreadListText(file, EIO));
+}
+
+// Where the system's words would be a library's, the learner reads the program's own, naming
+// the file or the folder: each as a whole text, the tooltip's and the error dialog's.
+TEST(UnreadListText, ALinkThatLoopsAndAFolderThatIsGoneInTheProgramsOwnWords) {
+    TTempDir dir;
+    const std::filesystem::path gone = dir.Path() / "listes";
+    const std::filesystem::path nouns = gone / NounFileName;
+    struct TCase {
+        int Code;
+        std::filesystem::path File;
+        std::string Tooltip;
+        std::string Dialog;
+    };
+    const TCase cases[] = {
+        {ELOOP, dir.Path() / NounFileName,
+         "substantifs.txt est un lien symbolique qui renvoie à lui-même, directement ou par "
+         "d'autres liens. Mettez la liste elle-même à sa place, puis choisissez Exercice > "
+         "Recharger les listes.",
+         "Le lien symbolique substantifs.txt renvoie à lui-même, directement ou par d'autres "
+         "liens : aucune liste ne peut être lue par lui."},
+        {ENOENT, nouns,
+         "le dossier « " + gone.string() +
+             " » n'existe plus. Choisissez un autre dossier (Exercice > Ouvrir un dossier de "
+             "listes…).",
+         "Le dossier de listes « " + gone.string() +
+             " » n'existe plus : choisissez Exercice > Ouvrir un dossier de listes…"},
+        // A file missing from a folder that is there keeps the reader's words.
+        {ENOENT, dir.Path() / NounFileName,
+         "substantifs.txt est introuvable. Placez-le dans ce dossier, puis choisissez Exercice > "
+         "Recharger les listes, ou ouvrez un autre dossier (Exercice > Ouvrir un dossier de "
+         "listes…).",
+         "File not found"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Tooltip);
+        EXPECT_EQ(UnreadListText(c.File, c.Code), c.Tooltip);
+        EXPECT_EQ(ListErrorDialogText(EInOutError(c.Code, IoErrorMessage(c.Code), c.File)),
+                  c.Dialog);
+    }
 }
 
 TEST(ExerciseReload, AfterAFailedStartUpTheFirstGoodReadBringsTheDefaultCount) {

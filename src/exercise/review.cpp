@@ -6,6 +6,10 @@
 
 namespace varlenc {
 
+std::string AcceptedText(const TReviewRow& row) {
+    return row.Answer2 == row.Answer1 ? row.Answer1 : row.Answer1 + " / " + row.Answer2;
+}
+
 bool TReview::HasMistakes() const {
     return std::any_of(Rows_.begin(), Rows_.end(),
                        [](const TReviewRow& row) { return !row.Correct; });

@@ -17,13 +17,21 @@ struct TReviewRow {
     std::int32_t NounIndex = -1; // the noun's entry in the list
     std::string Masculine;       // as the question box showed it: "un chanteur"
     std::string Reply;           // as typed
-    std::string Accepted;        // "une chanteuse", or both replies joined by " / "
+    std::string Answer1;         // the accepted replies: "une inventrice", "une inventeuse";
+    std::string Answer2;         // the same twice for a noun with one
     bool Correct = false;
     std::string Rule;          // NounRuleWording of the noun, the words of the rule line
     TRule Group = TRule::None; // the noun's rule group (RuleGroup)
     std::string Gap;           // what was wrong with the reply, empty for a right one
+    std::string Slip;          // MistakeWord of that diagnosis, empty for a right one
+    std::string RuleExpected;  // NounRuleText of the noun
+    std::string RuleApplied;   // for a slip of rule, the rule the reply followed
     bool operator==(const TReviewRow&) const = default;
 };
+
+// The accepted replies as the Bilan and the store of progress write them: the one reply, or both
+// joined by " / ".
+std::string AcceptedText(const TReviewRow& row);
 
 class TReview {
 public:

@@ -85,7 +85,7 @@ TEST_F(Review, OneRowPerEvaluatedQuestionInOrder) {
         EXPECT_EQ(rows[i].NounIndex, static_cast<std::int32_t>(i));
         EXPECT_EQ(rows[i].Masculine, expected[i].Masculine);
         EXPECT_EQ(rows[i].Reply, expected[i].Reply);
-        EXPECT_EQ(rows[i].Accepted, expected[i].Accepted);
+        EXPECT_EQ(AcceptedText(rows[i]), expected[i].Accepted);
         EXPECT_EQ(rows[i].Correct, expected[i].Correct);
         EXPECT_EQ(rows[i].Rule, expected[i].Rule);
     }
@@ -99,10 +99,53 @@ TEST_F(Review, TheRuleIsWordedAsTheRuleLineWordsIt) {
     Exercise.NewExercise();
     AskAndReply(Exercise, true);
     ASSERT_EQ(Exercise.Review().Rows().size(), 1u);
-    EXPECT_EQ(Exercise.Review().Rows()[0].Rule, "-teur → -teuse (liste des irréguliers)");
-    EXPECT_EQ(Exercise.View().laRule,
-              "Règle : -teur → -teuse (liste des irréguliers) (un porteur → une porteuse)");
-    EXPECT_EQ(RuleScores(Exercise.Review())[0].Wording, "-teur → -teuse (liste)");
+    EXPECT_EQ(Exercise.Review().Rows()[0].Rule, "-teur → -teuse");
+    EXPECT_EQ(Exercise.View().laRule, "Règle : -teur → -teuse (un porteur → une porteuse)");
+    EXPECT_EQ(RuleScores(Exercise.Review())[0].Wording, "-teur → -teuse");
+}
+
+// The 1990 spelling is right: the verdict, the score and the Bilan say so, the rule line names
+// the spelling, and the sound is that of the accepted reply it spells.
+TEST_F(Review, AReplyWithoutTheCircumflexOnIOrUIsRight) {
+    Exercise.StartUp({{"maître", 'L'}, {"hôte", 'I'}, {"inventeur", 'r'}},
+                     {{"hôte", "hôtesse", "hôte"}});
+    Exercise.NewExercise();
+    struct TCase {
+        const char* Reply;
+        bool Right;
+        const char* Verdict;
+        const char* RuleLine;
+        const char* Gap;
+        const char* Spoken;
+    };
+    const TCase cases[] = {
+        {"une maitresse", true, "Réponse correcte",
+         "Règle : -e → -esse (un maître → une maîtresse) (orthographe de 1990)", "",
+         "une maîtresse"},
+        // The circumflex on o is no rectification: the reply is wrong, and the first is spoken.
+        {"une hotesse", false, "Faux! Réponse correcte: une hôtesse / une hôte",
+         "Règle : -e → -esse ou même forme (un hôte → une hôtesse / une hôte)",
+         "Écart : accent : « o » tapé, « ô » attendu", "une hôtesse"},
+        // The second accepted reply, given, is the one spoken.
+        {"une inventeuse", true, "Réponse correcte",
+         "Règle : -teur → -trice ou -teuse (un inventeur → une inventrice / une inventeuse)", "",
+         "une inventeuse"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Reply);
+        Exercise.QuestionClick("");
+        const TQuestionResult result = Exercise.QuestionClick(c.Reply);
+        EXPECT_EQ(Exercise.View().edEval, c.Verdict);
+        EXPECT_EQ(Exercise.View().edEvalColour, c.Right ? TColour::Lime : TColour::Red);
+        EXPECT_EQ(Exercise.View().laRule, c.RuleLine);
+        EXPECT_EQ(Exercise.View().laGap, c.Gap);
+        EXPECT_EQ(Exercise.SpokenReply(), c.Spoken);
+        EXPECT_EQ(Exercise.Review().Rows().back().Correct, c.Right);
+        if (result == TQuestionResult::Finished) {
+            Exercise.EndDialogClosed();
+        }
+    }
+    EXPECT_EQ(Exercise.CorrectCount(), 2);
 }
 
 TEST_F(Review, BothAcceptedRepliesAreListed) {
@@ -110,7 +153,9 @@ TEST_F(Review, BothAcceptedRepliesAreListed) {
     Exercise.NewExercise();
     AskAndReply(Exercise, false);
     ASSERT_EQ(Exercise.Review().Rows().size(), 1u);
-    EXPECT_EQ(Exercise.Review().Rows()[0].Accepted, "une inventrice / une inventeuse");
+    EXPECT_EQ(Exercise.Review().Rows()[0].Answer1, "une inventrice");
+    EXPECT_EQ(Exercise.Review().Rows()[0].Answer2, "une inventeuse");
+    EXPECT_EQ(AcceptedText(Exercise.Review().Rows()[0]), "une inventrice / une inventeuse");
 }
 
 TEST_F(Review, ANewExerciseEmptiesItAndADroppedQuestionIsNotInIt) {
@@ -265,8 +310,8 @@ TEST_F(Review, TheRetryIsOffWhileThereIsNoMistake) {
 
 constexpr std::string_view ListsNotReadHint =
     "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et irreguliers.txt dans "
-    "le dossier de travail, puis choisissez Exercice > Recharger les listes, ou Exercice > Ouvrir "
-    "un dossier de listes….";
+    "le dossier de travail, puis choisissez Exercice > Recharger les listes, ou ouvrez un autre "
+    "dossier (Exercice > Ouvrir un dossier de listes…).";
 constexpr std::string_view FinishedWithMistakesHint =
     "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un autre, ou "
     "Exercice > Reprendre les erreurs pour revoir les noms manqués.";
@@ -307,6 +352,14 @@ TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
          TButtonOff::EmptyList,
          "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis "
          "choisissez Exercice > Recharger les listes."},
+        // A noun with no rule for its ending, one missing from the irregular list, a Latin-1 line.
+        {"every noun left out",
+         {{"artiste", 'R'}, {"dieu", 'I'}, {"\xE9l\xE8ve", 'C'}},
+         false,
+         TButtonOff::NoAskableNoun,
+         "Aucun substantif de la liste ne peut être demandé : aucun féminin ne se forme pour eux, "
+         "ou leurs lignes ne sont pas en UTF-8. Corrigez la liste (Exercice > Vérifier les "
+         "listes…), puis choisissez Exercice > Recharger les listes."},
         {"only regular nouns, excluded",
          {{"ami", '-'}, {"cousin", '-'}},
          true,
@@ -336,8 +389,8 @@ TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
     // Every reason is a French sentence telling what to do; the button on needs none.
     EXPECT_EQ(ButtonOffText(TButtonOff::No), "");
     for (TButtonOff reason :
-         {TButtonOff::ListsNotRead, TButtonOff::EmptyList, TButtonOff::NoEligibleNoun,
-          TButtonOff::Finished, TButtonOff::FinishedWithMistakes}) {
+         {TButtonOff::ListsNotRead, TButtonOff::EmptyList, TButtonOff::NoAskableNoun,
+          TButtonOff::NoEligibleNoun, TButtonOff::Finished, TButtonOff::FinishedWithMistakes}) {
         const std::string_view text = ButtonOffText(reason);
         EXPECT_NE(text.find(" : "), std::string_view::npos) << text;
         EXPECT_EQ(text.back(), '.') << text;

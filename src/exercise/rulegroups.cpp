@@ -9,6 +9,7 @@ namespace varlenc {
 void TRuleGroups::Build(const TNouns& nouns, const TIrregularLookup& irregulars) {
     Clear();
     Groups_.reserve(nouns.size());
+    Askable_.reserve(nouns.size());
     std::string answer1;
     std::string answer2;
     for (const TNoun& noun : nouns) {
@@ -20,6 +21,10 @@ void TRuleGroups::Build(const TNouns& nouns, const TIrregularLookup& irregulars)
         }
         const TRule group = RuleGroup(noun, answer1, answer2);
         Groups_.push_back(group);
+        Askable_.push_back(CanBeAsked(noun, irregulars));
+        if (!Askable_.back()) {
+            continue;
+        }
         ++All_[static_cast<std::size_t>(group)];
         if (noun.Code != RegularCode) {
             ++NonRegular_[static_cast<std::size_t>(group)];
@@ -29,6 +34,7 @@ void TRuleGroups::Build(const TNouns& nouns, const TIrregularLookup& irregulars)
 
 void TRuleGroups::Clear() {
     Groups_.clear();
+    Askable_.clear();
     All_.fill(0);
     NonRegular_.fill(0);
 }
@@ -65,7 +71,8 @@ void TRuleGroups::FillPool(TRule group, bool excludeRegular, const TNouns& nouns
     pool.clear();
     pool.reserve(static_cast<std::size_t>(Count(group, excludeRegular)));
     for (std::size_t i = 0; i < Groups_.size(); ++i) {
-        if (Groups_[i] == group && !(excludeRegular && nouns[i].Code == RegularCode)) {
+        if (Groups_[i] == group && Askable_[i] &&
+            !(excludeRegular && nouns[i].Code == RegularCode)) {
             pool.push_back(static_cast<std::int32_t>(i));
         }
     }

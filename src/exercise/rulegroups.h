@@ -30,12 +30,14 @@ struct TRuleItem {
 
 class TRuleGroups {
 public:
-    // Groups every noun of the list (RuleGroup), an irregular noun by its pair in the lookup.
+    // Groups every noun of the list (RuleGroup), an irregular noun by its pair in the lookup, and
+    // notes the nouns the drill cannot ask (CanBeAsked), which no count or pool holds.
     void Build(const TNouns& nouns, const TIrregularLookup& irregulars);
     void Clear();
 
     TRule GroupOf(std::int32_t noun) const { return Groups_[static_cast<std::size_t>(noun)]; }
-    // The group's nouns, or its non-regular ones.
+    bool Askable(std::size_t noun) const { return Askable_[noun]; }
+    // The group's askable nouns, or its askable non-regular ones.
     std::int32_t Count(TRule group, bool excludeRegular) const;
 
     // "Toutes les règles", then each group with nouns to draw, largest count first. The chosen
@@ -43,13 +45,14 @@ public:
     // is always on the choice.
     std::vector<TRuleItem> Items(TRuleChoice chosen, bool excludeRegular) const;
 
-    // Replaces `pool` with the indices of the group's nouns, the regular ones left out when
-    // excluded, in list order.
+    // Replaces `pool` with the indices of the group's askable nouns, the regular ones left out
+    // when excluded, in list order.
     void FillPool(TRule group, bool excludeRegular, const TNouns& nouns,
                   std::vector<std::int32_t>& pool) const;
 
 private:
     std::vector<TRule> Groups_; // one per noun of the list
+    std::vector<bool> Askable_; // the same
     std::array<std::int32_t, RuleCount> All_{};
     std::array<std::int32_t, RuleCount> NonRegular_{};
 };

@@ -2,6 +2,7 @@
 // the score per rule of an exercise, and the choice across a reload of the lists.
 
 #include "exercise/exercise.h"
+#include "exercise/rulegroups.h"
 
 #include "testing/tempdir.h"
 
@@ -87,10 +88,10 @@ TEST_F(PractiseByRule, TheItemsCountTheNounsTheNextExerciseCanDraw) {
         {"Toutes les règles", true},
         {"-teur → -trice (4)", false},
         {"+e (3)", false},
-        {"-teur → -teuse (liste) (2)", false},
+        {"-teur → -teuse (2)", false},
         {"forme irrégulière (1)", false},
         {"même forme, seul l'article change (1)", false},
-        {"déjà en -e : même forme (1)", false},
+        {"déjà en -e, seul l'article change (1)", false},
     };
     EXPECT_EQ(Shown(Exercise), all);
 
@@ -99,7 +100,7 @@ TEST_F(PractiseByRule, TheItemsCountTheNounsTheNextExerciseCanDraw) {
     const std::vector<TShownItem> nonRegular = {
         {"Toutes les règles", true},
         {"-teur → -trice (4)", false},
-        {"-teur → -teuse (liste) (2)", false},
+        {"-teur → -teuse (2)", false},
         {"forme irrégulière (1)", false},
         {"même forme, seul l'article change (1)", false},
         {"+e (1)", false},
@@ -108,12 +109,34 @@ TEST_F(PractiseByRule, TheItemsCountTheNounsTheNextExerciseCanDraw) {
 
     // A chosen group stays in the list, checked, when the exclusion empties it.
     Exercise.ToggleExcludeRegular();
-    Exercise.ChooseRule(GroupCaptioned(Exercise, "déjà en -e : même forme (1)"));
+    Exercise.ChooseRule(GroupCaptioned(Exercise, "déjà en -e, seul l'article change (1)"));
     Exercise.ToggleExcludeRegular();
     std::vector<TShownItem> emptied = nonRegular;
     emptied[0].Checked = false;
-    emptied.push_back({"déjà en -e : même forme (0)", true});
+    emptied.push_back({"déjà en -e, seul l'article change (0)", true});
     EXPECT_EQ(Shown(Exercise), emptied);
+}
+
+// Nouns left out of the draw count in no group: the counts are what the next exercise asks.
+TEST(RuleItems, NounsLeftOutOfTheDrawAreNotCounted) {
+    TExercise exercise;
+    exercise.StartUp({{"acteur", 'R'},
+                      {"artiste", 'R'}, // no rule takes its ending
+                      {"\xE9"
+                       "diteur",
+                       'R'},         // a Latin-1 line
+                      {"dieu", 'I'}, // missing from the irregular list
+                      {"roi", 'I'}},
+                     {{"roi", "reine", "reine"}});
+    const std::vector<TShownItem> items = {
+        {"Toutes les règles", true},
+        {"forme irrégulière (1)", false},
+        {"-teur → -trice (1)", false},
+    };
+    EXPECT_EQ(Shown(exercise), items);
+    exercise.ChooseRule(GroupCaptioned(exercise, "-teur → -trice (1)"));
+    exercise.NewExercise();
+    EXPECT_EQ(exercise.ExerciseQuestions(), 1);
 }
 
 TEST_F(PractiseByRule, TheDrawTakesOnlyTheGroupWithTheExclusionBoundedByWhatIsLeft) {
@@ -124,7 +147,7 @@ TEST_F(PractiseByRule, TheDrawTakesOnlyTheGroupWithTheExclusionBoundedByWhatIsLe
     };
     const TCase cases[] = {
         {"-teur → -trice (4)", false, {"un acteur", "un directeur", "un lecteur", "un moniteur"}},
-        {"-teur → -teuse (liste) (2)", false, {"un chanteur", "un porteur"}},
+        {"-teur → -teuse (2)", false, {"un chanteur", "un porteur"}},
         {"+e (3)", false, {"un ami", "un voisin", "un client"}},
         {"+e (1)", true, {"un client"}},
         {"forme irrégulière (1)", true, {"un roi"}},
@@ -165,7 +188,7 @@ TEST_F(PractiseByRule, TheChoiceWaitsForTheNextNouveau) {
 }
 
 TEST_F(PractiseByRule, AGroupOfRegularNounsOnlyUnderTheExclusionLeavesNothingToAsk) {
-    Exercise.ChooseRule(GroupCaptioned(Exercise, "déjà en -e : même forme (1)"));
+    Exercise.ChooseRule(GroupCaptioned(Exercise, "déjà en -e, seul l'article change (1)"));
     Exercise.ToggleExcludeRegular();
     Exercise.NewExercise();
     EXPECT_EQ(Exercise.ExerciseQuestions(), 0);
@@ -200,10 +223,10 @@ TEST(RuleScores, OneRowPerGroupMetTheWorstFirst) {
     const TRow expected[] = {
         {"forme irrégulière", 1, 0, 0, TColour::Red},
         {"-teur → -trice", 4, 2, 50, TColour::Yellow},
-        {"-teur → -teuse (liste)", 2, 1, 50, TColour::Yellow},
+        {"-teur → -teuse", 2, 1, 50, TColour::Yellow},
         {"+e", 3, 2, 67, TColour::Lime},
         {"même forme, seul l'article change", 1, 1, 100, TColour::Lime},
-        {"déjà en -e : même forme", 1, 1, 100, TColour::Lime},
+        {"déjà en -e, seul l'article change", 1, 1, 100, TColour::Lime},
     };
     const std::vector<TRuleScore> scores = RuleScores(exercise.Review());
     ASSERT_EQ(scores.size(), std::size(expected));
@@ -218,6 +241,21 @@ TEST(RuleScores, OneRowPerGroupMetTheWorstFirst) {
     }
     exercise.NewExercise();
     EXPECT_TRUE(RuleScores(exercise.Review()).empty());
+}
+
+// Both irregular letters group a noun by the pair the irregular list gives it, as its suffix
+// would; a noun whose pair follows no rule is an irregular form.
+TEST(RuleGroupsTest, BothIrregularLettersGroupByThePair) {
+    const TIrregulars irregulars = TwoIrregulars();
+    const TIrregularLookup lookup(irregulars);
+    for (const char code : {'I', 'i'}) {
+        SCOPED_TRACE(code);
+        TRuleGroups groups;
+        groups.Build({{"porteur", code}, {"roi", code}, {"chanteur", 'R'}}, lookup);
+        EXPECT_EQ(groups.GroupOf(0), groups.GroupOf(2));
+        EXPECT_EQ(groups.GroupOf(1), TRule::Irregular);
+        EXPECT_EQ(groups.Count(groups.GroupOf(2), true), 2);
+    }
 }
 
 TEST(PractiseByRuleReload, KeepsTheChosenGroupWhileTheListsHaveIt) {

@@ -8,7 +8,8 @@ std::string RuleLine(const TNoun& noun, std::string_view answer1, std::string_vi
     const std::string wording = NounRuleWording(noun, answer1, answer2);
     std::string line(RuleLinePrefix);
     line += wording;
-    if (wording == RuleIrregularWording || wording == RuleSameFormWording) {
+    if (wording == RuleIrregularWording || wording == RuleSameFormWording ||
+        wording == RuleWording(TRule::AlreadyE)) {
         return line;
     }
     line += " (";

@@ -21,28 +21,31 @@ struct TRuleLineCase {
 // The replies come from the derivation itself, so the example is always the noun's own.
 const TRuleLineCase Cases[] = {
     {"acteur", 'R', "Règle : -teur → -trice (un acteur → une actrice)"},
-    {"chanteur", 'R', "Règle : -teur → -teuse (liste) (un chanteur → une chanteuse)"},
+    {"chanteur", 'R', "Règle : -teur → -teuse (un chanteur → une chanteuse)"},
     {"danseur", 'R', "Règle : -eur → -euse (un danseur → une danseuse)"},
     {"inventeur", 'r',
      "Règle : -teur → -trice ou -teuse (un inventeur → une inventrice / une inventeuse)"},
-    {"demandeur (juridique)", 'L',
-     "Règle : -eur → -eresse (liste) (un demandeur → une "
-     "demanderesse)"},
+    {"demandeur (juridique)", 'L', "Règle : -eur → -eresse (un demandeur → une demanderesse)"},
     {"ami", '-', "Règle : +e (un ami → une amie)"},
     {"veuf", 'R', "Règle : -f → -ve (un veuf → une veuve)"},
-    {"prof", 'M', "Règle : une X / une Xe (un prof → une prof / une profe)"},
+    {"prof", 'M', "Règle : même forme ou +e (un prof → une prof / une profe)"},
+    {"docteur", 'M',
+     "Règle : même forme ou -eur → -eure (un docteur → une docteur / une docteure)"},
     {"pompier", 'P', "Règle : « femme » + nom (un pompier → un pompier / une femme pompier)"},
     {"témoin", 'N', "Règle : pas de féminin (un témoin → un témoin)"},
     {"roi", 'I', "Règle : forme irrégulière"},
-    {"porteur", 'I', "Règle : -teur → -teuse (liste des irréguliers) (un porteur → une porteuse)"},
+    {"porteur", 'I', "Règle : -teur → -teuse (un porteur → une porteuse)"},
     {"pompier (métier)", 'I',
-     "Règle : -er → -ère (liste des irréguliers) (un pompier → une pompière / une femme "
-     "pompier)"},
+     "Règle : -er → -ère ou « femme » + nom (un pompier → une pompière / une femme pompier)"},
     {"auteur", 'I',
-     "Règle : -teur → -trice ou -eur → -eure (liste des irréguliers) (un auteur → une autrice / "
-     "une auteure)"},
+     "Règle : -teur → -trice ou -eur → -eure (un auteur → une autrice / une auteure)"},
+    {"Suisse", 'I', "Règle : même forme ou -e → -esse (un Suisse → une Suisse / une Suissesse)"},
+    {"gardien de but", 'I',
+     "Règle : nom composé, féminin partie par partie (un gardien de but → une gardienne de "
+     "but)"},
     {"roi (vieilli)", 'i', "Règle : forme irrégulière"},
     {"élève", 'C', "Règle : même forme, seul l'article change"},
+    {"philosophe", '-', "Règle : déjà en -e, seul l'article change"},
     {"médecin", 'm', "Règle : même forme, seul l'article change"},
 };
 
@@ -50,7 +53,9 @@ TEST(RuleLine, NamesTheRuleWithTheNounAsExample) {
     const TIrregulars irregulars = {{"roi", "reine", "reine"},
                                     {"porteur", "porteuse", "porteuse"},
                                     {"pompier (métier)", "pompière", "femme pompier"},
-                                    {"auteur", "autrice", "auteure"}};
+                                    {"auteur", "autrice", "auteure"},
+                                    {"Suisse", "Suisse", "Suissesse"},
+                                    {"gardien de but", "gardienne de but", "gardienne de but"}};
     const TIrregularLookup lookup(irregulars);
     for (const TRuleLineCase& c : Cases) {
         SCOPED_TRACE(c.Masculine);
@@ -62,18 +67,35 @@ TEST(RuleLine, NamesTheRuleWithTheNounAsExample) {
     }
 }
 
-TEST(RuleLine, TheReviewWordingIsTheCheckersExceptForTheTwoSentences) {
-    EXPECT_EQ(RuleWording(TRule::Irregular), "forme irrégulière");
-    EXPECT_EQ(RuleWording(TRule::SameForm), "même forme, seul l'article change");
+// The learner reads whole words where the checker's short names mean little to one, and no
+// "(liste)": which list holds a noun is the teacher's business.
+TEST(RuleLine, TheLearnersWordingIsTheCheckersWithoutItsShortNames) {
+    const std::pair<TRule, std::string_view> differing[] = {
+        {TRule::Irregular, "forme irrégulière"},
+        {TRule::SameForm, "même forme, seul l'article change"},
+        {TRule::AlreadyE, "déjà en -e, seul l'article change"},
+        {TRule::SameFormOrE, "même forme ou +e"},
+        {TRule::SameFormOrEure, "même forme ou -eur → -eure"},
+        {TRule::EurEresse, "-eur → -eresse"},
+        {TRule::TeurTeuse, "-teur → -teuse"},
+    };
+    for (const auto& [rule, wording] : differing) {
+        EXPECT_EQ(RuleWording(rule), wording);
+        EXPECT_NE(RuleText(rule), wording);
+    }
     const std::pair<TRule, std::string_view> shared[] = {
         {TRule::TeurTrice, "-teur → -trice"},
         {TRule::PlusE, "+e"},
-        {TRule::EurEresse, "-eur → -eresse (liste)"},
+        {TRule::NoFeminine, "pas de féminin"},
         {TRule::None, "aucune règle"},
     };
     for (const auto& [rule, wording] : shared) {
         EXPECT_EQ(RuleWording(rule), wording);
         EXPECT_EQ(RuleText(rule), wording);
+    }
+    for (std::size_t i = 0; i < RuleCount; ++i) {
+        EXPECT_EQ(RuleWording(static_cast<TRule>(i)).find("liste"), std::string_view::npos)
+            << RuleWording(static_cast<TRule>(i));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The drill's own texts: the question button's captions, the verdicts and the dialogs' words.
+// The drill's own texts that the exercise shows: the question button's captions, the question
+// heading, the verdicts and the Écart line's start.
 
 #include <string_view>
 
@@ -12,10 +13,5 @@ inline constexpr std::string_view QuestionHeading = "Question:";
 inline constexpr std::string_view VerdictCorrect = "Réponse correcte";
 inline constexpr std::string_view VerdictWrong = "Faux! Réponse correcte: ";
 inline constexpr std::string_view GapLinePrefix = "Écart : ";
-inline constexpr std::string_view EndCaption = "Substantifs français";
-inline constexpr std::string_view EndText = "Fin de l'exercice.";
-inline constexpr std::string_view ProgramErrorCaption = "Program error";
-inline constexpr std::string_view QuestionsBoxCaption = "Substantifs français.";
-inline constexpr std::string_view QuestionsBoxPrompt = "Nombre de questions";
 
 } // namespace varlenc

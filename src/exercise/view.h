@@ -18,6 +18,8 @@ struct TView {
     std::string laQuestion{QuestionHeading};
     std::string edMasc;
     std::string edFem;
+    // From a verdict until the next question: the judged reply takes no typing.
+    bool edFemReadOnly = false;
     std::string edEval;
     TColour edEvalColour = TColour::Default;
     std::string edQuestions;

@@ -35,7 +35,7 @@ TEST(CodeLetters, EveryLetterGivesADiagnosisCandidate) {
         std::string accepted1;
         std::string accepted2;
         GetFeminine(asked, lookup, accepted1, accepted2);
-        const std::string askedRule = NounRuleText(asked, accepted1, accepted2);
+        const std::string askedRule = " ; ici " + NounRuleWording(asked, accepted1, accepted2);
         for (const TCodeLetter& letter : CodeLetters()) {
             std::string answer1;
             std::string answer2;
@@ -46,22 +46,21 @@ TEST(CodeLetters, EveryLetterGivesADiagnosisCandidate) {
                 }
                 SCOPED_TRACE(std::string(1, asked.Code) + " asked, " + letter.Letter + " \"" +
                              reply + "\"");
-                std::string firstRule;
-                for (const TCodeLetter& earlier : CodeLetters()) {
-                    const TNoun other{asked.Masculine, earlier.Letter};
-                    std::string earlier1;
-                    std::string earlier2;
-                    GetFeminine(other, lookup, earlier1, earlier2);
-                    if (reply == earlier1 || reply == earlier2) {
-                        firstRule = NounRuleText(other, earlier1, earlier2);
-                        break;
-                    }
-                }
                 const std::optional<TDiagnosis> diagnosis = Diagnose(asked, lookup, reply);
                 ASSERT_TRUE(diagnosis.has_value());
                 EXPECT_EQ(diagnosis->Kind, TMistakeKind::Rule);
-                EXPECT_EQ(diagnosis->Sentence,
-                          "règle : " + firstRule + " appliquée ; ici " + askedRule);
+                // What the reply did is named in the learner's words of some rule.
+                const std::string& sentence = diagnosis->Sentence;
+                ASSERT_TRUE(sentence.starts_with("règle : ") && sentence.ends_with(askedRule))
+                    << sentence;
+                const std::string applied = sentence.substr(
+                    std::string_view("règle : ").size(),
+                    sentence.size() - askedRule.size() - std::string_view("règle : ").size());
+                bool named = false;
+                for (std::size_t rule = 0; rule < RuleCount; ++rule) {
+                    named = named || AppliedRuleWording(static_cast<TRule>(rule)) == applied;
+                }
+                EXPECT_TRUE(named) << applied;
             }
         }
     }

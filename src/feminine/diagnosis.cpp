@@ -3,6 +3,7 @@
 #include "feminine/codeletter.h"
 #include "feminine/feminine.h"
 #include "feminine/rule.h"
+#include "feminine/spelling1990.h"
 #include "feminine/suffixrules.h"
 #include "text/frenchletters.h"
 #include "text/utf8text.h"
@@ -20,9 +21,19 @@ using TAccepted = std::array<std::string_view, 2>;
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
 constexpr std::string_view NarrowNoBreakSpace = "\xE2\x80\xAF";
 
+bool AllBlanks(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string Quoted(std::string_view text) {
     std::string quoted = "« ";
-    quoted += text;
+    // Blanks at the ends of a quoted piece would read as a doubled space inside the guillemets.
+    quoted += AllBlanks(text) ? text : TrimBlanks(text);
     quoted += " »";
     return quoted;
 }
@@ -202,8 +213,8 @@ std::optional<std::string> AccentSentence(std::string_view reading, std::string_
     }
     for (const TDiffSegment& segment : AlignText(composed, accepted)) {
         if (segment.Kind == TDiffKind::Replaced) {
-            return "accent : " + Quoted(segment.Expected) + " attendu, " + Quoted(segment.Typed) +
-                   " tapé";
+            return "accent : " + Quoted(segment.Typed) + " tapé, " + Quoted(segment.Expected) +
+                   " attendu";
         }
     }
     return std::nullopt;
@@ -211,8 +222,23 @@ std::optional<std::string> AccentSentence(std::string_view reading, std::string_
 
 struct TCandidate {
     std::string Reply;
-    std::string Rule;
+    TRule Rule;
 };
+
+// The rule of one reply of a letter's derivation: a letter of two replies names each apart
+// (une docteur: même forme; une docteure: -eur → -eure).
+TRule CandidateRule(TRule letterRule, std::string_view bare, std::string_view reply) {
+    switch (letterRule) {
+    case TRule::Irregular:
+    case TRule::SameFormOrE:
+    case TRule::SameFormOrEure:
+    case TRule::TeurTriceOrTeuse:
+    case TRule::Woman:
+        return ReplyRule(bare, reply, letterRule == TRule::Irregular && HasSeveralWords(bare));
+    default:
+        return letterRule;
+    }
+}
 
 // Letters of one kind that differ in nothing else form the same replies: one of them is enough.
 bool FirstOfItsDerivation(std::span<const TCodeLetter> letters, std::size_t row) {
@@ -229,25 +255,25 @@ std::vector<TCandidate> RuleCandidates(const TNoun& noun, const TIrregularLookup
     std::string answer1;
     std::string answer2;
     const std::span<const TCodeLetter> letters = CodeLetters();
+    const std::string_view bare = BareNoun(noun.Masculine);
     for (std::size_t row = 0; row < letters.size(); ++row) {
         if (!FirstOfItsDerivation(letters, row)) {
             continue;
         }
         const TNoun other{noun.Masculine, letters[row].Letter};
         GetFeminine(other, lookup, answer1, answer2);
-        const std::string rule = NounRuleText(other, answer1, answer2);
+        const TRule rule = GetRule(other, bare);
         for (const std::string& reply : {answer1, answer2}) {
             if (!reply.empty() && !IsNoFeminine(reply)) {
-                candidates.push_back({reply, rule});
+                candidates.push_back({reply, CandidateRule(rule, bare, reply)});
             }
         }
     }
-    const std::string_view bare = BareNoun(noun.Masculine);
     for (const TSuffixRow& row : SuffixRows()) {
         if (!row.Added.empty() && EndsInRowEnding(row, bare)) {
             std::string reply(ArticleFeminine);
             AppendRowFeminine(row, bare, reply);
-            candidates.push_back({std::move(reply), std::string(EndingChange(row.Rule))});
+            candidates.push_back({std::move(reply), row.Rule});
         }
     }
     return candidates;
@@ -259,8 +285,12 @@ std::string_view Where(bool first, bool last) {
 
 std::string LetterPart(const TDiffSegment& segment, bool first, bool last) {
     switch (segment.Kind) {
-    case TDiffKind::Missing:
-        return "il manque " + Named(segment.Expected) + std::string(Where(first, last));
+    case TDiffKind::Missing: {
+        // "il manque un « e »", but "il manque « es »" and "il manque une espace".
+        const bool oneLetter = Utf8Length(segment.Expected) == 1 && !AllSpaces(segment.Expected);
+        return "il manque " + std::string(oneLetter ? "un " : "") + Named(segment.Expected) +
+               std::string(Where(first, last));
+    }
     case TDiffKind::Extra:
         return Named(segment.Typed) + " en trop" + std::string(Where(first, last));
     default:
@@ -268,11 +298,48 @@ std::string LetterPart(const TDiffSegment& segment, bool first, bool last) {
     }
 }
 
+struct TLigature {
+    std::string_view Joined;
+    std::string_view Apart;
+};
+
+constexpr std::array<TLigature, 4> Ligatures = {{
+    {"œ", "oe"},
+    {"Œ", "Oe"},
+    {"æ", "ae"},
+    {"Æ", "Ae"},
+}};
+
+// When the reply writes a ligature of the accepted reply as its two letters, the accepted reply
+// with it written so too, and that ligature: "une consoeur" is one slip, not a letter too many
+// and another replaced.
+const TLigature* SplitLigature(std::string_view reply, std::string& accepted) {
+    for (const TLigature& ligature : Ligatures) {
+        if (accepted.find(ligature.Joined) == std::string::npos ||
+            reply.find(ligature.Joined) != std::string_view::npos ||
+            reply.find(ligature.Apart) == std::string_view::npos) {
+            continue;
+        }
+        for (std::size_t at = 0; (at = accepted.find(ligature.Joined, at)) != std::string::npos;) {
+            accepted.replace(at, ligature.Joined.size(), ligature.Apart);
+            at += ligature.Apart.size();
+        }
+        return &ligature;
+    }
+    return nullptr;
+}
+
 // Up to two differences of a few letters are named; more would read as noise.
-std::string LetterSentence(const std::vector<TDiffSegment>& segments) {
+std::string LetterSentence(std::string_view reply, std::string_view accepted) {
     constexpr std::size_t namedParts = 2;
     constexpr std::size_t namedEdits = 4;
+    std::string apart(accepted);
+    const TLigature* ligature = SplitLigature(reply, apart);
+    const std::vector<TDiffSegment> segments = AlignText(reply, apart);
     std::vector<std::string> parts;
+    if (ligature != nullptr) {
+        parts.push_back(Quoted(ligature->Apart) + " au lieu de " + Quoted(ligature->Joined));
+    }
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (segments[i].Kind != TDiffKind::Same) {
             parts.push_back(LetterPart(segments[i], i == 0, i + 1 == segments.size()));
@@ -291,7 +358,7 @@ std::string LetterSentence(const std::vector<TDiffSegment>& segments) {
 
 TDiagnosis Make(TMistakeKind kind, std::string sentence, std::string_view reply,
                 std::string_view accepted) {
-    return {kind, std::move(sentence), std::string(accepted), AlignText(reply, accepted)};
+    return {kind, std::move(sentence), std::string(accepted), AlignText(reply, accepted), {}};
 }
 
 // The accepted reply with the fewest edits from the reply, the first on a tie.
@@ -345,10 +412,80 @@ TDiagnosis FarLongerDiagnosis(std::string_view reply, std::string_view accepted)
     return letter;
 }
 
+// Slips that are no French form at all, each said in its own words before any comparison of
+// letters, which would only call them "plusieurs lettres diffèrent".
+using TSlipSentence = std::optional<std::string> (*)(const TNoun& noun, std::string_view reply,
+                                                     std::string_view accepted);
+
+std::optional<std::string> NoReplySentence(const TNoun&, std::string_view reply, std::string_view) {
+    if (!Utf8Trim(reply).empty()) {
+        return std::nullopt;
+    }
+    return "aucune réponse";
+}
+
+bool IsArticle(std::string_view word) {
+    const std::optional<TParts> typed = TypedArticle(std::string(word) + " ");
+    return typed && typed->Noun.empty();
+}
+
+std::optional<std::string> ArticleAloneSentence(const TNoun&, std::string_view reply,
+                                                std::string_view) {
+    if (!IsArticle(Utf8Trim(reply))) {
+        return std::nullopt;
+    }
+    return "article : il manque le nom";
+}
+
+// "une une actrice": the reply once its first word is dropped is accepted.
+std::optional<std::string> ArticleTwiceSentence(const TNoun&, std::string_view reply,
+                                                std::string_view accepted) {
+    const TParts first = SplitAtFirstBlank(reply);
+    const TParts second = SplitAtFirstBlank(first.Noun);
+    if (first.Article.empty() || !IsArticle(first.Article) ||
+        LowerFrench(first.Article) != LowerFrench(second.Article) || first.Noun != accepted) {
+        return std::nullopt;
+    }
+    return "article : " + Quoted(first.Article) + " tapé deux fois";
+}
+
+// "une demanderesse (juridique)": the note that tells two senses of the noun apart, typed after
+// an accepted reply.
+std::optional<std::string> NoteSentence(const TNoun& noun, std::string_view reply,
+                                        std::string_view accepted) {
+    const std::string_view note =
+        Utf8Trim(std::string_view(noun.Masculine).substr(BareNoun(noun.Masculine).size()));
+    if (note.empty() || !reply.ends_with(note)) {
+        return std::nullopt;
+    }
+    std::string_view rest = reply.substr(0, reply.size() - note.size());
+    while (rest.ends_with(' ')) {
+        rest.remove_suffix(1);
+    }
+    if (rest != accepted) {
+        return std::nullopt;
+    }
+    return "lettre : n'écrivez pas la note " + Quoted(note);
+}
+
+struct TSlipKind {
+    TMistakeKind Kind;
+    TSlipSentence Sentence;
+};
+
+constexpr std::array<TSlipKind, 4> SlipKinds = {{
+    {TMistakeKind::NoReply, NoReplySentence},
+    {TMistakeKind::Article, ArticleAloneSentence},
+    {TMistakeKind::Article, ArticleTwiceSentence},
+    {TMistakeKind::Letter, NoteSentence},
+}};
+
 } // namespace
 
 std::string_view MistakeWord(TMistakeKind kind) {
     switch (kind) {
+    case TMistakeKind::NoReply:
+        return "aucune réponse";
     case TMistakeKind::Article:
         return "article";
     case TMistakeKind::Capital:
@@ -370,12 +507,19 @@ std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lo
     std::string answer1;
     std::string answer2;
     GetFeminine(noun, lookup, answer1, answer2);
-    if (reply == answer1 || reply == answer2) {
+    if (!MatchReply(reply, answer1, answer2).Accepted.empty()) {
         return std::nullopt;
     }
     const TAccepted accepted = {answer1, answer2};
     if (FarLonger(reply, accepted)) {
         return FarLongerDiagnosis(reply, answer1);
+    }
+    for (const TSlipKind& slip : SlipKinds) {
+        for (const std::string_view one : accepted) {
+            if (std::optional<std::string> sentence = slip.Sentence(noun, reply, one)) {
+                return Make(slip.Kind, std::move(*sentence), reply, one);
+            }
+        }
     }
     for (const std::string_view one : accepted) {
         if (std::optional<std::string> sentence = ArticleSentence(reply, one)) {
@@ -398,16 +542,16 @@ std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lo
     for (const std::string& reading : readings) {
         for (const TCandidate& candidate : candidates) {
             if (candidate.Reply == reading && reading != answer1 && reading != answer2) {
-                return Make(TMistakeKind::Rule,
-                            "règle : " + candidate.Rule + " appliquée ; ici " +
-                                NounRuleText(noun, answer1, answer2),
-                            reply, nearest);
+                TDiagnosis rule = Make(TMistakeKind::Rule,
+                                       "règle : " + AppliedRuleWording(candidate.Rule) + " ; ici " +
+                                           NounRuleWording(noun, answer1, answer2),
+                                       reply, nearest);
+                rule.AppliedRule = RuleWording(candidate.Rule);
+                return rule;
             }
         }
     }
-    TDiagnosis letter = Make(TMistakeKind::Letter, "", reply, nearest);
-    letter.Sentence = LetterSentence(letter.Difference);
-    return letter;
+    return Make(TMistakeKind::Letter, LetterSentence(reply, nearest), reply, nearest);
 }
 
 } // namespace varlenc

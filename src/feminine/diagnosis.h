@@ -16,7 +16,8 @@ namespace varlenc {
 
 // In the order in which they are tried: the first that holds is the diagnosis.
 enum class TMistakeKind {
-    Article, // the noun is right, the article another word or missing
+    NoReply, // nothing typed, or blanks only
+    Article, // the noun is right, the article another word, missing or typed twice, or no noun
     Capital, // equal but for letter case
     Space,   // equal but for spaces (leading, trailing, doubled, no-break, tab)
     Accent,  // equal accents aside, or once an accent typed as its own mark is composed
@@ -29,10 +30,11 @@ struct TDiagnosis {
     std::string Sentence; // starts with MistakeWord(Kind): "article : « une » attendu"
     std::string Accepted; // the accepted reply the reply is compared with
     std::vector<TDiffSegment> Difference; // the reply aligned with Accepted
+    std::string AppliedRule; // for a slip of rule, the rule the reply followed: "-teur → -teuse"
 };
 
-// The word that each kind's sentence starts with: "article", "majuscule", "espace", "accent",
-// "règle", "lettre".
+// The word that each kind's sentence starts with: "aucune réponse", "article", "majuscule",
+// "espace", "accent", "règle", "lettre".
 std::string_view MistakeWord(TMistakeKind kind);
 
 // Of a reply far longer than both accepted replies (a paste), the diagnosis compares this many

@@ -1,5 +1,7 @@
 #include "feminine/diagnosis.h"
 
+#include "feminine/feminine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +23,19 @@ using enum TMistakeKind;
 // "acteur" R accepts only "une actrice". Rows marked "tie" are replies that two kinds could
 // claim: the first kind of the order wins, and a wrong article leaves the noun part to decide.
 const TDiagnosisCase Cases[] = {
+    {"acteur", 'R', "", NoReply, "aucune réponse"},
+    {"acteur", 'R', "  ", NoReply, "aucune réponse"},
+    {"acteur", 'R', "une", Article, "article : il manque le nom"},
+    {"acteur", 'R', "une ", Article, "article : il manque le nom"},
+    {"pompier", 'P', "Un", Article, "article : il manque le nom"},
+    {"acteur", 'R', "une une actrice", Article, "article : « une » tapé deux fois"},
+    {"pompier", 'P', "un un pompier", Article, "article : « un » tapé deux fois"},
+    {"demandeur (juridique)", 'R', "une demanderesse (juridique)", Letter,
+     "lettre : n'écrivez pas la note « (juridique) »"},
+    {"demandeur (juridique)", 'R', "une demanderesse(juridique)", Letter,
+     "lettre : n'écrivez pas la note « (juridique) »"},
+    // Blanks at the ends of a quoted piece are not quoted: no doubled space in the guillemets.
+    {"acteur", 'R', "une x actrice", Letter, "lettre : « x » en trop"},
     {"acteur", 'R', "un actrice", Article, "article : « un » tapé, « une » attendu"},
     {"acteur", 'R', "la actrice", Article, "article : « la » tapé, « une » attendu"},
     {"acteur", 'R', "l'actrice", Article, "article : « l' » tapé, « une » attendu"},
@@ -42,26 +57,26 @@ const TDiagnosisCase Cases[] = {
      "actrice",
      Space, "espace : une espace insécable au lieu d'une espace simple"},
     {"acteur", 'R', "une\tactrice", Space, "espace : une tabulation au lieu d'une espace simple"},
-    {"étudiant", '-', "une etudiante", Accent, "accent : « é » attendu, « e » tapé"},
+    {"étudiant", '-', "une etudiante", Accent, "accent : « e » tapé, « é » attendu"},
     {"étudiant", '-', "une e\xCC\x81tudiante", Accent, "accent : « é » tapé en deux caractères"},
-    {"élève", 'C', "une elève", Accent, "accent : « é » attendu, « e » tapé"},
-    {"garçon", 'N', "un garcon", Accent, "accent : « ç » attendu, « c » tapé"},
+    {"élève", 'C', "une elève", Accent, "accent : « e » tapé, « é » attendu"},
+    {"garçon", 'N', "un garcon", Accent, "accent : « c » tapé, « ç » attendu"},
     // tie: "+e" would give it too, but the accent comes first.
-    {"boulanger", 'R', "une boulangere", Accent, "accent : « è » attendu, « e » tapé"},
+    {"boulanger", 'R', "une boulangere", Accent, "accent : « e » tapé, « è » attendu"},
     {"acteur", 'R', "une acteuse", Rule, "règle : -teur → -teuse appliquée ; ici -teur → -trice"},
     // tie: a letter is missing, but "+e" gives exactly this reply.
     {"lion", 'R', "une lione", Rule, "règle : +e appliquée ; ici -n → -nne"},
-    {"Africain", '-', "une Africain", Rule, "règle : même forme appliquée ; ici +e"},
-    {"acteur", 'R', "un acteur", Rule, "règle : pas de féminin appliquée ; ici -teur → -trice"},
+    {"Africain", '-', "une Africain", Rule, "règle : même forme (comme un élève) ; ici +e"},
+    {"acteur", 'R', "un acteur", Rule, "règle : pas de féminin (comme un témoin) ; ici -teur → -trice"},
     {"chanteur", 'R', "une chantrice", Rule,
-     "règle : -teur → -trice appliquée ; ici -teur → -teuse (liste)"},
-    {"avocat", 'R', "une avocatte", Rule, "règle : -t → -tte appliquée ; ici -t → -te (liste)"},
+     "règle : -teur → -trice appliquée ; ici -teur → -teuse"},
+    {"avocat", 'R', "une avocatte", Rule, "règle : -t → -tte appliquée ; ici -t → -te"},
     {"porteur", 'I', "une portrice", Rule,
-     "règle : -teur → -trice appliquée ; ici -teur → -teuse (liste des irréguliers)"},
+     "règle : -teur → -trice appliquée ; ici -teur → -teuse"},
     // tie: wrong article and a rule's noun.
     {"acteur", 'R', "la acteuse", Rule, "règle : -teur → -teuse appliquée ; ici -teur → -trice"},
     {"acteur", 'R', "une actrise", Letter, "lettre : « s » au lieu de « c »"},
-    {"boulanger", 'R', "une boulangèr", Letter, "lettre : il manque « e » à la fin"},
+    {"boulanger", 'R', "une boulangèr", Letter, "lettre : il manque un « e » à la fin"},
     {"acteur", 'R', "une acctrice", Letter, "lettre : « c » en trop"},
     {"acteur", 'R', "une axtrise", Letter,
      "lettre : « x » au lieu de « c » ; « s » au lieu de « c »"},
@@ -83,7 +98,8 @@ TEST(Diagnose, KindAndSentence) {
         ASSERT_TRUE(diagnosis.has_value());
         EXPECT_EQ(diagnosis->Kind, c.Kind);
         EXPECT_EQ(diagnosis->Sentence, c.Sentence);
-        EXPECT_TRUE(diagnosis->Sentence.starts_with(std::string(MistakeWord(c.Kind)) + " : "));
+        const std::string word(MistakeWord(c.Kind));
+        EXPECT_TRUE(diagnosis->Sentence == word || diagnosis->Sentence.starts_with(word + " : "));
     }
 }
 
@@ -129,6 +145,73 @@ TEST(Diagnose, TheDifferenceAlignsTheReplyWithTheAcceptedReply) {
     EXPECT_EQ(rule->Difference,
               (std::vector<TDiffSegment>{
                   {Same, "une act", "une act"}, {Replaced, "eus", "ric"}, {Same, "e", "e"}}));
+}
+
+struct TLetterSlipCase {
+    std::string Reply;
+    std::string Named; // a difference the sentence names, empty when too many letters differ
+};
+
+// Up to two differences of up to four letters in all are named; beyond, one sentence says that
+// several letters differ. "acteur" R accepts only "une actrice".
+TEST(Diagnose, NamesAFewLetterSlipsAndNoMore) {
+    const TIrregulars none;
+    const TIrregularLookup lookup(none);
+    const TNoun acteur{"acteur", 'R'};
+    const std::string many = Diagnose(acteur, lookup, "une zorglub")->Sentence;
+    const TLetterSlipCase cases[] = {
+        {"une axtrise", "x"},        // two differences
+        {"une axtzise", ""},         // three, one letter each
+        {"une actricexxxx", "xxxx"}, // four letters in one difference
+        {"une actricexxxxx", ""},    // five
+        {"une axtricexxx", "xxx"},   // four letters in two differences
+        {"une axtricexxxx", ""},     // five in two
+    };
+    for (const TLetterSlipCase& c : cases) {
+        SCOPED_TRACE(c.Reply);
+        const std::optional<TDiagnosis> diagnosis = Diagnose(acteur, lookup, c.Reply);
+        ASSERT_TRUE(diagnosis.has_value());
+        EXPECT_EQ(diagnosis->Kind, Letter);
+        if (c.Named.empty()) {
+            EXPECT_EQ(diagnosis->Sentence, many);
+        } else {
+            EXPECT_NE(diagnosis->Sentence, many);
+            EXPECT_NE(diagnosis->Sentence.find(c.Named), std::string::npos) << diagnosis->Sentence;
+        }
+    }
+}
+
+struct TNearestCase {
+    std::string Masculine;
+    char Code;
+    std::string Reply;
+    int Compared; // 1 or 2: the accepted reply it is compared with
+};
+
+// A letter slip is shown against the accepted reply with the fewest edits, the first on a tie.
+TEST(Diagnose, ComparesWithTheNearerAcceptedReplyTheFirstOnATie) {
+    const TIrregulars none;
+    const TIrregularLookup lookup(none);
+    const TNearestCase cases[] = {
+        {"professeur", 'M', "une professeurre", 2},
+        {"professeur", 'M', "une profeseur", 1},
+        // One edit from each: an extra x, or x in place of e.
+        {"professeur", 'M', "une professeurx", 1},
+        {"inventeur", 'r', "une inventeuze", 2},
+        {"inventeur", 'r', "une inventrise", 1},
+    };
+    for (const TNearestCase& c : cases) {
+        SCOPED_TRACE(c.Masculine + " " + c.Code + " \"" + c.Reply + "\"");
+        const TNoun noun{c.Masculine, c.Code};
+        std::string answer1;
+        std::string answer2;
+        GetFeminine(noun, lookup, answer1, answer2);
+        ASSERT_NE(answer1, answer2);
+        const std::optional<TDiagnosis> diagnosis = Diagnose(noun, lookup, c.Reply);
+        ASSERT_TRUE(diagnosis.has_value());
+        EXPECT_EQ(diagnosis->Kind, Letter);
+        EXPECT_EQ(diagnosis->Accepted, c.Compared == 1 ? answer1 : answer2);
+    }
 }
 
 // `unit` `count` times, by doubling: a paste of 100 MB is made in a few copies.

@@ -1,6 +1,7 @@
 #include "feminine/feminine.h"
 
 #include "feminine/suffixrules.h"
+#include "text/utf8checks.h"
 
 namespace varlenc {
 
@@ -23,6 +24,7 @@ void FormReplies(TRule rule, std::string_view bareNoun, std::string& answer1,
                  std::string& answer2) {
     switch (rule) {
     case TRule::Irregular:
+    case TRule::Compound:
         answer1.clear();
         answer2.clear();
         return;
@@ -36,6 +38,7 @@ void FormReplies(TRule rule, std::string_view bareNoun, std::string& answer1,
         answer2 = answer1;
         return;
     case TRule::SameFormOrE:
+    case TRule::SameFormOrEure:
         Compose(ArticleFeminine, bareNoun, answer1);
         Compose(ArticleFeminine, bareNoun, answer2);
         answer2 += 'e';
@@ -78,6 +81,17 @@ void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::str
 
 bool IsNoFeminine(std::string_view answer1) {
     return answer1 == ArticleMasculine || answer1 == ArticleFeminine;
+}
+
+bool CanBeAsked(const TNoun& noun, const TIrregularLookup& irregulars) {
+    if (!IsUtf8(noun.Masculine)) {
+        return false;
+    }
+    std::string answer1;
+    std::string answer2;
+    GetFeminine(noun, irregulars, answer1, answer2);
+    // Two empty replies: an irregular noun that the irregular list lacks.
+    return !answer1.empty() && !IsNoFeminine(answer1) && IsUtf8(answer1) && IsUtf8(answer2);
 }
 
 } // namespace varlenc

@@ -25,4 +25,8 @@ void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::str
 // True when a first reply is an article alone ("un " or "une "): no feminine could be formed.
 bool IsNoFeminine(std::string_view answer1);
 
+// True when the drill can ask the noun: a feminine could be formed, and the noun and both its
+// replies are UTF-8, so that what is shown can be read and what is accepted can be typed.
+bool CanBeAsked(const TNoun& noun, const TIrregularLookup& irregulars);
+
 } // namespace varlenc

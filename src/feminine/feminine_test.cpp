@@ -136,5 +136,33 @@ TEST(IsNoFeminineTest, OnlyAnArticleAloneMeansNoFeminine) {
     EXPECT_FALSE(IsNoFeminine(""));
 }
 
+TEST(CanBeAskedTest, OnlyANounWithATypableFeminine) {
+    const TIrregulars irregulars = {
+        {"roi", "reine", "reine"},
+        {"héros", "héro\xEFne", "héro\xEFne"}, // the feminine saved in Latin-1
+        {"duc", "duchesse", "duch\xE9sse"},
+    };
+    const TIrregularLookup lookup(irregulars);
+    const struct {
+        TNoun Noun;
+        bool Asked;
+    } cases[] = {
+        {{"acteur", 'R'}, true},
+        {{"roi", 'I'}, true},
+        {{"demandeur (juridique)", 'R'}, true},
+        {{"témoin", 'N'}, true},   // "un témoin" is a noun, not an article alone
+        {{"artiste", 'R'}, false}, // no rule takes the ending: "une " alone
+        {{"", 'N'}, false},
+        {{"dieu", 'I'}, false},        // missing from the irregular list: two empty replies
+        {{"héros", 'I'}, false},       // its reply could not be typed
+        {{"duc", 'I'}, false},         // nor its second one
+        {{"\xE9l\xE8ve", 'C'}, false}, // the line in Latin-1
+        {{"\xE9tudiant", '-'}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CanBeAsked(c.Noun, lookup), c.Asked) << c.Noun.Masculine << " " << c.Noun.Code;
+    }
+}
+
 } // namespace
 } // namespace varlenc

@@ -4,6 +4,8 @@
 #include "feminine/codeletter.h"
 #include "feminine/suffixrules.h"
 
+#include <algorithm>
+
 namespace varlenc {
 
 TRule GetRule(const TNoun& noun) {
@@ -20,7 +22,10 @@ TRule GetRule(const TNoun& noun, std::string_view bare) {
     case TCodeKind::SameForm:
         return TRule::SameForm;
     case TCodeKind::SameFormOrE:
-        return endsInE ? TRule::SameForm : TRule::SameFormOrE;
+        if (endsInE) {
+            return TRule::SameForm;
+        }
+        return bare.ends_with("eur") ? TRule::SameFormOrEure : TRule::SameFormOrE;
     case TCodeKind::Woman:
         return TRule::Woman;
     case TCodeKind::Suffix:
@@ -35,11 +40,14 @@ std::string_view RuleText(TRule rule) {
     switch (rule) {
     case TRule::Irregular:
         return "irrégulier";
+    case TRule::Compound:
+        return "nom composé";
     case TRule::NoFeminine:
         return "pas de féminin";
     case TRule::SameForm:
         return "même forme";
     case TRule::SameFormOrE:
+    case TRule::SameFormOrEure:
         return "une X / une Xe";
     case TRule::Woman:
         return "« femme » + nom";
@@ -58,10 +66,23 @@ std::string_view RuleWording(TRule rule) {
     switch (rule) {
     case TRule::Irregular:
         return RuleIrregularWording;
+    case TRule::Compound:
+        return RuleCompoundWording;
     case TRule::SameForm:
         return RuleSameFormWording;
-    default:
+    case TRule::SameFormOrE:
+        return "même forme ou +e";
+    case TRule::SameFormOrEure:
+        return "même forme ou -eur → -eure";
+    case TRule::AlreadyE:
+        return "déjà en -e, seul l'article change";
+    case TRule::NoFeminine:
+    case TRule::Woman:
+    case TRule::PlusE:
+    case TRule::TeurTriceOrTeuse:
         return RuleText(rule);
+    default:
+        return EndingChange(rule);
     }
 }
 
@@ -124,40 +145,157 @@ std::string FollowedRulesText(const TFollowedRules& followed) {
 
 namespace {
 
-std::string NounWording(const TNoun& noun, std::string_view answer1, std::string_view answer2,
-                        std::string_view (*wording)(TRule)) {
+bool IsEndingRule(TRule rule) {
+    const TSuffixRow* row = SuffixRowOf(rule);
+    return row != nullptr && !row->Added.empty();
+}
+
+// The learner's rules of a noun's replies: one, or two when its replies differ in what they do.
+struct TReplyRules {
+    std::array<TRule, 2> Rules{};
+    std::size_t Count = 0;
+};
+
+TReplyRules IrregularReplyRules(std::string_view bare, std::string_view answer1,
+                                std::string_view answer2) {
+    const bool compound = HasSeveralWords(bare);
+    TReplyRules rules{{ReplyRule(bare, answer1, compound)}, 1};
+    if (answer2 != answer1) {
+        const TRule second = ReplyRule(bare, answer2, compound);
+        if (second != rules.Rules[0]) {
+            rules.Rules[rules.Count++] = second;
+        }
+    }
+    return rules;
+}
+
+} // namespace
+
+bool HasSeveralWords(std::string_view bareNoun) {
+    return bareNoun.find_first_of(" -") != std::string_view::npos;
+}
+
+TRule ReplyRule(std::string_view bareNoun, std::string_view reply, bool compound) {
+    const auto is = [&](std::string_view article, std::string_view added) {
+        return reply.size() == article.size() + bareNoun.size() + added.size() &&
+               reply.starts_with(article) && reply.substr(article.size()).starts_with(bareNoun) &&
+               reply.ends_with(added);
+    };
+    if (is(ArticleFeminine, "")) {
+        return TRule::SameForm;
+    }
+    if (is(ArticleWoman, "")) {
+        return TRule::Woman;
+    }
+    if (compound) {
+        return TRule::Compound;
+    }
+    const TFollowedRules followed = FollowedRules(bareNoun, reply, reply);
+    if (followed.Count > 0) {
+        return followed.Rules[0];
+    }
+    return is(ArticleFeminine, "e") ? TRule::PlusE : TRule::Irregular;
+}
+
+std::string_view NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2,
+                              std::string& scratch) {
     const std::string_view bare = BareNoun(noun.Masculine);
     const TRule rule = GetRule(noun, bare);
     if (rule == TRule::Irregular) {
         const TFollowedRules followed = FollowedRules(bare, answer1, answer2);
         if (followed.Count > 0) {
-            return FollowedRulesText(followed);
+            scratch = FollowedRulesText(followed);
+            return scratch;
         }
     }
-    return std::string(wording(rule));
+    return RuleText(rule);
+}
+
+std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
+    std::string scratch;
+    return std::string(NounRuleText(noun, answer1, answer2, scratch));
+}
+
+std::string NounRuleWording(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
+    const std::string_view bare = BareNoun(noun.Masculine);
+    const TRule rule = GetRule(noun, bare);
+    if (rule != TRule::Irregular) {
+        return std::string(RuleWording(rule));
+    }
+    const TReplyRules rules = IrregularReplyRules(bare, answer1, answer2);
+    if (rules.Count == 1) {
+        return std::string(RuleWording(rules.Rules[0]));
+    }
+    // Beside another rule the same form needs no more words: "même forme ou -e → -esse".
+    const auto part = [](TRule one) {
+        return one == TRule::SameForm ? std::string_view("même forme") : RuleWording(one);
+    };
+    return JoinChanges(part(rules.Rules[0]), part(rules.Rules[1]));
+}
+
+std::string AppliedRuleWording(TRule rule) {
+    switch (rule) {
+    case TRule::SameForm:
+    case TRule::AlreadyE:
+        return "même forme (comme un élève)";
+    case TRule::NoFeminine:
+        return "pas de féminin (comme un témoin)";
+    case TRule::Woman:
+        return "« femme » + nom";
+    default:
+        return std::string(RuleWording(rule)) + " appliquée";
+    }
+}
+
+namespace {
+
+// Rules that very few nouns follow are practised with the rule whose change they share, so
+// that no exercise of the menu has a question or two: -p → -ve with -f → -ve, ambassadrice with
+// the -trice nouns, abbesse with the -esse nouns, and the changes that only add "e" with +e.
+TRule FoldedGroup(TRule rule) {
+    switch (rule) {
+    case TRule::PVe:
+        return TRule::FVe;
+    case TRule::DeurDrice:
+    case TRule::TeurTriceOrTeuse:
+        return TRule::TeurTrice;
+    case TRule::EAccentEsse:
+        return TRule::EEsse;
+    case TRule::TTe:
+    case TRule::InIne:
+        return TRule::PlusE;
+    default:
+        return rule;
+    }
+}
+
+TRule IrregularGroup(std::string_view bare, std::string_view answer1, std::string_view answer2) {
+    const TReplyRules rules = IrregularReplyRules(bare, answer1, answer2);
+    const auto first = rules.Rules.begin();
+    const auto last = first + static_cast<std::ptrdiff_t>(rules.Count);
+    if (const auto ending = std::find_if(first, last, IsEndingRule); ending != last) {
+        return *ending;
+    }
+    for (const TRule kind : {TRule::Compound, TRule::SameForm, TRule::Woman, TRule::PlusE}) {
+        if (std::find(first, last, kind) != last) {
+            return kind;
+        }
+    }
+    return TRule::Irregular;
 }
 
 } // namespace
 
-std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
-    return NounWording(noun, answer1, answer2, RuleText);
-}
-
-std::string NounRuleWording(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
-    return NounWording(noun, answer1, answer2, RuleWording);
-}
-
 TRule RuleGroup(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
     const std::string_view bare = BareNoun(noun.Masculine);
     const TRule rule = GetRule(noun, bare);
-    if (rule == TRule::TeurTriceOrTeuse) {
-        return TRule::TeurTrice;
-    }
     if (rule == TRule::Irregular) {
-        const TFollowedRules followed = FollowedRules(bare, answer1, answer2);
-        return followed.Count > 0 ? followed.Rules[0] : rule;
+        return FoldedGroup(IrregularGroup(bare, answer1, answer2));
     }
-    return rule;
+    if (rule == TRule::PlusE && bare.ends_with("eur")) {
+        return TRule::EurEure;
+    }
+    return FoldedGroup(rule);
 }
 
 } // namespace varlenc

@@ -101,32 +101,53 @@ struct TIrregularRuleCase {
     std::string Masculine;
     std::string Feminine1;
     std::string Feminine2;
-    std::string_view Text;
+    std::string_view Text;    // the checker's column
+    std::string_view Wording; // the learner's: what each reply does
 };
 
 // The pair is what the irregular list gives; the ending rules are tried whatever the exception
 // lists say, and a form that no rule gives names none.
 const TIrregularRuleCase IrregularCases[] = {
-    {"roi", "reine", "reine", "irrégulier"},
-    {"gendre", "belle-fille", "bru", "irrégulier"},
-    {"porteur", "porteuse", "porteuse", "-teur → -teuse (liste des irréguliers)"},
-    {"sculpteur", "sculptrice", "sculptrice", "-teur → -trice (liste des irréguliers)"},
-    {"couvreur", "couvreuse", "couvreuse", "-eur → -euse (liste des irréguliers)"},
-    {"pompier", "pompière", "femme pompier", "-er → -ère (liste des irréguliers)"},
-    {"hôte", "hôtesse", "hôte", "-e → -esse (liste des irréguliers)"},
-    {"pauvre", "pauvre", "pauvresse", "-e → -esse (liste des irréguliers)"},
-    {"abbé (x)", "abbesse", "abbesse", "-é → -esse (liste des irréguliers)"},
+    {"roi", "reine", "reine", "irrégulier", "forme irrégulière"},
+    {"gendre", "belle-fille", "bru", "irrégulier", "forme irrégulière"},
+    {"porteur", "porteuse", "porteuse", "-teur → -teuse (liste des irréguliers)", "-teur → -teuse"},
+    {"sculpteur", "sculptrice", "sculptrice", "-teur → -trice (liste des irréguliers)",
+     "-teur → -trice"},
+    {"couvreur", "couvreuse", "couvreuse", "-eur → -euse (liste des irréguliers)", "-eur → -euse"},
+    // A reply of the same form, or with « femme », is named beside the other's rule.
+    {"pompier", "pompière", "femme pompier", "-er → -ère (liste des irréguliers)",
+     "-er → -ère ou « femme » + nom"},
+    {"docker", "docker", "femme docker", "irrégulier", "même forme ou « femme » + nom"},
+    {"hôte", "hôtesse", "hôte", "-e → -esse (liste des irréguliers)", "-e → -esse ou même forme"},
+    {"pauvre", "pauvre", "pauvresse", "-e → -esse (liste des irréguliers)",
+     "même forme ou -e → -esse"},
+    {"chef", "cheffe", "chef", "irrégulier", "forme irrégulière ou même forme"},
+    {"abbé (x)", "abbesse", "abbesse", "-é → -esse (liste des irréguliers)", "-é → -esse"},
+    {"favori", "favorite", "favorite", "irrégulier", "forme irrégulière"},
+    {"ours (x)", "ourse", "ourse", "irrégulier", "+e"},
     // Two rules: both named, the start they share written once.
-    {"auteur", "autrice", "auteure", "-teur → -trice ou -eur → -eure (liste des irréguliers)"},
-    {"enquêteur", "enquêtrice", "enquêteuse", "-teur → -trice ou -teuse (liste des irréguliers)"},
-    {"Lapon", "Lapone", "Laponne", "-n → -ne ou -nne (liste des irréguliers)"},
-    {"chercheur", "chercheure", "chercheuse", "-eur → -eure ou -euse (liste des irréguliers)"},
+    {"auteur", "autrice", "auteure", "-teur → -trice ou -eur → -eure (liste des irréguliers)",
+     "-teur → -trice ou -eur → -eure"},
+    {"enquêteur", "enquêtrice", "enquêteuse", "-teur → -trice ou -teuse (liste des irréguliers)",
+     "-teur → -trice ou -teuse"},
+    {"Lapon", "Lapone", "Laponne", "-n → -ne ou -nne (liste des irréguliers)", "-n → -ne ou -nne"},
+    {"chercheur", "chercheure", "chercheuse", "-eur → -eure ou -euse (liste des irréguliers)",
+     "-eur → -eure ou -euse"},
+    // A noun of several words whose replies change some of them is a compound, whatever rule
+    // its words follow; a reply that keeps them all is the same form.
+    {"gardien de but", "gardienne de but", "gardienne de but", "irrégulier",
+     "nom composé, féminin partie par partie"},
+    {"maître-nageur", "maître-nageuse", "maître-nageuse", "-eur → -euse (liste des irréguliers)",
+     "nom composé, féminin partie par partie"},
+    {"agent immobilier", "agente immobilière", "agent immobilier", "irrégulier",
+     "nom composé, féminin partie par partie ou même forme"},
+    {"steward", "hôtesse de l'air", "hôtesse de l'air", "irrégulier", "forme irrégulière"},
     // The ending is looked for on the bare noun; a form must be the whole reply.
-    {"veuf (rare)", "veuve", "veuve", "-f → -ve (liste des irréguliers)"},
-    {"prêteur", "prêteuses", "prêteuses", "irrégulier"},
-    {"cab", "cave", "cave", "irrégulier"},
-    {"é", "esse", "esse", "-é → -esse (liste des irréguliers)"},
-    {"", "e", "e", "irrégulier"},
+    {"veuf (rare)", "veuve", "veuve", "-f → -ve (liste des irréguliers)", "-f → -ve"},
+    {"prêteur", "prêteuses", "prêteuses", "irrégulier", "forme irrégulière"},
+    {"cab", "cave", "cave", "irrégulier", "forme irrégulière"},
+    {"é", "esse", "esse", "-é → -esse (liste des irréguliers)", "-é → -esse"},
+    {"", "e", "e", "irrégulier", "+e"},
 };
 
 TEST(Rule, AnIrregularPairNamesTheEndingRulesItFollows) {
@@ -135,11 +156,11 @@ TEST(Rule, AnIrregularPairNamesTheEndingRulesItFollows) {
         const std::string answer1 = "une " + c.Feminine1;
         const std::string answer2 = "une " + c.Feminine2;
         EXPECT_EQ(NounRuleText(TNoun{c.Masculine, 'I'}, answer1, answer2), c.Text);
-        const std::string wording = NounRuleWording(TNoun{c.Masculine, 'i'}, answer1, answer2);
-        EXPECT_EQ(wording, c.Text == "irrégulier" ? "forme irrégulière" : c.Text);
+        EXPECT_EQ(NounRuleWording(TNoun{c.Masculine, 'i'}, answer1, answer2), c.Wording);
     }
     // An irregular noun missing from the list has no replies, and so no rule.
     EXPECT_EQ(NounRuleText(TNoun{"porteur", 'I'}, "", ""), "irrégulier");
+    EXPECT_EQ(NounRuleWording(TNoun{"porteur", 'I'}, "", ""), "forme irrégulière");
 }
 
 // Other letters keep their rule, whatever their replies look like.
@@ -163,24 +184,38 @@ struct TGroupCase {
 
 const TGroupCase GroupCases[] = {
     {"acteur", 'R', "", "", "-teur → -trice"},
-    {"chanteur", 'R', "", "", "-teur → -teuse (liste)"},
+    {"chanteur", 'R', "", "", "-teur → -teuse"},
     {"ami", '-', "", "", "+e"},
     {"ami", 'x', "", "", "+e"},
-    {"philosophe", '-', "", "", "déjà en -e : même forme"},
+    {"philosophe", '-', "", "", "déjà en -e, seul l'article change"},
     {"élève", 'C', "", "", "même forme, seul l'article change"},
-    {"professeur", 'M', "", "", "une X / une Xe"},
+    {"prof", 'M', "", "", "même forme ou +e"},
+    {"professeur", 'M', "", "", "même forme ou -eur → -eure"},
     {"témoin", 'N', "", "", "pas de féminin"},
     {"pompier", 'P', "", "", "« femme » + nom"},
     // Two rules: the first one's group.
     {"inventeur", 'r', "", "", "-teur → -trice"},
     {"inventeur", 'R', "", "", "-teur → -trice"},
+    // Rules of a noun or two go with the neighbour whose change they share.
+    {"loup", 'R', "", "", "-f → -ve"},
+    {"ambassadeur", 'L', "", "", "-teur → -trice"},
+    {"abbé", 'L', "", "", "-e → -esse"},
+    {"avocat", 'L', "", "", "+e"},
+    // The regular nouns in -eur make the change -eur → -eure, with supérieur.
+    {"prieur", '-', "", "", "-eur → -eure"},
+    {"supérieur", 'L', "", "", "-eur → -eure"},
     // Irregular nouns go with the ending rule their pair follows, the first reply's first.
-    {"porteur", 'I', "une porteuse", "une porteuse", "-teur → -teuse (liste)"},
+    {"porteur", 'I', "une porteuse", "une porteuse", "-teur → -teuse"},
     {"auteur", 'I', "une autrice", "une auteure", "-teur → -trice"},
     {"chercheur", 'i', "une chercheuse", "une chercheure", "-eur → -euse"},
-    {"chercheur", 'I', "une chercheure", "une chercheuse", "-eur → -eure (liste)"},
+    {"chercheur", 'I', "une chercheure", "une chercheuse", "-eur → -eure"},
     {"pompier", 'I', "une pompière", "une femme pompier", "-er → -ère"},
-    {"pauvre", 'I', "une pauvre", "une pauvresse", "-e → -esse (liste)"},
+    {"pauvre", 'I', "une pauvre", "une pauvresse", "-e → -esse"},
+    {"barman", 'I', "une barmaid", "une barmane", "-n → -ne"},
+    // Else with what they do: a compound, the same form.
+    {"gardien de but", 'I', "une gardienne de but", "une gardienne de but",
+     "nom composé, féminin partie par partie"},
+    {"docker", 'I', "une docker", "une femme docker", "même forme, seul l'article change"},
     {"roi", 'I', "une reine", "une reine", "forme irrégulière"},
     {"gendre", 'I', "une belle-fille", "une bru", "forme irrégulière"},
     // Missing from the irregular list: no replies, no ending rule.
@@ -194,8 +229,8 @@ TEST(RuleGroup, IsTheWordingOfTheRuleWithoutItsExample) {
     }
 }
 
-// Every irregular noun of the bundled list: its group is the rule its rule line names first,
-// that rule's change forms one of its replies, and the rest make "forme irrégulière".
+// Every irregular noun of the bundled list: its group's rule forms one of its replies, or it is
+// a compound, or "forme irrégulière" when its rule line names nothing else.
 TEST(RuleGroup, BundledIrregularNounsGoWithTheRuleTheirPairFollows) {
     const std::filesystem::path data(VARLENC_DATA_DIR);
     TNouns nouns;
@@ -222,19 +257,28 @@ TEST(RuleGroup, BundledIrregularNounsGoWithTheRuleTheirPairFollows) {
             EXPECT_EQ(line, "forme irrégulière");
             continue;
         }
-        ASSERT_NE(SuffixRowOf(group), nullptr);
-        EXPECT_EQ(line.rfind(EndingChange(group), 0), 0U) << line;
-        std::string formed = "une ";
-        AppendRowFeminine(*SuffixRowOf(group), BareNoun(noun.Masculine), formed);
-        EXPECT_TRUE(formed == answer1 || formed == answer2) << formed;
+        if (group == TRule::Compound) {
+            EXPECT_EQ(line.rfind(RuleCompoundWording, 0), 0U) << line;
+            continue;
+        }
+        std::string formed1;
+        std::string formed2;
+        FormReplies(group, BareNoun(noun.Masculine), formed1, formed2);
+        EXPECT_TRUE(formed1 == answer1 || formed1 == answer2 || formed2 == answer1 ||
+                    formed2 == answer2)
+            << line;
     }
     const std::map<std::string, std::string_view> named = {
-        {"porteur", "-teur → -teuse (liste)"},
+        {"porteur", "-teur → -teuse"},
         {"auteur", "-teur → -trice"},
         {"chercheur", "-eur → -euse"},
-        {"hôte", "-e → -esse (liste)"},
+        {"hôte", "-e → -esse"},
+        {"Suisse", "-e → -esse"},
         {"pompier", "-er → -ère"},
-        {"Lapon (nom ancien des Samis)", "-n → -ne (liste)"},
+        {"docker", "même forme, seul l'article change"},
+        {"Lapon (nom ancien des Samis)", "-n → -ne"},
+        {"cousin germain", "nom composé, féminin partie par partie"},
+        {"maître-nageur", "nom composé, féminin partie par partie"},
         {"roi", "forme irrégulière"},
         {"gendre", "forme irrégulière"},
     };

@@ -7,13 +7,6 @@
 namespace varlenc::testing {
 namespace {
 
-TEST(InstalledDataDirs, ShareBesideTheProgramsFolderThenTheSourceData) {
-    EXPECT_EQ(InstalledDataDirs("/usr/bin", ""),
-              std::vector<std::filesystem::path>{"/usr/share/varlenc"});
-    EXPECT_EQ(InstalledDataDirs("/opt/v/bin/", "/src/varlenc/data"),
-              (std::vector<std::filesystem::path>{"/opt/v/share/varlenc", "/src/varlenc/data"}));
-}
-
 class HelpFallback : public TWindowTest {
 protected:
     HelpFallback() {
@@ -23,7 +16,7 @@ protected:
         Installed.Write("help2.txt", "Aide installée : le programme.\n");
         UseInstalledHelp(Installed.Path());
     }
-    ~HelpFallback() override { UseOnlyWorkingDirectoryHelp(); }
+    ~HelpFallback() override { UseOnlyListFolderHelp(); }
 
     // Chooses a help item; gives the text shown, or the error dialog's text.
     QString Choose(const char* action) {
@@ -61,7 +54,7 @@ TEST_F(HelpFallback, WithoutAnyCopyTheErrorNamesTheFile) {
     StartDrill();
     EXPECT_EQ(Choose("mHelpGrammar"), "Unable to open file \"help1.txt\".");
     EXPECT_FALSE(fHelp->isVisible());
-    UseOnlyWorkingDirectoryHelp();
+    UseOnlyListFolderHelp();
     EXPECT_EQ(Choose("mHelpHelp"), "Unable to open file \"help2.txt\".");
 }
 

@@ -8,7 +8,7 @@
 namespace varlenc {
 
 // What the status area says, once, when there is no sound device to play on.
-inline constexpr const char* NoSoundOutputText = "Pas de sortie audio : « Écouter » reste muet.";
+inline constexpr const char* NoSoundOutputText = "Pas de sortie audio : « Écouter » est désactivé.";
 
 struct TUtterance {
     std::string Text; // what was spoken, as given to the voice

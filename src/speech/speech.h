@@ -48,8 +48,8 @@ public:
     // the same: the sound line. Nothing without a voice: then the line stays empty.
     std::optional<bool> HeardSame(std::string_view bareMasculine, std::string_view bareFeminine);
 
-    // Empty while sound can be played; otherwise the sentence the status area shows once. A
-    // missing sound device leaves "Écouter" enabled and silent.
+    // Empty while sound can be played; otherwise the sentence the sound line shows with each step,
+    // while "Écouter" stays off.
     std::string PlayerProblem() const { return Player_->Problem(); }
 
 private:

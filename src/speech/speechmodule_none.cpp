@@ -5,6 +5,10 @@
 
 namespace varlenc {
 
+TSpeechModule LoadSpeechModule(const std::filesystem::path& /*file*/) {
+    return {nullptr, nullptr, "Ce programme est construit sans parole : rien à écouter."};
+}
+
 TVoice& ModuleVoice() {
     return NoVoice();
 }
@@ -12,5 +16,13 @@ TVoice& ModuleVoice() {
 std::unique_ptr<TPlayer> MakeModulePlayer() {
     return MakeSilentPlayer();
 }
+
+std::string ModuleProblem() {
+    return {};
+}
+
+void UseSpeechModule(const std::filesystem::path& /*file*/) {}
+
+void UseDrillSpeechModule() {}
 
 } // namespace varlenc

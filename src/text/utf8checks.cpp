@@ -2,6 +2,9 @@
 
 #include "text/utf8text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace varlenc {
 
 std::size_t WellFormedLength(std::string_view text, std::size_t at) {
@@ -41,6 +44,15 @@ std::size_t WellFormedLength(std::string_view text, std::size_t at) {
 
 bool IsUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        // Eight ASCII bytes at a time: most of a list is its padding.
+        if (text.size() - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const std::size_t length = WellFormedLength(text, i);
         if (length == 0) {
             return false;

@@ -96,8 +96,12 @@ void CheckFileToRead(const std::filesystem::path& file) {
     RefuseUnlessList(file, regular, std::filesystem::is_directory(status), error ? 0 : size);
 }
 
-TInputFile::TInputFile(const std::filesystem::path& file) : Path_(file) {
+TInputFile::TInputFile(const std::filesystem::path& file, const std::function<void()>& beforeOpen)
+    : Path_(file) {
     CheckFileToRead(file);
+    if (beforeOpen) {
+        beforeOpen();
+    }
     errno = 0;
     File_.reset(OpenForReading(file));
     SizeHint_ = static_cast<std::size_t>(CheckOpenFile(File_.get(), file));

@@ -26,8 +26,10 @@ void CheckFileToRead(const std::filesystem::path& file);
 class TInputFile {
 public:
     // Throws EInOutError ("File not found", "Access denied", ..., or what CheckFileToRead
-    // refuses), with the file.
-    explicit TInputFile(const std::filesystem::path& file);
+    // refuses), with the file. `beforeOpen` runs between the check of the name and the open,
+    // where another program may put something else at the name; the open file is checked again.
+    explicit TInputFile(const std::filesystem::path& file,
+                        const std::function<void()>& beforeOpen = {});
     // The size the file had when it was opened.
     std::size_t SizeHint() const { return SizeHint_; }
     // Throws EInOutError once the file has grown past MaxFileBytes while it was read.

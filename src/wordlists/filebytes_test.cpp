@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifndef _WIN32
@@ -173,6 +174,54 @@ std::vector<THostileFileCase> HostileFileCases() {
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(HostileFileCases()),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Another program may put the hostile thing at the name after its check and before the open: the
+// open file is refused all the same, with the same message.
+class SwappedFileTest : public ::testing::TestWithParam<THostileFileCase> {};
+
+TEST_P(SwappedFileTest, TheOpenFileIsRefusedNamingTheFile) {
+    const THostileFileCase& c = GetParam();
+#ifdef _WIN32
+    if (c.Name == std::string_view("Directory")) {
+        GTEST_SKIP() << "Windows opens no folder as a file: the open itself fails";
+    }
+#endif
+    const testing::TTempDir dir;
+    const std::filesystem::path file = dir.Write(NounFileName, testing::NounLine("roi", "I"));
+    const std::string expected =
+        c.Refusal == TRefusal::NotRegular ? NotRegularFileMessage(file) : FileTooLargeMessage(file);
+    try {
+        const TInputFile input(file, [&] {
+            std::filesystem::remove(file);
+            c.Place(file);
+        });
+        ADD_FAILURE() << "opened without an error";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(std::string(error.what()), expected);
+        EXPECT_EQ(error.File(), file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SwappedFileTest, ::testing::ValuesIn(HostileFileCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A list that grows past the cap after it was opened is refused once the read passes the cap,
+// not cut there as if it ended.
+TEST(ReadFileBytesTest, AFileThatGrowsPastTheCapWhileReadIsRefused) {
+    const testing::TTempDir dir;
+    const std::filesystem::path file = dir.Write("liste.txt", "ami\n");
+    TInputFile input(file);
+    std::filesystem::resize_file(file, MaxFileBytes + 1);
+    std::string bytes;
+    try {
+        ReadAllBytes([&](char* buffer, std::size_t size) { return input.ReadSome(buffer, size); },
+                     input.SizeHint(), bytes);
+        ADD_FAILURE() << "read " << bytes.size() << " bytes without an error";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(std::string(error.what()), FileTooLargeMessage(file));
+        EXPECT_EQ(error.File(), file);
+    }
+}
 
 // The refusals stop at what is not a list: a link is followed to the list it names, and a file of
 // exactly the cap is read.

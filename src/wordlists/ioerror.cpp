@@ -19,6 +19,9 @@ std::string IoErrorMessage(int errorCode) {
     case EMFILE:
     case ENFILE:
         return "Too many open files";
+    case ELOOP:
+        // The system's "Too many levels of symbolic links" says nothing of a loop.
+        return "Symbolic link loop";
     default:
         return std::strerror(errorCode);
     }

@@ -25,7 +25,8 @@ private:
     std::filesystem::path File_;
 };
 
-// "File not found", "Access denied", "Too many open files", else the system's own text.
+// "File not found", "Access denied", "Too many open files", "Symbolic link loop", else the
+// system's own text.
 std::string IoErrorMessage(int errorCode);
 
 // For what a reader refuses before reading it, and for a read that ran out of memory; each names

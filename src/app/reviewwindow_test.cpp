@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -139,7 +140,7 @@ TEST_F(Teaching, TheGapLineFollowsTheRuleLineAndMarksTheDifference) {
         bool Inserted; // underlined on lime, or struck through on red
     };
     const std::map<QString, TCase> cases = {
-        {"un acteur", {"une actrce", "Écart : lettre : il manque « i »", "une actrice", 8, true}},
+        {"un acteur", {"une actrce", "Écart : lettre : il manque un « i »", "une actrice", 8, true}},
         {"un roi",
          {"une reine ", "Écart : espace : une espace en trop à la fin", "une reine␣", 9, false}},
         // Typed markup is shown as typed, never read as markup.
@@ -149,7 +150,7 @@ TEST_F(Teaching, TheGapLineFollowsTheRuleLineAndMarksTheDifference) {
         {"un ami", {"une amie", "", "", 0, false}},
         // Nor is markup that comes from the list.
         {"un <i>ami",
-         {"une <i>ami", "Écart : règle : même forme appliquée ; ici +e", "une <i>amie", 10, true}},
+         {"une <i>ami", "Écart : règle : même forme (comme un élève) ; ici +e", "une <i>amie", 10, true}},
     };
     for (int n = 0; n < 5; ++n) {
         Click("btQuestion");
@@ -213,14 +214,14 @@ TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
     auto cell = [&](int row, int column) {
         return cells->cellAt(row, column)->text(QAccessible::Name);
     };
-    EXPECT_EQ(cell(0, 0), "1");
-    EXPECT_EQ(cell(0, 1), first);
-    EXPECT_EQ(cell(0, 2), QString::fromStdString(firstAccepted));
-    EXPECT_EQ(cell(0, 4), "✓ juste");
-    EXPECT_EQ(cell(1, 0), "2");
-    EXPECT_EQ(cell(1, 1), second);
-    EXPECT_EQ(cell(1, 2), "une faute");
-    EXPECT_EQ(cell(1, 4), "✗ faux");
+    EXPECT_EQ(cell(0, ColNumber), "1");
+    EXPECT_EQ(cell(0, ColMasculine), first);
+    EXPECT_EQ(cell(0, ColReply), QString::fromStdString(firstAccepted));
+    EXPECT_EQ(cell(0, ColResult), "✓ juste");
+    EXPECT_EQ(cell(1, ColNumber), "2");
+    EXPECT_EQ(cell(1, ColMasculine), second);
+    EXPECT_EQ(cell(1, ColReply), "une faute");
+    EXPECT_EQ(cell(1, ColResult), "✗ faux");
     // The accepted replies, what was wrong with "une faute" and the rule of each noun, whichever
     // came first; a right row has no gap.
     struct TExpected {
@@ -235,18 +236,18 @@ TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
          {"une élève", "lettre : « faut » au lieu de « élèv »",
           "même forme, seul l'article change"}},
     };
-    EXPECT_EQ(table->horizontalHeaderItem(5)->text(), "Écart");
+    EXPECT_EQ(table->horizontalHeaderItem(ColGap)->text(), "Écart");
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
-        const TExpected& noun = expected.at(cell(row, 1));
-        EXPECT_EQ(cell(row, 3), noun.Accepted);
-        EXPECT_EQ(cell(row, 5), row == 0 ? QString() : noun.Gap);
-        EXPECT_EQ(cell(row, 6), noun.Rule);
+        const TExpected& noun = expected.at(cell(row, ColMasculine));
+        EXPECT_EQ(cell(row, ColAccepted), noun.Accepted);
+        EXPECT_EQ(cell(row, ColGap), row == 0 ? QString() : noun.Gap);
+        EXPECT_EQ(cell(row, ColRule), noun.Rule);
     }
     // A wrong row is marked by a word and a mark and by the verdict's colour.
-    EXPECT_EQ(table->item(0, 4)->background().color(), QColor(0, 255, 0));
-    EXPECT_EQ(table->item(1, 4)->background().color(), QColor(255, 0, 0));
-    EXPECT_EQ(table->item(1, 0)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(table->item(0, ColResult)->background().color(), QColor(0, 255, 0));
+    EXPECT_EQ(table->item(1, ColResult)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(table->item(1, ColNumber)->background().color(), QColor(255, 0, 0));
 
     // Closed and opened again, it shows the same; a new exercise empties it.
     review->close();
@@ -256,7 +257,37 @@ TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
     EXPECT_EQ(table->rowCount(), 0);
     AskAndReply(false);
     EXPECT_EQ(table->rowCount(), 1);
-    EXPECT_EQ(table->item(0, 0)->text(), "1");
+    EXPECT_EQ(table->item(0, ColNumber)->text(), "1");
+}
+
+// The headers the teacher reads, and the two columns of sentences sharing what the others leave.
+TEST_F(Teaching, BilanColumnsHaveTheirHeadersAndWidths) {
+    StartDrill();
+    Trigger("mExerciseReview");
+    auto* table = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>("tbQuestions");
+    ASSERT_NE(table, nullptr);
+    struct TColumn {
+        int Column;
+        const char* Header;
+        QHeaderView::ResizeMode Width;
+    };
+    const TColumn columns[] = {
+        {ColNumber, "N°", QHeaderView::ResizeToContents},
+        {ColMasculine, "Masculin", QHeaderView::ResizeToContents},
+        {ColReply, "Réponse donnée", QHeaderView::ResizeToContents},
+        {ColAccepted, "Réponses acceptées", QHeaderView::ResizeToContents},
+        {ColResult, "Résultat", QHeaderView::ResizeToContents},
+        {ColGap, "Écart", QHeaderView::Stretch},
+        {ColRule, "Règle", QHeaderView::Stretch},
+        {ColSound, "À l'oral", QHeaderView::ResizeToContents},
+    };
+    ASSERT_EQ(table->columnCount(), std::size(columns));
+    for (const TColumn& column : columns) {
+        SCOPED_TRACE(column.Header);
+        ASSERT_NE(table->horizontalHeaderItem(column.Column), nullptr);
+        EXPECT_EQ(table->horizontalHeaderItem(column.Column)->text(), column.Header);
+        EXPECT_EQ(table->horizontalHeader()->sectionResizeMode(column.Column), column.Width);
+    }
 }
 
 TEST_F(Teaching, BilanMarksWrongRowsInBoldAndKeepsTheNewestInView) {
@@ -278,12 +309,13 @@ TEST_F(Teaching, BilanMarksWrongRowsInBoldAndKeepsTheNewestInView) {
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return table->viewport()->rect().contains(
-                    table->visualItemRect(table->item(n - 1, 0)));
+                    table->visualItemRect(table->item(n - 1, ColNumber)));
             },
             1000))
             << n;
     }
-    EXPECT_FALSE(table->viewport()->rect().intersects(table->visualItemRect(table->item(0, 0))));
+    EXPECT_FALSE(
+        table->viewport()->rect().intersects(table->visualItemRect(table->item(0, ColNumber))));
     // Scrolled back up by the learner, it stays there while its rows change their heights.
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
     QWidget* review = table->window();
@@ -292,7 +324,7 @@ TEST_F(Teaching, BilanMarksWrongRowsInBoldAndKeepsTheNewestInView) {
     EXPECT_EQ(bar->value(), 0);
     for (int row = 0; row < 20; ++row) {
         const bool wrong = (row + 1) % 3 == 0;
-        for (int column : {0, 4}) {
+        for (int column : {ColNumber, ColResult}) {
             EXPECT_EQ(table->item(row, column)->font().bold(), wrong) << row << ", " << column;
         }
     }
@@ -309,11 +341,11 @@ TEST_F(Teaching, BilanWrapsALongRuleWithinItsColumn) {
     AskAndReply(false);
     AskAndReplyLast(false);
     int row = 0;
-    while (row < table->rowCount() && table->item(row, 1)->text() != "un élève") {
+    while (row < table->rowCount() && table->item(row, ColMasculine)->text() != "un élève") {
         ++row;
     }
     ASSERT_LT(row, table->rowCount());
-    QTableWidgetItem* rule = table->item(row, 6);
+    QTableWidgetItem* rule = table->item(row, ColRule);
     EXPECT_EQ(rule->text(), "même forme, seul l'article change");
     // The gap and the rule share the width the other columns leave: narrower than the rule,
     // the columns keep to the window and the row grows to two lines.
@@ -338,7 +370,7 @@ TEST_F(Teaching, RetryAsksTheMistakesOnlyAndEndsAsAnyExercise) {
     QPushButton* button = Find<QPushButton>("btQuestion");
     EXPECT_FALSE(retry->isEnabled());
     EXPECT_TRUE(retry->shortcut().isEmpty());
-    EXPECT_TRUE(Find<QAction>("mExerciseReview")->shortcut().isEmpty());
+    EXPECT_EQ(Find<QAction>("mExerciseReview")->shortcut(), QKeySequence("Ctrl+B"));
 
     std::set<QString> wrong;
     for (int n = 1; n <= 5; ++n) {
