@@ -54,6 +54,9 @@ WINDOWS_QT_PACKAGES=(cmake ninja-build perl dpkg-dev xz-utils g++-mingw-w64-x86-
 # binutils whose objdump reads the import tables.
 WINDOWS_DRILL_PACKAGES=("${WINDOWS_QT_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" nsis
     binutils-mingw-w64-x86-64 qt6-translations-l10n)
+# scripts/windows-try-installed: the installed drill on a virtual display, keys typed into it,
+# and its screen read back; the window tests' fonts under Wine.
+WINDOWS_TRY_PACKAGES=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # Where scripts/windows-qt keeps its Qt for MinGW, outside the tree so that a fresh clone finds
 # it; the windows-drill preset (CMakePresets.json) names the same folder. VARLENC_CACHE moves it
 # (the preset then needs its CMAKE_PREFIX_PATH given).

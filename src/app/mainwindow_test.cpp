@@ -815,6 +815,10 @@ using MainWindowDeathTest = MainWindow;
 
 // Qt's own scaling would draw the laid-out pixels larger on a screen of more than 96 dpi.
 TEST_F(MainWindowDeathTest, HighDpiScalingIsOff) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Qt cuts the platform's arguments at every colon, the one after the drive "
+                    "of the screens' file included";
+#endif
     Dir.Write("screens.json", R"({"screens": [{"name": "Dense", "x": 0, "y": 0, "width": 1920,
         "height": 1080, "logicalDpi": 192, "logicalBaseDpi": 96, "dpr": 1}]})");
     const QByteArray previous = qgetenv("QT_QPA_PLATFORM");
@@ -824,7 +828,7 @@ TEST_F(MainWindowDeathTest, HighDpiScalingIsOff) {
     EXPECT_EXIT(
         {
             StartDrill();
-            std::filesystem::remove_all(Dir.Path());
+            RemoveOwnDir();
             std::fprintf(stderr, "device pixel ratio %g\n", fVarlenc->devicePixelRatioF());
             std::_Exit(fVarlenc->devicePixelRatioF() == 1.0 ? 0 : 6);
         },
@@ -841,7 +845,7 @@ TEST_F(MainWindowDeathTest, EndingTheProgramFromTheErrorDialogGivesStatusZero) {
                 if (!box || box->text() != "File not found.") {
                     std::_Exit(4);
                 }
-                std::filesystem::remove_all(Dir.Path());
+                RemoveOwnDir();
                 box->findChild<QPushButton*>("btQuitProgram")->click();
             });
             StartDrill();

@@ -50,6 +50,13 @@ TWindowTest::~TWindowTest() {
     std::filesystem::current_path(Previous_);
 }
 
+void TWindowTest::RemoveOwnDir() const {
+#ifdef _WIN32
+    std::filesystem::current_path(Dir.Path().parent_path());
+#endif
+    std::filesystem::remove_all(Dir.Path());
+}
+
 void TWindowTest::StartDrill() {
     CreateWindows();
     ShowDrill();
