@@ -8,6 +8,10 @@
 #include "check/drillwarning.h"
 #include "exercise/exercise.h"
 #include "listgen.h"
+#ifdef VARLENC_BENCH_PROGRESS
+#include "progress/moment.h"
+#include "progressfill.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +29,10 @@ namespace {
 using namespace varlenc;
 using Clock = std::chrono::steady_clock;
 
-// Runs the probe in `dir` under the offscreen platform; gives the seconds from the fork to the
-// probe's report of its first paint.
-double TimeToFirstPaint(const char* mode, const std::filesystem::path& dir) {
+// Runs the probe in `dir` under the offscreen platform, with `dataHome` as XDG_DATA_HOME when
+// given; gives the seconds from the fork to the probe's report of its first paint.
+double TimeToFirstPaint(const char* mode, const std::filesystem::path& dir,
+                        const std::filesystem::path& dataHome = {}) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         throw std::runtime_error("pipe");
@@ -44,6 +49,9 @@ double TimeToFirstPaint(const char* mode, const std::filesystem::path& dir) {
             _exit(2);
         }
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (!dataHome.empty()) {
+            setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        }
         execl(VARLENC_STARTUP_PROBE, VARLENC_STARTUP_PROBE, mode, static_cast<char*>(nullptr));
         _exit(3);
     }
@@ -66,9 +74,21 @@ const std::filesystem::path& MillionDir() {
     return dir;
 }
 
-void StartUp(benchmark::State& state, const char* mode, const std::filesystem::path& dir) {
+// 1,000,000 noun lines of which 686,000 repeat an earlier noun: a list pasted into itself, whose
+// check finds as many "listed twice" and the warning nothing to say of them.
+const std::filesystem::path& FindingsDir() {
+    static const std::filesystem::path dir = [] {
+        auto path = std::filesystem::temp_directory_path() / "varlenc-bench-drill-findings";
+        bench::WriteLists(path, bench::GenerateRepeatedLists(1'000'000, 314'000, 10'000));
+        return path;
+    }();
+    return dir;
+}
+
+void StartUp(benchmark::State& state, const char* mode, const std::filesystem::path& dir,
+             const std::filesystem::path& dataHome = {}) {
     for (auto _ : state) {
-        state.SetIterationTime(TimeToFirstPaint(mode, dir));
+        state.SetIterationTime(TimeToFirstPaint(mode, dir, dataHome));
     }
 }
 
@@ -85,6 +105,46 @@ void BM_StartUpMillionNouns(benchmark::State& state) {
     StartUp(state, "drill", MillionDir());
 }
 
+#ifdef VARLENC_BENCH_PROGRESS
+// A data folder with no store, and one whose store holds 100,000 replies of the bundled nouns.
+const std::filesystem::path& DataHome(bool withStore) {
+    static const std::filesystem::path empty = [] {
+        const auto dir = std::filesystem::temp_directory_path() / "varlenc-bench-no-store";
+        std::filesystem::create_directories(dir);
+        return dir;
+    }();
+    static const std::filesystem::path kept = [] {
+        const auto dir = std::filesystem::temp_directory_path() / "varlenc-bench-store";
+        TNouns nouns;
+        std::int32_t count = 0;
+        std::int32_t nonRegular = 0;
+        ReadNouns(std::filesystem::path(VARLENC_DATA_DIR) / NounFileName, nouns, count, nonRegular);
+        std::filesystem::create_directories(dir / "varlenc");
+        bench::WriteProgressStore(dir / "varlenc" / "progression.sqlite", nouns, 100'000,
+                                  LocalNow().Day);
+        return dir;
+    }();
+    return withStore ? kept : empty;
+}
+
+void BM_StartUpProgressOff(benchmark::State& state) {
+    StartUp(state, "drill", VARLENC_DATA_DIR, DataHome(false));
+}
+void BM_StartUpProgressOn100kReplies(benchmark::State& state) {
+    StartUp(state, "drill", VARLENC_DATA_DIR, DataHome(true));
+}
+void BM_StartUpProgressOn100kRepliesToTheStore(benchmark::State& state) {
+    StartUp(state, "kept", VARLENC_DATA_DIR, DataHome(true));
+}
+#endif
+
+void BM_StartUpFindingsList(benchmark::State& state) {
+    StartUp(state, "drill", FindingsDir());
+}
+void BM_StartUpFindingsListToTheWarning(benchmark::State& state) {
+    StartUp(state, "warned", FindingsDir());
+}
+
 void BM_StartUpBundledListsToTheWarning(benchmark::State& state) {
     StartUp(state, "warned", VARLENC_DATA_DIR);
 }
@@ -96,6 +156,11 @@ BENCHMARK(BM_StartUpEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_StartUpOneLabel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartUpBundledLists)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartUpMillionNouns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpFindingsList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpFindingsListToTheWarning)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_StartUpBundledListsToTheWarning)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -104,9 +169,28 @@ BENCHMARK(BM_StartUpMillionNounsToTheWarning)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+#ifdef VARLENC_BENCH_PROGRESS
+BENCHMARK(BM_StartUpProgressOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartUpProgressOn100kReplies)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_StartUpProgressOn100kRepliesToTheStore)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+#endif
 
-// The check behind the warning, as the drill runs it: without the dictionary.
-void WarningCheck(benchmark::State& state, const std::filesystem::path& dir) {
+// The warning's own walk of the lists, as the drill's worker runs it, against the warning of a
+// whole check without the dictionary, which it gives the same.
+void Warning(benchmark::State& state, const std::filesystem::path& dir) {
+    for (auto _ : state) {
+        const std::string warning = DrillWarning(dir);
+        benchmark::DoNotOptimize(warning.data());
+    }
+}
+
+void WarningOfTheCheck(benchmark::State& state, const std::filesystem::path& dir) {
     TCheckOptions options;
     options.Spell = false;
     for (auto _ : state) {
@@ -115,15 +199,31 @@ void WarningCheck(benchmark::State& state, const std::filesystem::path& dir) {
     }
 }
 
-void BM_WarningCheckBundledLists(benchmark::State& state) {
-    WarningCheck(state, VARLENC_DATA_DIR);
+void BM_WarningBundledLists(benchmark::State& state) {
+    Warning(state, VARLENC_DATA_DIR);
 }
-void BM_WarningCheckMillionNouns(benchmark::State& state) {
-    WarningCheck(state, MillionDir());
+void BM_WarningMillionNouns(benchmark::State& state) {
+    Warning(state, MillionDir());
+}
+void BM_WarningFindingsList(benchmark::State& state) {
+    Warning(state, FindingsDir());
+}
+void BM_WarningOfTheCheckBundledLists(benchmark::State& state) {
+    WarningOfTheCheck(state, VARLENC_DATA_DIR);
+}
+void BM_WarningOfTheCheckMillionNouns(benchmark::State& state) {
+    WarningOfTheCheck(state, MillionDir());
+}
+void BM_WarningOfTheCheckFindingsList(benchmark::State& state) {
+    WarningOfTheCheck(state, FindingsDir());
 }
 
-BENCHMARK(BM_WarningCheckBundledLists)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WarningCheckMillionNouns)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WarningBundledLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarningOfTheCheckBundledLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarningMillionNouns)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WarningOfTheCheckMillionNouns)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WarningFindingsList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WarningOfTheCheckFindingsList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 1,000,000 nouns of which `eligible` are not regular, spread over the list.
 TNouns ManyNouns(int eligible) {

@@ -1,11 +1,13 @@
-// drill_startup_probe drill|warned|empty|label: starts as the drill does (or with an empty window
-// of the same size, or one that shows a single line of text), writes one byte to stdout once the
-// window and its controls have been painted for the first time (warned: and the lists' warning,
-// checked on its own thread, is shown), and ends. The start-up benchmark times the process from
+// drill_startup_probe drill|warned|kept|empty|label: starts as the drill does (or with an empty
+// window of the same size, or one that shows a single line of text), writes one byte to stdout
+// once the window and its controls have been painted for the first time (warned: and the lists'
+// warning, checked on its own thread, is shown; kept: and the learner's store, opened on its own
+// thread, is in use), and ends. The start-up benchmark times the process from
 // its start to that byte.
 
 #include "app/listwarning.h"
 #include "app/mainwindow.h"
+#include "app/progresscontrol.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -63,9 +65,12 @@ private:
 
 int main(int argc, char** argv) {
     const bool warned = argc > 1 && std::strcmp(argv[1], "warned") == 0;
-    const bool drill = warned || (argc > 1 && std::strcmp(argv[1], "drill") == 0);
+    const bool kept = argc > 1 && std::strcmp(argv[1], "kept") == 0;
+    const bool drill = warned || kept || (argc > 1 && std::strcmp(argv[1], "drill") == 0);
     const bool label = argc > 1 && std::strcmp(argv[1], "label") == 0;
     const auto application = varlenc::MakeApplication(argc, argv);
+    // Named as the drill, so that it finds the drill's data folder and the store in it.
+    QCoreApplication::setApplicationName(QStringLiteral("varlenc"));
     TFirstPaint firstPaint;
     std::unique_ptr<QWidget> empty;
     QWidget* window = nullptr;
@@ -76,6 +81,12 @@ int main(int argc, char** argv) {
             auto* warning = window->findChild<varlenc::TListWarning*>("listWarning");
             firstPaint.Awaits([warning] { return !warning->Running(); });
             QObject::connect(warning, &varlenc::TListWarning::Finished, &firstPaint,
+                             &TFirstPaint::ReadyNow);
+        }
+        if (kept) {
+            auto* progress = window->findChild<varlenc::TProgressControl*>();
+            firstPaint.Awaits([progress] { return progress->Keeping(); });
+            QObject::connect(progress, &varlenc::TProgressControl::Opened, &firstPaint,
                              &TFirstPaint::ReadyNow);
         }
     } else {

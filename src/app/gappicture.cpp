@@ -1,6 +1,10 @@
 #include "app/gappicture.h"
 
 #include "app/qtext.h"
+#include "text/utf8text.h"
+
+#include <QFont>
+#include <QTextDocument>
 
 namespace varlenc {
 
@@ -24,7 +28,76 @@ QString Visible(std::string_view text) {
     return shown.toHtmlEscaped();
 }
 
+// The picture's pieces that can be left out one by one: a character of a run, or a replacement
+// whole, whose two halves mean nothing apart.
+std::vector<TDiffSegment> Pieces(const std::vector<TDiffSegment>& segments) {
+    std::vector<TDiffSegment> pieces;
+    for (const TDiffSegment& segment : segments) {
+        if (segment.Kind == TDiffKind::Replaced) {
+            pieces.push_back(segment);
+            continue;
+        }
+        const std::string& text =
+            segment.Kind == TDiffKind::Missing ? segment.Expected : segment.Typed;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t bytes = CharBytes(text, at);
+            const std::string one = text.substr(at, bytes);
+            pieces.push_back({segment.Kind, segment.Kind == TDiffKind::Missing ? "" : one,
+                              segment.Kind == TDiffKind::Extra ? "" : one});
+            at += bytes;
+        }
+    }
+    return pieces;
+}
+
+int PictureWidth(const QString& html, const QFont& font) {
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    return static_cast<int>(document.idealWidth() + 0.999);
+}
+
+// The first `front` and the last `back` pieces, "…" between them.
+QString Elided(const std::vector<TDiffSegment>& pieces, std::size_t front, std::size_t back) {
+    std::vector<TDiffSegment> kept(pieces.begin(), pieces.begin() + static_cast<long>(front));
+    kept.push_back({TDiffKind::Same, "…", "…"});
+    kept.insert(kept.end(), pieces.end() - static_cast<long>(back), pieces.end());
+    return GapPicture(kept);
+}
+
 } // namespace
+
+QString FittedGapPicture(const std::vector<TDiffSegment>& segments, const QFont& font, int width) {
+    const QString whole = GapPicture(segments);
+    if (PictureWidth(whole, font) <= width) {
+        return whole;
+    }
+    const std::vector<TDiffSegment> pieces = Pieces(segments);
+    // The most pieces kept, half at each end, whose picture still fits.
+    std::size_t fits = 0;
+    std::size_t tooMany = pieces.size();
+    while (tooMany - fits > 1) {
+        const std::size_t kept = (fits + tooMany) / 2;
+        if (PictureWidth(Elided(pieces, kept - kept / 2, kept / 2), font) <= width) {
+            fits = kept;
+        } else {
+            tooMany = kept;
+        }
+    }
+    return Elided(pieces, fits - fits / 2, fits / 2);
+}
+
+QString GapDescription(const std::vector<TDiffSegment>& segments) {
+    std::string typed;
+    std::string expected;
+    for (const TDiffSegment& segment : segments) {
+        typed += segment.Typed;
+        expected += segment.Expected;
+    }
+    return QStringLiteral("tapé : ") + QShown(typed) + QStringLiteral(" ; attendu : ") +
+           QShown(expected);
+}
 
 QString GapPicture(const std::vector<TDiffSegment>& segments) {
     // "pre": the spaces of the reply are shown as typed, doubled ones included.

@@ -8,10 +8,20 @@
 
 #include <QString>
 
+class QFont;
+
 #include <vector>
 
 namespace varlenc {
 
 QString GapPicture(const std::vector<TDiffSegment>& segments);
+
+// The picture as it fits `width` pixels in `font`: whole when it fits, else with its middle left
+// out for "…", so that both ends of the reply stay in view.
+QString FittedGapPicture(const std::vector<TDiffSegment>& segments, const QFont& font, int width);
+
+// What a screen reader says for the picture: « tapé : une protecteuse ; attendu : une
+// protectrice ».
+QString GapDescription(const std::vector<TDiffSegment>& segments);
 
 } // namespace varlenc

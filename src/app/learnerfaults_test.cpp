@@ -4,6 +4,7 @@
 #include "app/dialogwidth.h"
 #include "testing/windowtest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <optional>
@@ -78,6 +80,81 @@ TEST_F(LearnerFaults, OnlyTheReplyBoxHasALengthLimit) {
         Click("btQuestion");
     }
     EXPECT_EQ(Text("edEval"), "Faux! Réponse correcte: une " + feminine);
+}
+
+// The reply as compared sits right under the verdict, in the reply box's font, and a screen
+// reader says it plainly rather than as one garbled word.
+TEST_F(LearnerFaults, TheMarkedReplyIsUnderTheVerdictAndSaidPlainly) {
+    Dir.Write("substantifs.txt", NounLine("protecteur", "R") + "\n" + NounLine("ami", "-") + "\n");
+    StartDrill();
+    Click("btQuestion");
+    if (Text("edMasc") != "un protecteur") {
+        TypeText(Find<QLineEdit>("edFem"), "une amie");
+        Click("btQuestion");
+        Click("btQuestion");
+    }
+    ASSERT_EQ(Text("edMasc"), "un protecteur");
+    TypeText(Find<QLineEdit>("edFem"), "une protecteuse");
+    {
+        TShownMessage end;
+        TModalAnswer modal(end);
+        Click("btQuestion");
+    }
+    auto* marked = Find<QLabel>("laGapReply");
+    QLineEdit* edEval = Find<QLineEdit>("edEval");
+    EXPECT_EQ(marked->parentWidget(), edEval->parentWidget());
+    EXPECT_EQ(marked->x(), edEval->x());
+    EXPECT_EQ(marked->width(), edEval->width());
+    EXPECT_GE(marked->y(), edEval->geometry().bottom());
+    EXPECT_LE(marked->y(), edEval->geometry().bottom() + 10);
+    EXPECT_LE(marked->geometry().bottom(), 300);
+    EXPECT_EQ(marked->font().pixelSize(), Find<QLineEdit>("edFem")->font().pixelSize());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(marked);
+    EXPECT_EQ(spoken->text(QAccessible::Description),
+              "tapé : une protecteuse ; attendu : une protectrice");
+    // The next question leaves nothing of it.
+    Trigger("mExerciseNew");
+    EXPECT_EQ(marked->text(), "");
+    EXPECT_EQ(spoken->text(QAccessible::Description), "");
+}
+
+// A reply as long as the box takes hides neither the Écart sentence nor the ends of the reply.
+TEST_F(LearnerFaults, ALongReplyHidesNothing) {
+    Dir.Write("substantifs.txt", NounLine("acteur", "R") + "\n");
+    StartDrill();
+    Click("btQuestion");
+    const QString reply = "une actrice " + QString(188, QChar('x'));
+    QLineEdit* edFem = Find<QLineEdit>("edFem");
+    edFem->setText(reply + "yyy");
+    ASSERT_EQ(edFem->text(), reply);
+    {
+        TShownMessage end;
+        TModalAnswer modal(end);
+        Click("btQuestion");
+    }
+    auto* gap = Find<QLabel>("laGap");
+    ASSERT_TRUE(gap->text().startsWith("Écart : "));
+    // The whole sentence in its label, and nothing over it.
+    EXPECT_LE(gap->fontMetrics().horizontalAdvance(gap->text()), gap->contentsRect().width());
+    const QRect gapAt(gap->mapTo(fVarlenc, QPoint(0, 0)), gap->size());
+    for (const char* other : {"btListen", "laGapReply"}) {
+        auto* widget = Find<QWidget>(other);
+        EXPECT_FALSE(gapAt.intersects(QRect(widget->mapTo(fVarlenc, QPoint(0, 0)), widget->size())))
+            << other;
+    }
+    // The marked reply keeps both ends, the middle left out, and the whole in its tooltip.
+    auto* marked = Find<QLabel>("laGapReply");
+    QTextDocument shown;
+    shown.setDefaultFont(marked->font());
+    shown.setDocumentMargin(0);
+    shown.setHtml(marked->text());
+    EXPECT_LE(shown.idealWidth(), marked->contentsRect().width());
+    EXPECT_TRUE(shown.toPlainText().startsWith("une actrice")) << shown.toPlainText().toStdString();
+    EXPECT_TRUE(shown.toPlainText().contains("…"));
+    EXPECT_TRUE(shown.toPlainText().endsWith("x"));
+    QTextDocument tip;
+    tip.setHtml(marked->toolTip());
+    EXPECT_EQ(tip.toPlainText().count('x'), 188);
 }
 
 // Mouse events with their own time stamps, as the platform sends them for a double click.

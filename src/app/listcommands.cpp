@@ -61,7 +61,9 @@ std::string UnreadListsReason(std::string_view folder, std::string_view reason) 
 }
 
 TListCommands::TListCommands(QWidget* window, TListsUser& user)
-    : Window_(window), User_(user), Warning_(window), ListFolder_(WorkingFolder()) {
+    : Window_(window), User_(user), Warning_(window), CheckRun_(window),
+      ListFolder_(WorkingFolder()) {
+    CheckRun_.setObjectName(QStringLiteral("checkRun"));
     Warning_.setObjectName(QStringLiteral("listWarning"));
 }
 
@@ -95,8 +97,19 @@ void TListCommands::Reload() {
 void TListCommands::Check() {
     if (CheckWindow_ == nullptr) {
         CheckWindow_ = new TfCheck(Window_);
+        QObject::connect(CheckWindow_, &TfCheck::Closed, &CheckRun_, &TCheckRun::Abandon);
     }
-    CheckWindow_->ShowReport(ListFolder_, ReportOnFolder(ListFolder_));
+    User_.PlaceSideWindow(*CheckWindow_);
+    StartCheck(ListFolder_);
+}
+
+void TListCommands::StartCheck(const std::filesystem::path& folder) {
+    TfCheck* window = CheckWindow_;
+    std::shared_ptr<const TCheckProgress> progress =
+        CheckRun_.Start(folder, [window, folder](TCheckReport report) {
+            window->ShowReport(folder, std::move(report));
+        });
+    window->ShowChecking(folder, std::move(progress));
 }
 
 void TListCommands::WarnAboutLists() {
@@ -146,7 +159,7 @@ void TListCommands::ReadListsAgain(const std::filesystem::path& folder, std::str
     WarnAboutLists(caption);
     // An open check window would otherwise speak of lists no longer in use.
     if (CheckWindow_ != nullptr && CheckWindow_->isVisible()) {
-        CheckWindow_->ShowReport(folder, ReportOnFolder(folder));
+        StartCheck(folder);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The teacher's commands of the Exercice menu: open a folder of lists, reread them, check them.
 
+#include "app/checkrun.h"
 #include "app/listwarning.h"
 
 #include <QString>
@@ -48,6 +49,8 @@ public:
     // What the drill leaves out in the lists in use, in the status area; empty: nothing, and the
     // line goes.
     virtual void ShowListWarning(const std::string& warning) = 0;
+    // Before a window beside the drill is shown: where it goes.
+    virtual void PlaceSideWindow(QWidget& window) const = 0;
 
 protected:
     ~TListsUser() = default;
@@ -69,8 +72,11 @@ public:
     void Open();
     // Rereads the lists of the list folder.
     void Reload();
-    // Shows the check window on the list folder's lists.
+    // Shows the check window and checks the list folder's lists on a worker; closing the window
+    // gives the check up.
     void Check();
+    // Replaces the check the window runs on a folder (tests).
+    void SetCheckJob(TCheckJob job) { CheckRun_.SetJob(std::move(job)); }
     // At start-up: checks the list folder's lists in the background, and tells the status area
     // what the drill leaves out.
     void WarnAboutLists();
@@ -80,6 +86,7 @@ private:
     // no lists are in use to keep theirs.
     void ReadListsAgain(const std::filesystem::path& folder, std::string_view caption);
     void SetListFolder(const std::filesystem::path& folder);
+    void StartCheck(const std::filesystem::path& folder);
     // `caption` empty: the status area only; otherwise also a message with that caption.
     void WarnAboutLists(std::string_view caption);
 
@@ -88,6 +95,7 @@ private:
     TFolderChooser FolderChooser_;
     TfCheck* CheckWindow_ = nullptr; // made at its first use, owned by the window as its child
     TListWarning Warning_;
+    TCheckRun CheckRun_;
     std::filesystem::path ListFolder_;
 };
 

@@ -1,5 +1,6 @@
 // Opening, rereading and checking the teacher's lists from the Exercice menu.
 
+#include "app/checkrun.h"
 #include "app/listwarning.h"
 #include "check/dictionary.h"
 #include "app/reviewwindow.h"
@@ -14,9 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #ifdef _WIN32
 #include "testing/heldfile.h"
@@ -27,7 +31,11 @@
 #include <unistd.h>
 #endif
 
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <vector>
 
 namespace varlenc::testing {
@@ -348,15 +356,25 @@ protected:
         return nullptr;
     }
     std::vector<std::vector<QString>> Rows() const {
-        auto* table = Window()->findChild<QTableWidget*>("tbProblems");
+        const QAbstractItemModel* cells = Window()->findChild<QTableView*>("tbProblems")->model();
         std::vector<std::vector<QString>> rows;
-        for (int i = 0; i < table->rowCount(); ++i) {
+        for (int i = 0; i < cells->rowCount(); ++i) {
             rows.emplace_back();
-            for (int j = 0; j < table->columnCount(); ++j) {
-                rows.back().push_back(table->item(i, j)->text());
+            for (int j = 0; j < cells->columnCount(); ++j) {
+                rows.back().push_back(cells->index(i, j).data().toString());
             }
         }
         return rows;
+    }
+    // "Vérifier les listes…", and its report once the worker is done.
+    void CheckLists() {
+        Trigger("mExerciseCheck");
+        WaitForReport();
+    }
+    void WaitForReport() {
+        auto* run = fVarlenc->findChild<TCheckRun*>("checkRun");
+        ASSERT_NE(run, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([run] { return !run->Running(); }, 60'000));
     }
     QString Summary() const { return Window()->findChild<QLabel*>("laSummary")->text(); }
     // The summary as a build without a dictionary (the Windows one) says it: the spelling line
@@ -383,7 +401,7 @@ TEST_F(CheckWindow, TheOpenedFolderIsReadWhateverTheWorkingDirectory) {
     Trigger("mHelpGrammar");
     EXPECT_EQ(fHelp->findChild<QPlainTextEdit*>("edHelp")->toPlainText(),
               "Aide du dossier ouvert.");
-    Trigger("mExerciseCheck");
+    CheckLists();
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
     EXPECT_TRUE(Summary().startsWith("12 substantifs (10 non réguliers) : aucun problème."));
@@ -398,7 +416,7 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     Dir.Write("substantifs.txt", FixtureNouns() + NounLine("étudiant", "R") + "\nchat  R\n");
     Dir.Write("irreguliers.txt", FixtureIrregulars() + "duc - duchesse\n");
     StartDrill();
-    Trigger("mExerciseCheck");
+    CheckLists();
     QWidget* window = Window();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isModal());
@@ -408,14 +426,14 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     EXPECT_EQ(Summary(),
               Unspelled(spelled ? "25 substantifs (15 non réguliers) : 1 problème, 3 remarques."
                                 : "25 substantifs (15 non réguliers) : aucun problème, 3 remarques."));
-    auto* table = window->findChild<QTableWidget*>("tbProblems");
+    auto* table = window->findChild<QTableView*>("tbProblems");
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name), "Problèmes");
+    const QAbstractItemModel* cells = table->model();
     std::vector<QString> headers;
-    headers.reserve(static_cast<std::size_t>(table->columnCount()));
-    for (int j = 0; j < table->columnCount(); ++j) {
-        headers.push_back(table->horizontalHeaderItem(j)->text());
+    for (int j = 0; j < cells->columnCount(); ++j) {
+        headers.push_back(cells->headerData(j, Qt::Horizontal).toString());
     }
     EXPECT_EQ(headers,
               (std::vector<QString>{"Fichier", "Ligne", "Substantif", "Problème", "Règle"}));
@@ -434,12 +452,14 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     // Line numbers read as numbers, the problem takes the width the other columns leave, the
     // cells are the checker's words and cannot be edited, and the focus waits on "Fermer".
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    for (int i = 0; i < table->rowCount(); ++i) {
-        EXPECT_EQ(table->item(i, 1)->textAlignment(), Qt::AlignRight | Qt::AlignVCenter) << i;
+    for (int i = 0; i < cells->rowCount(); ++i) {
+        EXPECT_EQ(cells->index(i, 1).data(Qt::TextAlignmentRole).toInt(),
+                  Qt::AlignRight | Qt::AlignVCenter)
+            << i;
     }
     QHeaderView* header = table->horizontalHeader();
     int widths = 0;
-    for (int j = 0; j < table->columnCount(); ++j) {
+    for (int j = 0; j < cells->columnCount(); ++j) {
         widths += header->sectionSize(j);
     }
     EXPECT_EQ(widths, table->viewport()->width());
@@ -448,7 +468,8 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     }
     // A wider window widens the problem column alone.
     std::vector<int> sizes;
-    for (int j = 0; j < table->columnCount(); ++j) {
+    sizes.reserve(static_cast<std::size_t>(cells->columnCount()));
+    for (int j = 0; j < cells->columnCount(); ++j) {
         sizes.push_back(header->sectionSize(j));
     }
     window->resize(window->width() + 200, window->height());
@@ -457,19 +478,19 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
         EXPECT_EQ(header->sectionSize(j), sizes[static_cast<std::size_t>(j)]) << j;
     }
     // Neither a double click, F2 nor typing opens an editor on a cell.
-    table->setCurrentCell(0, 3);
-    const QPoint cell = table->visualItemRect(table->item(0, 3)).center();
+    table->setCurrentIndex(cells->index(0, 3));
+    const QPoint cell = table->visualRect(cells->index(0, 3)).center();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
     QTest::keyClick(table->viewport(), Qt::Key_F2);
     QTest::keyClicks(table->viewport(), "x");
     EXPECT_EQ(table->findChild<QLineEdit*>(), nullptr);
-    EXPECT_EQ(table->item(0, 3)->text(), expected[0][3]);
+    EXPECT_EQ(cells->index(0, 3).data().toString(), expected[0][3]);
     auto* close = window->findChild<QPushButton*>("btClose");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), "Fermer");
     table->setFocus();
-    Trigger("mExerciseCheck");
+    CheckLists();
     EXPECT_EQ(window->focusWidget(), close);
 
     // It stands beside the drill, which goes on.
@@ -480,13 +501,13 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
 
 TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     StartDrill();
-    Trigger("mExerciseCheck");
+    CheckLists();
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Summary(),
               Unspelled("24 substantifs (14 non réguliers) : aucun problème.\n"
                         "Les listes sont sans problème : elles peuvent être données aux élèves."));
     EXPECT_TRUE(Rows().empty());
-    EXPECT_FALSE(Window()->findChild<QTableWidget*>("tbProblems")->isVisible());
+    EXPECT_FALSE(Window()->findChild<QTableView*>("tbProblems")->isVisible());
 
     // Opening another folder while it is shown checks the new lists.
     Other.Write("substantifs.txt", OtherNouns() + NounLine("neveu", "I") + "\n");
@@ -501,6 +522,7 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
         EXPECT_EQ(warned.Text, "Attention : 1 substantif laissé de côté par l'exercice (neveu) — "
                                "voir Exercice > Vérifier les listes…");
     }
+    WaitForReport();
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
     EXPECT_EQ(Summary(), Unspelled("13 substantifs (11 non réguliers) : 1 problème."));
@@ -510,7 +532,7 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
 
     // A list that cannot be read is said so, and the close button hides the window.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
-    Trigger("mExerciseCheck");
+    CheckLists();
     EXPECT_EQ(Summary(), "Lecture impossible : irreguliers.txt est introuvable. Placez-le dans ce "
                          "dossier, puis choisissez Exercice > Recharger les listes, ou ouvrez un "
                          "autre dossier (Exercice > Ouvrir un dossier de listes…).");
@@ -546,7 +568,7 @@ TEST_F(CheckWindow, CountsUpToOneInTheSingularAndCallsCleanOnlyListsWithoutRows)
         SCOPED_TRACE(c.Name);
         Dir.Write("substantifs.txt", c.Nouns);
         Dir.Write("irreguliers.txt", c.Irregulars);
-        Trigger("mExerciseCheck");
+        CheckLists();
         ASSERT_NE(Window(), nullptr);
         EXPECT_EQ(Summary(), Unspelled(c.Summary));
         EXPECT_EQ(Rows().size(), c.Rows);
@@ -555,7 +577,7 @@ TEST_F(CheckWindow, CountsUpToOneInTheSingularAndCallsCleanOnlyListsWithoutRows)
 
 TEST_F(CheckWindow, OnceClosedItStaysClosedOnAReload) {
     StartDrill();
-    Trigger("mExerciseCheck");
+    CheckLists();
     QWidget* window = Window();
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
@@ -592,7 +614,7 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
     std::strncpy(address.sun_path, accepted.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     StartDrill();
-    Trigger("mExerciseCheck");
+    CheckLists();
     ::close(socket);
 #endif
     ASSERT_NE(Window(), nullptr);
@@ -605,6 +627,97 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
                            "substantif déjà dans la liste (ligne 18)", ""},
                           {"substantifs.txt", "27", "neveu",
                            "entrée manquante dans irreguliers.txt", "irrégulier"}}));
+}
+
+// Checks that wait until the test lets each go, the n-th giving the summary "rapport n": what the
+// window does meanwhile is then a matter of order, not of speed.
+class TGatedChecks {
+public:
+    TCheckJob Job() {
+        return [this](const std::filesystem::path&, TCheckProgress& progress) {
+            const int call = Calls_++;
+            progress.Nouns = 1234;
+            Gates_[call].get_future().wait_for(std::chrono::seconds(30));
+            Abandoned_[call] = progress.Abandoned.load();
+            TCheckReport report;
+            report.Summary = "rapport " + std::to_string(call);
+            return report;
+        };
+    }
+    void Let(int call) { Gates_[call].set_value(); }
+    int Calls() const { return Calls_; }
+    bool Abandoned(int call) const { return Abandoned_[call]; }
+
+private:
+    std::array<std::promise<void>, 2> Gates_;
+    std::array<std::atomic<bool>, 2> Abandoned_{};
+    std::atomic<int> Calls_{0};
+};
+
+TEST_F(CheckWindow, TheWindowAnswersWhileTheCheckRunsAndSaysHowFarItGot) {
+    StartDrill();
+    TGatedChecks checks;
+    fVarlenc->SetCheckJob(checks.Job());
+    Trigger("mExerciseCheck");
+    QWidget* window = Window();
+    ASSERT_NE(window, nullptr);
+    auto* run = fVarlenc->findChild<TCheckRun*>("checkRun");
+    EXPECT_TRUE(run->Running());
+    EXPECT_EQ(Summary(), "Vérification en cours…");
+    EXPECT_TRUE(window->findChild<QProgressBar*>("pbChecking")->isVisible());
+    EXPECT_FALSE(window->findChild<QTableView*>("tbProblems")->isVisible());
+    // A timer set after the request fires while the check still runs, the count of nouns shows,
+    // and the drill takes clicks.
+    bool fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&fired] { return fired; }, 5'000));
+    EXPECT_TRUE(run->Running());
+    auto* count = window->findChild<QLabel*>("laProgress");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [count] { return count->text() == QString::fromUtf8("1\u202F234 substantifs vérifiés"); },
+        5'000))
+        << count->text().toStdString();
+    Click("btQuestion");
+    EXPECT_EQ(Button()->text(), "Réponse");
+
+    checks.Let(0);
+    WaitForReport();
+    EXPECT_EQ(Summary(), "rapport 0");
+    EXPECT_FALSE(window->findChild<QProgressBar*>("pbChecking")->isVisible());
+    EXPECT_FALSE(checks.Abandoned(0));
+}
+
+// A reload while a check runs checks again, and only the newer report is shown; closing the
+// window gives its check up, whose report is never shown.
+TEST_F(CheckWindow, TheNewestRequestWinsAndClosingGivesTheCheckUp) {
+    StartDrill();
+    auto* run = fVarlenc->findChild<TCheckRun*>("checkRun");
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close ? "closed, then asked again" : "reloaded");
+        TGatedChecks checks;
+        fVarlenc->SetCheckJob(checks.Job());
+        Trigger("mExerciseCheck");
+        ASSERT_TRUE(QTest::qWaitFor([&checks] { return checks.Calls() == 1; }, 5'000));
+        if (close) {
+            QTest::mouseClick(Window()->findChild<QPushButton*>("btClose"), Qt::LeftButton);
+            EXPECT_FALSE(run->Running());
+            EXPECT_EQ(Window(), nullptr);
+            Trigger("mExerciseCheck");
+        } else {
+            EXPECT_EQ(Reload().Text, "");
+        }
+        // The second check starts once the first has given up, which has then posted its
+        // report: handled now, it must change nothing.
+        checks.Let(0);
+        ASSERT_TRUE(QTest::qWaitFor([&checks] { return checks.Calls() == 2; }, 5'000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(checks.Abandoned(0));
+        EXPECT_EQ(Summary(), "Vérification en cours…");
+        checks.Let(1);
+        WaitForReport();
+        EXPECT_FALSE(checks.Abandoned(1));
+        EXPECT_EQ(Summary(), "rapport 1");
+    }
 }
 
 // A right-to-left override would show "chanteur" for a noun no learner can type, and reverse
@@ -620,7 +733,7 @@ TEST_F(CheckWindow, ControlsThatReorderTextShowAsMarksInEveryWindow) {
               "Attention : 1 substantif laissé de côté par l'exercice (⟨U+202E⟩uojib) — "
               "voir Exercice > Vérifier les listes…");
 
-    Trigger("mExerciseCheck");
+    CheckLists();
     ASSERT_NE(Window(), nullptr);
     const std::vector<std::vector<QString>> rows = Rows();
     // Both nouns are told; the first also as unknown to the dictionary, where there is one.

@@ -1,6 +1,5 @@
 #include "app/listwarning.h"
 
-#include "check/checker.h"
 #include "check/drillwarning.h"
 
 #include <exception>
@@ -10,9 +9,7 @@ namespace varlenc {
 
 std::string FolderWarning(const std::filesystem::path& folder) {
     try {
-        TCheckOptions options;
-        options.Spell = false;
-        return DrillWarning(CheckFolder(folder, options));
+        return DrillWarning(folder);
     } catch (const std::exception&) {
         // Nothing may leave the worker; a check that ran out of memory has nothing to say.
         return {};

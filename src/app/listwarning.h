@@ -12,9 +12,9 @@
 
 namespace varlenc {
 
-// What the drill warns of in the lists of a folder: DrillWarning of a check without the
-// dictionary, which takes no longer to open than the lists to read. Empty when there is nothing,
-// or when a list cannot be read (its read tells why).
+// What the drill warns of in the lists of a folder: what a check without the dictionary would
+// say of them, found by DrillWarning's own walk of the files. Empty when there is nothing, or
+// when a list cannot be read (its read tells why).
 std::string FolderWarning(const std::filesystem::path& folder);
 
 using TFolderWarning = std::function<std::string(const std::filesystem::path& folder)>;

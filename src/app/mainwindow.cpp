@@ -1,8 +1,10 @@
 #include "app/mainwindow.h"
 
 #include "app/dialogwidth.h"
+#include "app/gappicture.h"
 #include "app/guard.h"
 #include "app/helpfallback.h"
+#include "app/progresscontrol.h"
 #include "app/qtext.h"
 #include "app/reviewwindow.h"
 #include "app/secondclick.h"
@@ -11,6 +13,7 @@
 #include "exercise/texts.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
+#include "help/sidewindow.h"
 #include "ui_mainwindow.h"
 
 #include <QActionGroup>
@@ -24,6 +27,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -37,6 +41,8 @@ TfVarlenc* fVarlenc = nullptr;
 namespace {
 
 constexpr int ReplyMaxLength = 200;
+// Under the verdict box (213 + 31), beside the question button.
+constexpr int MarkedReplyTop = 252;
 
 void SetBackground(QLineEdit* edit, TColour colour) {
     QColor base;
@@ -154,6 +160,11 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     }
     ui->edFem->setMaxLength(ReplyMaxLength);
     ApplyFonts();
+    AddMarkedReply();
+    Progress_ = new TProgressControl(
+        this, Exercise_, [this] { ui->mExerciseNew->trigger(); },
+        [this](TRule group) { PractiseRule(group); });
+    Progress_->AddMenuItems(ui->mExercise, ui->mExerciseExit, ui->mOptions);
     AddStatusArea();
     RuleItemGroup_ = new QActionGroup(this);
     RuleItemGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -161,6 +172,7 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     move(301, 77);
     // The client area between the menu bar and the status bar is 867 x 300.
     resize(867, 300 + ui->mMenu->sizeHint().height() + statusBar()->sizeHint().height());
+    KeepOnScreen();
     Connect();
     Render();
     RunGuarded(this, [this] { FormCreate(); });
@@ -168,6 +180,50 @@ TfVarlenc::TfVarlenc(TRandomPick pick, QWidget* parent)
     // After a failed start-up the grey button says why: which file, and what to do.
     Render();
     ui->btQuestion->setFocus();
+}
+
+// Where it stands, if the window fits the available area of its screen there; else moved inside
+// that area, so that no control falls off a small screen.
+void TfVarlenc::KeepOnScreen() {
+    const QScreen* screen = QGuiApplication::screenAt(pos());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr) {
+        move(PlaceInside(frameGeometry(), screen->availableGeometry()));
+    }
+}
+
+void TfVarlenc::PlaceSideWindow(QWidget& window) const {
+    PlaceBesideDrill(window, *this, *ui->centralwidget);
+}
+
+// The reply with its difference marked, right under the verdict box and as wide, in the reply
+// box's font: where the eye already is. A screen reader says it plainly, typed then expected.
+void TfVarlenc::AddMarkedReply() {
+    laGapReply = new QLabel(ui->centralwidget);
+    laGapReply->setObjectName(QStringLiteral("laGapReply"));
+    laGapReply->setGeometry(ui->edEval->x(), MarkedReplyTop, ui->edEval->width(),
+                            ui->edEval->height());
+    laGapReply->setFont(ui->edFem->font());
+    laGapReply->setTextFormat(Qt::RichText);
+    laGapReply->setTextInteractionFlags(Qt::NoTextInteraction);
+    laGapReply->setAccessibleName(QStringLiteral("Réponse comparée"));
+}
+
+void TfVarlenc::RenderMarkedReply(const TView& view) {
+    const std::vector<TDiffSegment>& difference = view.laGapDifference;
+    if (difference.empty()) {
+        laGapReply->clear();
+        laGapReply->setToolTip({});
+        laGapReply->setAccessibleDescription({});
+        return;
+    }
+    // A long reply keeps both its ends in view; the tooltip has the whole of it.
+    laGapReply->setText(
+        FittedGapPicture(difference, laGapReply->font(), laGapReply->contentsRect().width()));
+    laGapReply->setToolTip(GapPicture(difference));
+    laGapReply->setAccessibleDescription(GapDescription(difference));
 }
 
 TfVarlenc::~TfVarlenc() {
@@ -198,6 +254,7 @@ void TfVarlenc::AddStatusArea() {
     StatusArea_ = new TStatusArea(this, ui->centralwidget->font(), [this](std::string_view letter) {
         RunGuarded(this, [letter] { AddLetter(letter); });
     });
+    StatusArea_->AddLine(Progress_->MakeStatusLine(StatusArea_));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(StatusArea_, 1);
 }
@@ -236,7 +293,8 @@ void TfVarlenc::Render(const TView& view) {
     ui->btQuestion->setText(Q(view.btQuestionCaption));
     ui->btQuestion->setEnabled(view.btQuestionEnabled);
     ui->btQuestion->setToolTip(Q(view.btQuestionToolTip));
-    StatusArea_->Render(view, Exercise_.Answer1());
+    StatusArea_->Render(view, Exercise_.SpokenReply());
+    RenderMarkedReply(view);
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);
     RenderRuleMenu();
     if (Review_ != nullptr) {
@@ -256,19 +314,25 @@ void TfVarlenc::SetVoice(TVoice& voice) {
 // sees the window, not before.
 bool TfVarlenc::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
+    // Its frame is known once it is shown: then the whole of it is kept on the screen.
+    if (event->type() == QEvent::Show && !PlacedOnScreen_) {
+        PlacedOnScreen_ = true;
+        KeepOnScreen();
+    }
     if (event->type() == QEvent::Paint && !SpeechStarted_) {
         SpeechStarted_ = true;
         QTimer::singleShot(0, this, [this] {
             RunGuarded(this, [this] {
                 StatusArea_->SpeechLine().Start(!Exercise_.View().edEval.empty());
             });
+            RunGuarded(this, [this] { Progress_->WindowPainted(); });
         });
     }
     return handled;
 }
 
 void TfVarlenc::btListenClick() {
-    StatusArea_->SpeechLine().Listen(Exercise_.View().edMasc, Exercise_.Answer1());
+    StatusArea_->SpeechLine().Listen(Exercise_.View().edMasc, Exercise_.SpokenReply());
 }
 
 void TfVarlenc::RenderRuleMenu() {
@@ -308,10 +372,15 @@ void TfVarlenc::FormCreate() {
 }
 
 void TfVarlenc::mExerciseNewClick() {
+    Progress_->BeforeNewExercise();
     Exercise_.NewExercise();
     Render();
     // The next key is the question button's: Space or Enter asks, and types nothing.
     ui->btQuestion->setFocus();
+}
+
+void TfVarlenc::SetCheckJob(TCheckJob job) {
+    ListCommands_.SetCheckJob(std::move(job));
 }
 
 void TfVarlenc::SetFolderChooser(TFolderChooser chooser) {
@@ -358,17 +427,19 @@ void TfVarlenc::ShowListWarning(const std::string& warning) {
     // The status bar sizes itself to its widgets with the next layout pass; this is that pass.
     QCoreApplication::sendPostedEvents(statusBar(), QEvent::LayoutRequest);
     resize(width(), height() + statusBar()->sizeHint().height() - before);
+    KeepOnScreen();
 }
 
 void TfVarlenc::mExerciseReviewClick() {
     if (Review_ == nullptr) {
         Review_ = new TfReview(this, [this](const TReviewRow& row) {
-            return StatusArea_->SpeechLine().HeardSame(row.Masculine, row.Answer1);
+            return StatusArea_->SpeechLine().HeardSame(row.Masculine, row.Spoken);
         });
         connect(Review_, &TfReview::RuleChosen, this,
                 [this](TRule group) { RunGuarded(this, [this, group] { PractiseRule(group); }); });
     }
     Review_->ShowReview(Exercise_.Review());
+    PlaceSideWindow(*Review_);
     Review_->show();
     Review_->raise();
     Review_->activateWindow();
@@ -387,6 +458,9 @@ void TfVarlenc::btQuestionClick() {
     const TQuestionResult result = Exercise_.QuestionClick(ui->edFem->text().toStdString());
     SecondClick_->ClickHandled(result == TQuestionResult::Evaluated);
     Render();
+    if (result == TQuestionResult::Evaluated || result == TQuestionResult::Finished) {
+        Progress_->Evaluated(result);
+    }
     switch (result) {
     case TQuestionResult::Asked:
         ui->edFem->setFocus();
@@ -434,11 +508,13 @@ void TfVarlenc::PractiseRule(TRule group) {
 }
 
 void TfVarlenc::mHelpGrammarClick() {
+    PlaceSideWindow(*fHelp);
     fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), GrammarHelpFileName),
                     fHelp->BaseFontPoints() - 1);
 }
 
 void TfVarlenc::mHelpHelpClick() {
+    PlaceSideWindow(*fHelp);
     fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), ProgramHelpFileName),
                     fHelp->BaseFontPoints());
 }

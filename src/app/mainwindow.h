@@ -18,10 +18,12 @@ namespace Ui {
 class TfVarlenc;
 }
 class QActionGroup;
+class QLabel;
 
 namespace varlenc {
 
 class TfReview;
+class TProgressControl;
 class TSecondClickFilter;
 class TStatusArea;
 
@@ -37,6 +39,8 @@ public:
     const TExercise& Exercise() const { return Exercise_; }
     // Replaces the folder dialog of "Ouvrir un dossier de listes…".
     void SetFolderChooser(TFolderChooser chooser);
+    // Replaces the check of "Vérifier les listes…" (tests).
+    void SetCheckJob(TCheckJob job);
     // Replaces the sound output (a recorder in tests); call it before the window is painted.
     void SetSoundPlayer(std::unique_ptr<TPlayer> player);
     // Replaces the speech module's voice (one that is missing, or a table, in tests), the same way.
@@ -77,7 +81,10 @@ protected:
 private:
     friend void AddLetter(std::string_view letter);
 
+    void KeepOnScreen();
     void ApplyFonts();
+    void AddMarkedReply();
+    void RenderMarkedReply(const TView& view);
     void AddStatusArea();
     void Connect();
     // Copies the view onto the controls, the status area's lines and the menu items. The only
@@ -94,8 +101,12 @@ private:
     void ShowListsUnread(const std::string& reason) override;
     void StartNewExercise() override;
     void ShowListWarning(const std::string& warning) override;
+    // Beside the drill, never over its question area, before it is shown.
+    void PlaceSideWindow(QWidget& window) const override;
 
     std::unique_ptr<Ui::TfVarlenc> ui;
+    QLabel* laGapReply = nullptr;
+    bool PlacedOnScreen_ = false;
     TExercise Exercise_;
     TStatusArea* StatusArea_ = nullptr;
     bool SpeechStarted_ = false;
@@ -105,6 +116,8 @@ private:
     // Made when first asked for; a child window, so it goes with the main window.
     TfReview* Review_ = nullptr;
     TListCommands ListCommands_;
+    // The learner's store and its items; a child of the window.
+    TProgressControl* Progress_ = nullptr;
 };
 
 // Types one letter into the reply box of fVarlenc at its caret, replacing a selection, unless the

@@ -213,7 +213,10 @@ TEST_F(MainWindow, TheMenuHasItsItemsWithAccessLettersAndShortcuts) {
         EXPECT_EQ(bar[i]->text(), menus[i].first);
         EXPECT_TRUE(barLetters.insert(AccessLetter(bar[i]->text())).second);
         QList<QAction*> actions = bar[i]->menu()->actions();
-        actions.removeIf([](const QAction* item) { return item->isSeparator(); });
+        // The progress items are the progress tests' (a build without progress has none).
+        actions.removeIf([](const QAction* item) {
+            return item->isSeparator() || item->objectName().contains(QStringLiteral("Progress"));
+        });
         ASSERT_EQ(actions.size(), static_cast<qsizetype>(menus[i].second.size()));
         // Within a menu, each letter opens one item.
         std::set<QChar> letters;

@@ -1,6 +1,9 @@
-// The drill writes no file: a whole exercise, the options and the help leave the folder it reads
-// its lists from exactly as they were.
+// The drill writes no file unless the learner asks it to keep the progress: a whole exercise, an
+// open, a reload, a check, the options, the help and the Bilan leave the folder it reads its lists
+// from, and the home folder with its XDG folders, exactly as they were.
 
+#include "app/qtext.h"
+#include "testing/homedir.h"
 #include "testing/readfile.h"
 #include "testing/windowtest.h"
 
@@ -19,6 +22,7 @@ namespace varlenc {
 namespace {
 
 using testing::ReadFile;
+using testing::THomeDir;
 using testing::TModalAnswer;
 using testing::TShownMessage;
 using testing::TWindowTest;
@@ -45,6 +49,8 @@ std::map<std::string, TEntry> Snapshot(const std::filesystem::path& dir) {
 
 class NothingLostTest : public TWindowTest {
 protected:
+    THomeDir Home;
+
     void AnswerMessage(const char* action) {
         TShownMessage shown;
         TModalAnswer answer(shown);
@@ -61,7 +67,10 @@ TEST_F(NothingLostTest, AWholeRunLeavesTheDataFolderAsItWas) {
                                    Dir.Path() / name);
     }
     const auto before = Snapshot(Dir.Path());
+    const auto homeBefore = Snapshot(Home.Path());
     StartDrill();
+    // Once painted, the drill looks for a store to open: none, so nothing opens.
+    QTest::qWait(50);
 
     // The options first, so that the exercise below is a short one without regular nouns.
     {
@@ -100,6 +109,12 @@ TEST_F(NothingLostTest, AWholeRunLeavesTheDataFolderAsItWas) {
     EXPECT_EQ(asked, 10);
     EXPECT_EQ(exercise.CorrectCount(), 5);
 
+    Trigger("mExerciseReview");
+    fVarlenc->SetFolderChooser(
+        [this](QWidget*, const QString&, const QString&) { return Q(Dir.Path().string()); });
+    Trigger("mExerciseOpen");
+    Trigger("mExerciseReload");
+    Trigger("mExerciseCheck");
     Trigger("mHelpGrammar");
     Trigger("mHelpHelp");
     QTest::mouseClick(fHelp->findChild<QPushButton*>("btClose"), Qt::LeftButton);
@@ -107,6 +122,18 @@ TEST_F(NothingLostTest, AWholeRunLeavesTheDataFolderAsItWas) {
     Trigger("mExerciseExit");
     DestroyWindows();
 
+    // The sound output's client (PulseAudio, under Qt Multimedia) makes its own folder in the
+    // runtime folder, a tmpfs of the session; it is the only entry allowed to appear.
+    auto homeAfter = Snapshot(Home.Path());
+    homeAfter.erase("XDG_RUNTIME_DIR/pulse");
+    std::erase_if(homeAfter, [](const auto& entry) {
+        return entry.first.starts_with("XDG_RUNTIME_DIR/pulse/");
+    });
+    for (const auto& [name, entry] : homeAfter) {
+        EXPECT_TRUE(homeBefore.count(name) == 1) << name << " was created in the home folder";
+    }
+    EXPECT_TRUE(homeAfter == homeBefore) << "the home folder holds " << homeAfter.size()
+                                         << " entries, " << homeBefore.size() << " before";
     const auto after = Snapshot(Dir.Path());
     for (const auto& [name, entry] : after) {
         EXPECT_TRUE(before.count(name) == 1) << name << " was created";

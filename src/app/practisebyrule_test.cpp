@@ -145,8 +145,8 @@ TEST_F(PractiseByRuleWindow, TheSubmenuOffersEachGroupWithItsCountAsARadioGroup)
     // The counts follow the exclusion: "+e" had regular nouns only.
     Trigger("mOptionsRegExclude");
     const TItems nonRegular = {
-        {"Toutes les règles", false},          {"-teur → -trice (3)", true},
-        {"forme irrégulière (1)", false},      {"même forme, seul l'article change (1)", false},
+        {"Toutes les règles", false},     {"-teur → -trice (3)", true},
+        {"forme irrégulière (1)", false}, {"même forme, seul l'article change (1)", false},
         {"-teur → -teuse (1)", false},
     };
     EXPECT_EQ(Items(), nonRegular);
@@ -219,8 +219,8 @@ TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesC
         AskAndReply(right[n]);
     }
     using TRows = std::vector<std::vector<QString>>;
-    EXPECT_EQ(RulesRows(), (TRows{{"-teur → -teuse", "1", "0", "0%"},
-                                  {"-teur → -trice", "3", "2", "67%"}}));
+    EXPECT_EQ(RulesRows(),
+              (TRows{{"-teur → -teuse", "1", "0", "0%"}, {"-teur → -trice", "3", "2", "67%"}}));
     // A selected row stays selected as the rows are filled again.
     table->selectRow(1);
     for (int n = 4; n < 8; ++n) {

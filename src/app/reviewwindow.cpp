@@ -50,7 +50,9 @@ constexpr std::array<TQuestionColumnRow, ColCount> QuestionColumns = {{
     {ColRule, "Règle", QHeaderView::Stretch, false,
      [](const TReviewRow& row, std::optional<bool>) { return Q(row.Rule); }},
     {ColSound, "À l'oral", QHeaderView::ResizeToContents, false,
-     [](const TReviewRow&, std::optional<bool> heardSame) { return Q(SoundColumn(heardSame)); }},
+     [](const TReviewRow& row, std::optional<bool> heardSame) {
+         return Q(SoundColumn(heardSame, row.Spoken));
+     }},
 }};
 
 constexpr bool InColumnOrder() {
@@ -62,6 +64,8 @@ constexpr bool InColumnOrder() {
     return true;
 }
 static_assert(InColumnOrder(), "one row per column of TQuestionColumn, in its order");
+
+constexpr int TableMinimumHeight = 48;
 
 // The rule group of a row of "Par règle", kept on its first cell.
 constexpr int GroupRole = Qt::UserRole;
@@ -81,6 +85,10 @@ TfReview::TfReview(QWidget* parent, THeardSame heardSame)
     : QWidget(parent), ui(std::make_unique<Ui::TfReview>()), HeardSame_(std::move(heardSame)) {
     ui->setupUi(this);
     SetUpSideWindow(*this, TTitleBar::CloseBoxOnly);
+    // On a small screen the window shrinks to the room under the drill's question area; the
+    // tables scroll rather than holding it taller.
+    ui->tbQuestions->setMinimumHeight(TableMinimumHeight);
+    ui->tbRules->setMinimumHeight(TableMinimumHeight);
     QHeaderView* header = ui->tbQuestions->horizontalHeader();
     // Headers otherwise take the platform's smaller header font.
     header->setFont(font());

@@ -140,7 +140,8 @@ TEST_F(Teaching, TheGapLineFollowsTheRuleLineAndMarksTheDifference) {
         bool Inserted; // underlined on lime, or struck through on red
     };
     const std::map<QString, TCase> cases = {
-        {"un acteur", {"une actrce", "Écart : lettre : il manque un « i »", "une actrice", 8, true}},
+        {"un acteur",
+         {"une actrce", "Écart : lettre : il manque un « i »", "une actrice", 8, true}},
         {"un roi",
          {"une reine ", "Écart : espace : une espace en trop à la fin", "une reine␣", 9, false}},
         // Typed markup is shown as typed, never read as markup.
@@ -150,7 +151,8 @@ TEST_F(Teaching, TheGapLineFollowsTheRuleLineAndMarksTheDifference) {
         {"un ami", {"une amie", "", "", 0, false}},
         // Nor is markup that comes from the list.
         {"un <i>ami",
-         {"une <i>ami", "Écart : règle : même forme (comme un élève) ; ici +e", "une <i>amie", 10, true}},
+         {"une <i>ami", "Écart : règle : même forme (comme un élève) ; ici +e", "une <i>amie", 10,
+          true}},
     };
     for (int n = 0; n < 5; ++n) {
         Click("btQuestion");
@@ -350,14 +352,19 @@ TEST_F(Teaching, BilanWrapsALongRuleWithinItsColumn) {
     // The gap and the rule share the width the other columns leave: narrower than the rule,
     // the columns keep to the window and the row grows to two lines.
     QHeaderView* header = table->horizontalHeader();
-    const int others = header->sectionPosition(5) + header->sectionSize(7);
+    int others = header->sectionPosition(ColGap);
+    for (int column = ColRule + 1; column < ColCount; ++column) {
+        others += header->sectionSize(column);
+    }
     const int ruleWidth = table->fontMetrics().horizontalAdvance(rule->text());
     review->resize(review->width() - table->viewport()->width() + others + ruleWidth,
                    review->height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(6) < ruleWidth; }));
-    // The sound column after it stays in view too.
-    EXPECT_EQ(header->sectionPosition(6) + header->sectionSize(6), header->sectionPosition(7));
-    EXPECT_EQ(header->sectionPosition(7) + header->sectionSize(7), table->viewport()->width());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(ColRule) < ruleWidth; }));
+    // The columns after it stay in view too.
+    EXPECT_EQ(header->sectionPosition(ColRule) + header->sectionSize(ColRule),
+              header->sectionPosition(ColRule + 1));
+    EXPECT_EQ(header->sectionPosition(ColCount - 1) + header->sectionSize(ColCount - 1),
+              table->viewport()->width());
     const int line = table->fontMetrics().lineSpacing();
     EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowHeight(row) >= 2 * line; }))
         << table->rowHeight(row) << " for a line of " << line;

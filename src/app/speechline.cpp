@@ -53,7 +53,7 @@ void TSpeechLine::Start(bool verdictShown) {
 
 // Without a sound output the line says so at every step, and "Écouter" stays off: a button that
 // looks ready and plays nothing would leave the learner waiting.
-void TSpeechLine::Render(const TView& view, std::string_view answer1) {
+void TSpeechLine::Render(const TView& view, std::string_view spoken) {
     const bool verdict = !view.edEval.empty();
     if (!verdict) {
         btListen->setEnabled(false);
@@ -69,7 +69,7 @@ void TSpeechLine::Render(const TView& view, std::string_view answer1) {
         const std::string refused = ModuleProblem();
         btListen->setToolTip(Q(refused.empty() ? std::string(NoVoiceText) : refused));
     }
-    std::string line(SoundLine(HeardSame(view.edMasc, answer1)));
+    std::string line(SoundLine(HeardSame(view.edMasc, spoken), spoken));
     if (!NoOutput_.empty()) {
         line += (line.empty() ? "" : " ") + NoOutput_;
     }
@@ -82,8 +82,8 @@ std::optional<bool> TSpeechLine::HeardSame(std::string_view masculineShown,
                               WithoutArticle(feminineReply));
 }
 
-void TSpeechLine::Listen(std::string_view masculineShown, std::string_view answer1) {
-    Speech().SpeakPair(BareNoun(masculineShown), answer1);
+void TSpeechLine::Listen(std::string_view masculineShown, std::string_view spoken) {
+    Speech().SpeakPair(BareNoun(masculineShown), spoken);
 }
 
 } // namespace varlenc

@@ -37,15 +37,16 @@ public:
     // unless `verdictShown`, then with every step) and in the tooltip of "Écouter", which stays
     // off.
     void Start(bool verdictShown);
-    // The line and the button for a view whose first accepted reply is `answer1`: after a verdict
-    // only, so that neither gives the reply away while it is awaited.
-    void Render(const TView& view, std::string_view answer1);
+    // The line and the button for a view whose verdict speaks of the accepted reply `spoken`
+    // (TExercise::SpokenReply): after a verdict only, so that neither gives the reply away while
+    // it is awaited.
+    void Render(const TView& view, std::string_view spoken);
 
     // A question's pair by ear: the masculine as the question shows it ("un demandeur
     // (juridique)") and an accepted reply, both without article, the masculine without its note.
     std::optional<bool> HeardSame(std::string_view masculineShown, std::string_view feminineReply);
     // Speaks the pair.
-    void Listen(std::string_view masculineShown, std::string_view answer1);
+    void Listen(std::string_view masculineShown, std::string_view spoken);
 
 private:
     QLabel* laSound;

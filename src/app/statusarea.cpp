@@ -1,6 +1,5 @@
 #include "app/statusarea.h"
 
-#include "app/gappicture.h"
 #include "app/letterrow.h"
 #include "app/qtext.h"
 
@@ -39,7 +38,8 @@ TStatusArea::TStatusArea(QWidget* parent, const QFont& font,
     laRule->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // The Écart line and the sound line go under it, "Écouter" at the right of the three.
     auto* lines = new QGridLayout;
-    lines->setContentsMargins(0, 0, 0, 0);
+    // "Écouter" keeps the question button's margin from the right edge (858 of 867).
+    lines->setContentsMargins(0, 0, 9, 0);
     lines->setVerticalSpacing(0);
     lines->setColumnStretch(0, 1);
     lines->addWidget(laRule, 0, 0);
@@ -63,30 +63,29 @@ TStatusArea::TStatusArea(QWidget* parent, const QFont& font,
 
 TStatusArea::~TStatusArea() = default;
 
-// What was wrong with the last reply, beside the rule line and with its life: the sentence, then
-// the reply with its difference marked. The sentence is plain text and spoken as it stands.
+// What was wrong with the last reply, under the rule line and with its life. The sentence is
+// plain text and spoken as it stands; the reply with its difference marked is under the verdict.
 QHBoxLayout* TStatusArea::MakeGapLine() {
     laGap = MakeLine(this, "laGap", Qt::PlainText);
     laGap->setContentsMargins(8, 0, 0, 0);
     // Cut rather than widening the window, as the rule line.
     laGap->setMinimumWidth(1);
-    laGapReply = MakeLine(this, "laGapReply", Qt::RichText);
-    laGapReply->setTextInteractionFlags(Qt::NoTextInteraction);
-    laGapReply->setMinimumWidth(1);
     auto* line = new QHBoxLayout;
-    line->setSpacing(24);
     line->addWidget(laGap);
-    line->addWidget(laGapReply);
     line->addStretch(1);
     return line;
 }
 
-void TStatusArea::Render(const TView& view, std::string_view answer1) {
+void TStatusArea::Render(const TView& view, std::string_view spoken) {
     laRule->setText(Q(view.laRule));
     laGap->setText(Q(view.laGap));
-    laGapReply->setText(view.laGapDifference.empty() ? QString()
-                                                     : GapPicture(view.laGapDifference));
-    SpeechLine_->Render(view, answer1);
+    SpeechLine_->Render(view, spoken);
+}
+
+void TStatusArea::AddLine(QWidget* line) {
+    auto* rows = static_cast<QVBoxLayout*>(layout());
+    line->setParent(this);
+    rows->insertWidget(rows->indexOf(laWarning), line);
 }
 
 void TStatusArea::ShowWarning(const std::string& warning) {

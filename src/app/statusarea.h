@@ -1,7 +1,8 @@
 #pragma once
 // What goes under the laid-out client area, in the status bar: the letters that no accent button
-// types, then the rule behind the last reply, what was wrong with it, its sound, and the warning
-// about the lists, shown only when there is one.
+// types, then the rule behind the last reply, what was wrong with it (the reply itself, marked,
+// is under the verdict box), its sound, and the warning about the lists, shown only when there
+// is one.
 
 #include "app/speechline.h"
 #include "exercise/view.h"
@@ -27,12 +28,14 @@ public:
 
     TSpeechLine& SpeechLine() { return *SpeechLine_; }
 
-    // The rule line, the Écart line and the sound line of a view whose first accepted reply is
-    // `answer1`.
-    void Render(const TView& view, std::string_view answer1);
+    // The rule line, the Écart line and the sound line of a view whose verdict speaks of
+    // `spoken` (TExercise::SpokenReply).
+    void Render(const TView& view, std::string_view spoken);
     // The warning line, hidden when `warning` is empty; it wraps, and takes the height its lines
     // need across the area.
     void ShowWarning(const std::string& warning);
+    // Another line of the area, above the warning; the area owns it.
+    void AddLine(QWidget* line);
 
     ~TStatusArea() override;
 
@@ -41,7 +44,6 @@ private:
 
     QLabel* laRule = nullptr;
     QLabel* laGap = nullptr;
-    QLabel* laGapReply = nullptr;
     std::unique_ptr<TSpeechLine> SpeechLine_;
     QLabel* laWarning = nullptr;
 };

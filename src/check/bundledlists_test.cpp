@@ -10,6 +10,7 @@
 #include "exercise/texts.h"
 #include "feminine/diagnosis.h"
 #include "feminine/exceptionlists.h"
+#include "feminine/codeletter.h"
 #include "feminine/feminine.h"
 #include "feminine/rule.h"
 #include "feminine/spelling1990.h"
@@ -37,9 +38,6 @@ namespace varlenc {
 namespace {
 
 const std::filesystem::path DataDir = VARLENC_DATA_DIR;
-
-// Every code letter that the derivation gives a meaning of its own, "-" included.
-constexpr std::string_view KnownCodes = "-IiNnCcPpMmRrLl";
 
 struct TExceptionCase {
     const char* Name;
@@ -174,7 +172,8 @@ TEST_F(BundledListsTest, NoNounOrIrregularIsListedTwice) {
 TEST_F(BundledListsTest, EveryCodeLetterHasAMeaning) {
     for (std::size_t i = 0; i < Data().Nouns.size(); ++i) {
         const TNoun& noun = Data().Nouns[i];
-        EXPECT_NE(KnownCodes.find(noun.Code), std::string_view::npos)
+        // A letter of the table, not one that is derived like "-" without counting as regular.
+        EXPECT_NE(CodeLetterOf(noun.Code).Letter, '\0')
             << "\"" << noun.Masculine << "\" (line " << NounLine(i) << ") has code '" << noun.Code
             << "'";
     }

@@ -3,13 +3,13 @@
 #include "check/dictionary.h"
 #include "check/listlines.h"
 #include "check/nouncheck.h"
+#include "check/nounwalk.h"
 #include "check/opendictionary.h"
 #include "check/recordsink.h"
 #include "check/report.h"
 #include "check/textfindings.h"
 #include "feminine/irregularlookup.h"
 #include "feminine/rule.h"
-#include "text/flatindex.h"
 #include "text/utf8checks.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
@@ -38,7 +38,8 @@ struct TListNames {
 
 // Both lists as read, with where each entry came from and what their bytes say.
 struct TLists {
-    TNouns Nouns;
+    std::string Masculines; // what the nouns are views into
+    std::vector<TNounEntry> Nouns;
     std::int32_t NounCount = 0;
     std::int32_t NonRegularCount = 0;
     TListLines NounLines;
@@ -50,28 +51,11 @@ struct TLists {
     bool Utf8 = false; // both files are valid UTF-8 as a whole
 };
 
-// For each noun, the position of the first noun of the list with the same masculine (its own
-// when it is the first): a list that repeats its nouns is then checked once per distinct noun.
-std::vector<std::uint32_t> FirstEntries(const TNouns& nouns) {
-    const auto masculineOf = [&nouns](std::size_t i) -> std::string_view {
-        return nouns[i].Masculine;
-    };
-    TFlatIndex<decltype(masculineOf)> index(nouns.size(), masculineOf);
-    std::vector<std::uint32_t> firstEntries(nouns.size());
-    for (std::size_t i = 0; i < nouns.size(); ++i) {
-        const std::size_t first = index.Insert(i, false);
-        firstEntries[i] =
-            static_cast<std::uint32_t>(first == decltype(index)::NoPosition ? i : first);
-    }
-    return firstEntries;
-}
-
 // Reads both lists; false, after the sink was told which file, when one cannot be read.
 bool ReadLists(const std::filesystem::path& dir, const TListNames& names, TCheckSink& sink,
                TLists& lists) {
-    // Each file is read once: its parser takes the bytes, and the findings look at how the same
-    // bytes begin. The bytes go as soon as their list is parsed.
-    std::vector<TLineFinding> layout;
+    // Each file is read once, and walked once; the nouns are views into their packed masculines,
+    // and the bytes go as soon as their list is walked.
     const auto read = [&sink, &dir](const char* file, const std::string& name, std::string& bytes) {
         try {
             ReadFileBytes(dir / file, bytes);
@@ -82,17 +66,23 @@ bool ReadLists(const std::filesystem::path& dir, const TListNames& names, TCheck
             return false;
         }
     };
+    TNounWalk walk;
+    bool nounsAreUtf8 = false;
     {
         std::string bytes;
         if (!read(NounFileName, names.Nouns, bytes)) {
             return false;
         }
-        ParseNounsWithLines(bytes, lists.Nouns, lists.NounCount, lists.NonRegularCount,
-                            lists.NounLines);
+        WalkNouns(bytes, walk);
         FindFileHeadProblems(bytes, true, lists.Text.Nouns);
-        FindLayoutProblems(bytes, lists.Nouns, lists.NounLines, layout);
-        lists.Utf8 = IsUtf8(bytes);
+        nounsAreUtf8 = IsUtf8(bytes);
+        PackMasculines(walk.Nouns, lists.Masculines);
     }
+    lists.Nouns = std::move(walk.Nouns);
+    lists.NounCount = walk.NounCount;
+    lists.NonRegularCount = walk.NonRegularCount;
+    lists.NounLines = std::move(walk.Lines);
+    lists.Utf8 = nounsAreUtf8;
     {
         std::string bytes;
         if (!read(IrregularFileName, names.Irregulars, bytes)) {
@@ -103,13 +93,14 @@ bool ReadLists(const std::filesystem::path& dir, const TListNames& names, TCheck
         lists.Utf8 = lists.Utf8 && IsUtf8(bytes);
     }
     lists.FirstEntries = FirstEntries(lists.Nouns);
-    FindTextProblems(lists.Nouns, lists.NounLines, lists.FirstEntries, lists.Irregulars,
-                     lists.IrregularLines, lists.Text);
+    FindNounTextProblems(lists.Nouns, lists.NounLines, lists.FirstEntries, nounsAreUtf8,
+                         lists.Text.Nouns);
+    FindIrregularTextProblems(lists.Irregulars, lists.IrregularLines, lists.Text.Irregulars);
     // Both in line order; at the same line, the findings about the bytes come first.
     std::vector<TLineFinding>& nouns = lists.Text.Nouns;
     const auto middle = static_cast<std::ptrdiff_t>(nouns.size());
-    nouns.insert(nouns.end(), std::make_move_iterator(layout.begin()),
-                 std::make_move_iterator(layout.end()));
+    nouns.insert(nouns.end(), std::make_move_iterator(walk.Layout.begin()),
+                 std::make_move_iterator(walk.Layout.end()));
     std::inplace_merge(
         nouns.begin(), nouns.begin() + middle, nouns.end(),
         [](const TLineFinding& a, const TLineFinding& b) { return a.Line < b.Line; });
@@ -154,12 +145,13 @@ std::int64_t CheckNouns(const TLists& lists, const TIrregularLookup& lookup,
     enum class TSeen : std::uint8_t { No, Clean, Problem };
     std::vector<TSeen> repeated(lists.Nouns.size(), TSeen::No);
     std::string ruleScratch;
+    TNoun noun; // the derivation's and the sinks' form of the entry, reused
     for (std::size_t i = 0; i < lists.Nouns.size(); ++i) {
-        const TNoun& noun = lists.Nouns[i];
+        const TNounEntry& entry = lists.Nouns[i];
         const std::int64_t line = lists.NounLines.EntryLines[i];
         const std::size_t first = lists.FirstEntries[i];
         std::size_t key = TCheckSink::NoKey;
-        if (first != i && lists.Nouns[first].Code == noun.Code) {
+        if (first != i && lists.Nouns[first].Code == entry.Code) {
             if (repeated[first] != TSeen::No) {
                 problems += repeated[first] == TSeen::Problem ? 1 : 0;
                 sink.Repeat(line, first);
@@ -167,6 +159,8 @@ std::int64_t CheckNouns(const TLists& lists, const TIrregularLookup& lookup,
             }
             key = first;
         }
+        noun.Masculine.assign(entry.Masculine);
+        noun.Code = entry.Code;
         CheckNoun(noun, lookup, unreadableLookup, dictionary, check);
         if (check.Entry) {
             used[static_cast<std::size_t>(check.Entry - lists.Irregulars.data())] = true;
@@ -270,6 +264,11 @@ int CheckLists(const std::filesystem::path& dir, const TCheckOptions& options, s
 
 int CheckLists(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
     return CheckLists(dir, TCheckOptions{}, out, err);
+}
+
+int CheckListsInto(const std::filesystem::path& dir, const TCheckOptions& options,
+                   TCheckSink& sink) {
+    return RunCheck(dir, options, sink);
 }
 
 TCheckResult CheckFolder(const std::filesystem::path& dir) {

@@ -174,10 +174,13 @@ TEST(CheckerTest, EscapesFolderNamesWhereverTheyArePrinted) {
         dir.Write(name + "/" + NounFileName, NounLine("e\xCC\x81tudiant", "-") + "\nchat\n");
         dir.Write(name + "/" + IrregularFileName, "");
         TRun run = Check({"--no-dictionary", folder.string()});
-        EXPECT_EQ(run.Err, shown + "substantifs.txt:2: entry shorter than 31 characters\n" + shown +
-                               "substantifs.txt:1: \"e\xCC\x81tudiant\": " + Decomposed0301 +
-                               "\n1 noun (0 not regular), 1 problem\n")
-            << escaped;
+        std::string expected = shown;
+        expected += "substantifs.txt:2: entry shorter than 31 characters\n";
+        expected += shown;
+        expected += "substantifs.txt:1: \"e\xCC\x81tudiant\": ";
+        expected += Decomposed0301;
+        expected += "\n1 noun (0 not regular), 1 problem\n";
+        EXPECT_EQ(run.Err, expected) << escaped;
         std::filesystem::remove(folder / IrregularFileName);
         run = Check({"--no-dictionary", folder.string()});
         EXPECT_EQ(run.Err, shown + "irreguliers.txt: File not found\n") << escaped;

@@ -4,6 +4,7 @@
 
 #include "check/checkresult.h"
 
+#include <filesystem>
 #include <string>
 
 namespace varlenc {
@@ -16,5 +17,11 @@ namespace varlenc {
 // « Attention : 2 substantifs laissés de côté par l'exercice (héros, dieu) — Exercice > Vérifier
 // les listes… »
 std::string DrillWarning(const TCheckResult& result);
+
+// The same warning for the lists of `folder`, found without the check: one walk over each file
+// that counts the nouns left out and the lines in another encoding, and keeps the first few
+// names and nothing else, so that a long list costs the drill little time and memory. Empty too
+// when a list cannot be read.
+std::string DrillWarning(const std::filesystem::path& folder);
 
 } // namespace varlenc

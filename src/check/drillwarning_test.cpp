@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
+#include <string_view>
 
 namespace varlenc {
 namespace {
@@ -41,6 +44,7 @@ TEST_P(DrillWarningTest, SaysWhatIsLeftOutOfTheDrill) {
     TCheckOptions noSpelling;
     noSpelling.Spell = false;
     EXPECT_EQ(DrillWarning(CheckFolder(dir.Path(), noSpelling)), c.Warning);
+    EXPECT_EQ(DrillWarning(dir.Path()), c.Warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,6 +96,60 @@ TEST(DrillWarningTest, AFailedCheckGivesNoWarning) {
     TCheckOptions noSpelling;
     noSpelling.Spell = false;
     EXPECT_EQ(DrillWarning(CheckFolder(dir.Path(), noSpelling)), "");
+    EXPECT_EQ(DrillWarning(dir.Path()), "");
+}
+
+// Lists of nouns the drill can or cannot ask, in UTF-8 or Latin-1, with or without a byte-order
+// mark, repeated: the warning found without the check is the check's warning.
+std::string RandomNouns(std::mt19937& random) {
+    constexpr std::array<std::string_view, 10> nouns = {"ami",
+                                                        "dieu",
+                                                        "héros",
+                                                        "bijou",
+                                                        "roi",
+                                                        "h\xE9ros",
+                                                        "\xE9"
+                                                        "colier",
+                                                        "duc",
+                                                        "élève",
+                                                        "porteur"};
+    constexpr std::array<std::string_view, 6> codes = {"-", "I", "R", "C", "N", " "};
+    std::uniform_int_distribution<std::size_t> noun(0, nouns.size() - 1);
+    std::uniform_int_distribution<std::size_t> code(0, codes.size() - 1);
+    std::uniform_int_distribution<int> count(0, 12);
+    std::string list = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
+    for (int n = count(random); n > 0; --n) {
+        list += L(nouns[noun(random)], codes[code(random)]);
+    }
+    return list;
+}
+
+std::string RandomIrregulars(std::mt19937& random) {
+    constexpr std::array<std::string_view, 5> entries = {"roi - reine\n", "héros - héroïne\n",
+                                                         "h\xE9ros - h\xE9ro\xEFne\n",
+                                                         "dieu - déesse\n", "porteur - porteuse\n"};
+    std::uniform_int_distribution<std::size_t> entry(0, entries.size() - 1);
+    std::string list = random() % 8 == 0 ? "\xFF\xFE" : "";
+    for (int n = static_cast<int>(random() % 4); n > 0; --n) {
+        list += entries[entry(random)];
+    }
+    return list;
+}
+
+TEST(DrillWarningTest, TheFolderWarningIsTheChecksWarning) {
+    std::mt19937 random(29);
+    TTempDir dir;
+    TCheckOptions noSpelling;
+    noSpelling.Spell = false;
+    for (int round = 0; round < 300; ++round) {
+        const std::string nouns = RandomNouns(random);
+        const std::string irregulars = RandomIrregulars(random);
+        SCOPED_TRACE(::testing::PrintToString(nouns) + " / " +
+                     ::testing::PrintToString(irregulars));
+        dir.Write(NounFileName, nouns);
+        dir.Write(IrregularFileName, irregulars);
+        EXPECT_EQ(DrillWarning(dir.Path()), DrillWarning(CheckFolder(dir.Path(), noSpelling)));
+    }
 }
 
 } // namespace

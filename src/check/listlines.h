@@ -19,6 +19,12 @@ struct TSkippedLine {
     std::string Text; // what the line seems to name, told before the reason; often empty
 };
 
+// A noun of the list as the check keeps it: a view into the file's bytes, not a string a noun.
+struct TNounEntry {
+    std::string_view Masculine; // columns 1-30, trimmed
+    char Code = '\0';
+};
+
 struct TListLines {
     std::vector<std::int64_t> EntryLines; // one per entry of the list, in its order
     std::vector<TSkippedLine> Skipped;

@@ -3,13 +3,14 @@
 #include "text/hiddenchars.h"
 #include "text/utf8checks.h"
 
+#include <array>
 #include <charconv>
 
 namespace varlenc {
 
 namespace {
 
-bool NeedsEscape(unsigned char byte) {
+constexpr bool NeedsEscape(unsigned char byte) {
     return byte < 0x20 || byte == 0x7F || byte == '\\';
 }
 
@@ -18,18 +19,38 @@ void AppendEscape(std::string& out, unsigned char byte) {
     AppendHexByte(out, byte);
 }
 
+// Which bytes need a closer look in a field: the ones written as escapes, and those of 0x80 and
+// more; in a field known to be valid UTF-8, only the leads that may start a hidden character.
+struct TLookTables {
+    std::array<bool, 256> Any{};
+    std::array<bool, 256> Utf8{};
+};
+
+constexpr TLookTables MakeLookTables() {
+    TLookTables tables;
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        const bool escaped = b < 0x80 && NeedsEscape(b);
+        tables.Any[b] = escaped || b >= 0x80;
+        tables.Utf8[b] = escaped || (b >= 0x80 && MayStartHidden(b));
+    }
+    return tables;
+}
+
+constexpr TLookTables LookTables = MakeLookTables();
+
 // Bytes that stand as they are go out in runs, the others one by one as escapes. With `utf8`,
-// the field is known to be valid UTF-8, and only the bytes that may start a hidden character are
-// looked at among those of 0x80 and more.
+// the field is known to be valid UTF-8.
 void AppendEscaped(std::string& out, std::string_view field, bool utf8) {
+    const std::array<bool, 256>& look = utf8 ? LookTables.Utf8 : LookTables.Any;
     std::size_t run = 0;
     for (std::size_t i = 0; i < field.size();) {
         const auto byte = static_cast<unsigned char>(field[i]);
+        if (!look[byte]) {
+            ++i;
+            continue;
+        }
         if (byte >= 0x80) {
-            if (utf8 && !MayStartHidden(byte)) {
-                ++i;
-                continue;
-            }
             // A byte that starts no well-formed sequence would make the line invalid UTF-8.
             if (const std::size_t length = WellFormedLength(field, i); length != 0) {
                 // A C1 control, a bidirectional control or a zero-width character is well
@@ -46,9 +67,6 @@ void AppendEscaped(std::string& out, std::string_view field, bool utf8) {
                 run = i += length;
                 continue;
             }
-        } else if (!NeedsEscape(byte)) {
-            ++i;
-            continue;
         }
         out.append(field.substr(run, i - run));
         if (byte == '\\') {

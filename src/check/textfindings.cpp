@@ -3,9 +3,9 @@
 #include "text/hiddenchars.h"
 #include "text/utf8checks.h"
 #include "text/utf8text.h"
-#include "wordlists/lines.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -100,12 +100,19 @@ void FindFileHeadProblems(std::string_view bytes, bool hasColumns,
 }
 
 std::optional<TFinding> FindUntypable(std::string_view text) {
+    if (IsAscii(text)) {
+        return std::nullopt;
+    }
     // Only these lead bytes start a combining mark or an overlong form; French text has none.
-    const bool suspect = std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte == 0xC0 || byte == 0xC1 || byte == 0xCC || byte == 0xCD || byte == 0xE0 ||
-               byte == 0xF0;
-    });
+    static constexpr std::array<bool, 256> Leads = [] {
+        std::array<bool, 256> leads{};
+        for (const unsigned char byte : {0xC0, 0xC1, 0xCC, 0xCD, 0xE0, 0xF0}) {
+            leads[byte] = true;
+        }
+        return leads;
+    }();
+    const bool suspect = std::any_of(text.begin(), text.end(),
+                                     [](char c) { return Leads[static_cast<unsigned char>(c)]; });
     if (!suspect) {
         return std::nullopt;
     }
@@ -124,18 +131,20 @@ std::optional<TFinding> FindUntypable(std::string_view text) {
     return std::nullopt;
 }
 
-namespace {
-
-// What is wrong with the bytes of a noun's masculine, or none.
-struct TNounTextFinding {
-    TFinding What;
-    bool Problem = false;
-    bool Quote = false;
-};
-
-std::optional<TNounTextFinding> NounTextProblem(const std::string& masculine) {
-    if (masculine.find('\0') != std::string::npos) {
+std::optional<TNounTextFinding> NounTextProblem(std::string_view masculine, bool fileIsUtf8) {
+    if (masculine.find('\0') != std::string_view::npos) {
         return TNounTextFinding{{TFindingKind::NulByte}};
+    }
+    // Most nouns: no hidden, untypable or ill-formed character can be there.
+    const bool ascii = IsAscii(masculine);
+    if (ascii) {
+        if (masculine.empty()) {
+            return TNounTextFinding{{TFindingKind::NoNoun}};
+        }
+        if (masculine.size() == 30) {
+            return TNounTextFinding{{TFindingKind::MayBeCut}};
+        }
+        return std::nullopt;
     }
     // The learner would see another word, or none, and could not type the reply.
     if (std::optional<TFinding> hidden = FindHidden(masculine)) {
@@ -144,7 +153,7 @@ std::optional<TNounTextFinding> NounTextProblem(const std::string& masculine) {
     if (FindUntypable(masculine)) {
         return std::nullopt; // the noun's line of the report says it
     }
-    if (!IsUtf8(masculine)) {
+    if (!fileIsUtf8 && !IsUtf8(masculine)) {
         return TNounTextFinding{{TFindingKind::NotUtf8}};
     }
     if (masculine.empty()) {
@@ -157,6 +166,8 @@ std::optional<TNounTextFinding> NounTextProblem(const std::string& masculine) {
     }
     return std::nullopt;
 }
+
+namespace {
 
 // The first finding about the bytes of an irregular entry's parts.
 std::optional<TLineFinding> IrregularTextProblem(const TIrregular& entry, std::int64_t line) {
@@ -177,31 +188,37 @@ std::optional<TLineFinding> IrregularTextProblem(const TIrregular& entry, std::i
 
 } // namespace
 
-void FindTextProblems(const TNouns& nouns, const TListLines& nounLines,
-                      const std::vector<std::uint32_t>& firstEntries, const TIrregulars& irregulars,
-                      const TListLines& irregularLines, TTextFindings& findings) {
+void FindNounTextProblems(const std::vector<TNounEntry>& nouns, const TListLines& lines,
+                          const std::vector<std::uint32_t>& firstEntries, bool fileIsUtf8,
+                          std::vector<TLineFinding>& findings) {
     // Only the first entries that have a finding; most have none.
     std::unordered_map<std::uint32_t, TNounTextFinding> firstFindings;
     for (std::size_t i = 0; i < nouns.size(); ++i) {
-        const std::string& masculine = nouns[i].Masculine;
+        const std::string_view masculine = nouns[i].Masculine;
         const std::uint32_t first = firstEntries[i];
         const TNounTextFinding* what = nullptr;
         if (first == i) {
-            if (std::optional<TNounTextFinding> found = NounTextProblem(masculine)) {
+            if (std::optional<TNounTextFinding> found = NounTextProblem(masculine, fileIsUtf8)) {
                 what = &firstFindings.emplace(first, std::move(*found)).first->second;
             }
-        } else if (const auto found = firstFindings.find(first); found != firstFindings.end()) {
-            what = &found->second;
+        } else if (!firstFindings.empty()) {
+            if (const auto found = firstFindings.find(first); found != firstFindings.end()) {
+                what = &found->second;
+            }
         }
         if (what != nullptr) {
-            findings.Nouns.push_back(
-                {nounLines.EntryLines[i], masculine, what->What, what->Problem, what->Quote});
+            findings.push_back({lines.EntryLines[i], std::string(masculine), what->What,
+                                what->Problem, what->Quote});
         }
     }
+}
+
+void FindIrregularTextProblems(const TIrregulars& irregulars, const TListLines& lines,
+                               std::vector<TLineFinding>& findings) {
     for (std::size_t i = 0; i < irregulars.size(); ++i) {
         if (std::optional<TLineFinding> found =
-                IrregularTextProblem(irregulars[i], irregularLines.EntryLines[i])) {
-            findings.Irregulars.push_back(std::move(*found));
+                IrregularTextProblem(irregulars[i], lines.EntryLines[i])) {
+            findings.push_back(std::move(*found));
         }
     }
 }
@@ -212,65 +229,36 @@ bool IsBlankOrControl(unsigned char byte) {
     return byte <= 0x20 || byte == 0x7F;
 }
 
-// The finding about an entry line's columns, if any: `line` is the raw line of `noun`.
+} // namespace
+
+bool MayHaveLayoutProblem(std::string_view masculine, char code) {
+    return code == ' ' || code == '\t' || masculine.find('\t') != std::string_view::npos;
+}
+
 std::optional<TLineFinding> EntryLayoutProblem(std::string_view line, std::int64_t number,
-                                               const TNoun& noun) {
+                                               std::string_view masculine, char code) {
     const std::size_t codeAt = Utf8ByteOffset(line, 30);
-    const bool badCode = noun.Code == ' ' || noun.Code == '\t';
+    const bool badCode = code == ' ' || code == '\t';
     if (line.substr(0, codeAt + 1).find('\t') != std::string_view::npos) {
         // The drill still reads the code in column 31; only a code that the tab moved is wrong.
-        return TLineFinding{number, noun.Masculine, {TFindingKind::TabInNoun}, badCode, true};
+        return TLineFinding{
+            number, std::string(masculine), {TFindingKind::TabInNoun}, badCode, true};
     }
     const std::size_t nextAt = codeAt + CharBytes(line, codeAt);
-    if (noun.Code == ' ' && nextAt < line.size() &&
+    if (code == ' ' && nextAt < line.size() &&
         !IsBlankOrControl(static_cast<unsigned char>(line[nextAt]))) {
         TFinding finding{TFindingKind::CodeInColumn32,
                          std::string(line.substr(nextAt, CharBytes(line, nextAt)))};
-        return TLineFinding{number, noun.Masculine, std::move(finding), true, true};
+        return TLineFinding{number, std::string(masculine), std::move(finding), true, true};
     }
     return std::nullopt;
 }
 
-} // namespace
-
-void FindLayoutProblems(std::string_view bytes, const TNouns& nouns, TListLines& lines,
-                        std::vector<TLineFinding>& findings) {
-    // Only the lines worth a second look: those skipped, and the entries with a blank code or a
-    // tab in their noun. A clean list is not read again.
-    std::unordered_map<std::int64_t, std::size_t> entries;
-    for (std::size_t i = 0; i < nouns.size(); ++i) {
-        const TNoun& noun = nouns[i];
-        if (noun.Code == ' ' || noun.Code == '\t' ||
-            noun.Masculine.find('\t') != std::string::npos) {
-            entries.emplace(lines.EntryLines[i], i);
-        }
+void FindSkippedLineProblem(std::string_view line, TSkippedLine& skipped) {
+    if (const std::size_t tab = line.find('\t'); tab != std::string_view::npos) {
+        skipped.Reason = {TFindingKind::TabInNoun};
+        skipped.Text = Utf8Trim(line.substr(0, tab));
     }
-    std::unordered_map<std::int64_t, std::size_t> skipped;
-    for (std::size_t k = 0; k < lines.Skipped.size(); ++k) {
-        skipped.emplace(lines.Skipped[k].LineNumber, k);
-    }
-    if (entries.empty() && skipped.empty()) {
-        return;
-    }
-    // A UTF-8 byte-order mark shifts the first line by itself, and its own finding says so.
-    const bool shifted = bytes.starts_with("\xEF\xBB\xBF");
-    ForEachLine(TextBeforeEof(bytes), [&](std::string_view line, std::int64_t number) {
-        if (shifted && number == 1) {
-            return;
-        }
-        if (const auto found = skipped.find(number); found != skipped.end()) {
-            if (const std::size_t tab = line.find('\t'); tab != std::string_view::npos) {
-                TSkippedLine& skip = lines.Skipped[found->second];
-                skip.Reason = {TFindingKind::TabInNoun};
-                skip.Text = Utf8Trim(line.substr(0, tab));
-            }
-        } else if (const auto entry = entries.find(number); entry != entries.end()) {
-            if (std::optional<TLineFinding> layout =
-                    EntryLayoutProblem(line, number, nouns[entry->second])) {
-                findings.push_back(std::move(*layout));
-            }
-        }
-    });
 }
 
 } // namespace varlenc

@@ -38,19 +38,33 @@ struct TTextFindings {
 void FindFileHeadProblems(std::string_view bytes, bool hasColumns,
                           std::vector<TLineFinding>& findings);
 
-// Adds the findings about the entries of both lists to `findings`, after those of the file
-// heads. `firstEntries` gives for each noun the position of the first noun with the same
-// masculine, whose findings a repeat shares. Untypable letters of the nouns are left to the
-// noun's own line of the report; those of the irregular list are found here, used or not.
-void FindTextProblems(const TNouns& nouns, const TListLines& nounLines,
-                      const std::vector<std::uint32_t>& firstEntries, const TIrregulars& irregulars,
-                      const TListLines& irregularLines, TTextFindings& findings);
+// What is wrong with the bytes of a noun's masculine, or none. Untypable letters are left to the
+// noun's own line of the report. A repeat of a noun shares its first entry's finding.
+struct TNounTextFinding {
+    TFinding What;
+    bool Problem = false;
+    bool Quote = false;
+};
+// `fileIsUtf8`: the whole file is valid UTF-8, so that the noun is too.
+std::optional<TNounTextFinding> NounTextProblem(std::string_view masculine, bool fileIsUtf8);
 
-// Looks again at the noun lines whose columns went wrong: a tab in the noun's columns (columns
-// are characters, an editor shows a tab wider), and a code in column 32 behind a blank column
-// 31. A skipped line with a tab is told as such instead of as too short, in `lines`; the others
-// are added to `findings` in line order.
-void FindLayoutProblems(std::string_view bytes, const TNouns& nouns, TListLines& lines,
-                        std::vector<TLineFinding>& findings);
+// Adds the findings about the bytes of the nouns to `findings`. `firstEntries` gives for each
+// noun the position of the first noun with the same masculine, whose finding a repeat shares.
+void FindNounTextProblems(const std::vector<TNounEntry>& nouns, const TListLines& lines,
+                          const std::vector<std::uint32_t>& firstEntries, bool fileIsUtf8,
+                          std::vector<TLineFinding>& findings);
+
+// Adds the findings about the bytes of the irregular entries to `findings`, used or not.
+void FindIrregularTextProblems(const TIrregulars& irregulars, const TListLines& lines,
+                               std::vector<TLineFinding>& findings);
+
+// The noun lines whose columns went wrong: a tab in the noun's columns (columns are characters,
+// an editor shows a tab wider), and a code in column 32 behind a blank column 31. Only an entry
+// with a blank code or a tab in its noun may have one; `line` is its raw line.
+bool MayHaveLayoutProblem(std::string_view masculine, char code);
+std::optional<TLineFinding> EntryLayoutProblem(std::string_view line, std::int64_t number,
+                                               std::string_view masculine, char code);
+// A line skipped as too short that holds a tab is told as such, with what it seems to name.
+void FindSkippedLineProblem(std::string_view line, TSkippedLine& skipped);
 
 } // namespace varlenc

@@ -313,6 +313,15 @@ TQuestionResult TExercise::Evaluate(std::string_view reply) {
     return TQuestionResult::Evaluated;
 }
 
+const std::string& TExercise::SpokenReply() const {
+    if (!MatchedReply_.empty()) {
+        return MatchedReply_;
+    }
+    const bool onlySecondFeminine =
+        !Answer1_.starts_with(ArticleFeminine) && Answer2_.starts_with(ArticleFeminine);
+    return onlySecondFeminine ? Answer2_ : Answer1_;
+}
+
 void TExercise::EndDialogClosed() {
     View_.btQuestionEnabled = false;
     UpdateButtonHint();
@@ -368,6 +377,7 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.Masculine = View_.edMasc;
     row.Reply = reply;
     row.Answer1 = Answer1_;
+    row.Spoken = SpokenReply();
     row.Answer2 = Answer2_;
     row.Correct = correct;
     row.Rule = NounRuleWording(noun, Answer1_, Answer2_);

@@ -107,10 +107,9 @@ public:
     const std::string& Answer1() const { return Answer1_; }
     const std::string& Answer2() const { return Answer2_; }
     // The accepted reply that the sound line and "Écouter" speak of: the one the last evaluated
-    // reply was, or the first when it was wrong.
-    const std::string& SpokenReply() const {
-        return MatchedReply_.empty() ? Answer1_ : MatchedReply_;
-    }
+    // reply was, or when it was wrong the first, unless only the second is a feminine
+    // ("un pompier / une femme pompier").
+    const std::string& SpokenReply() const;
     bool ExcludeRegular() const { return ExcludeRegular_; }
     bool ExcludeRegularSetting() const { return ExcludeRegularSetting_; }
     TRuleChoice PractisedRule() const { return PractisedRule_; }

@@ -19,6 +19,7 @@ struct TReviewRow {
     std::string Reply;           // as typed
     std::string Answer1;         // the accepted replies: "une inventrice", "une inventeuse";
     std::string Answer2;         // the same twice for a noun with one
+    std::string Spoken;          // the accepted reply the sound is judged on (SpokenReply)
     bool Correct = false;
     std::string Rule;          // NounRuleWording of the noun, the words of the rule line
     TRule Group = TRule::None; // the noun's rule group (RuleGroup)

@@ -107,8 +107,9 @@ TEST_F(Review, TheRuleIsWordedAsTheRuleLineWordsIt) {
 // The 1990 spelling is right: the verdict, the score and the Bilan say so, the rule line names
 // the spelling, and the sound is that of the accepted reply it spells.
 TEST_F(Review, AReplyWithoutTheCircumflexOnIOrUIsRight) {
-    Exercise.StartUp({{"maître", 'L'}, {"hôte", 'I'}, {"inventeur", 'r'}},
-                     {{"hôte", "hôtesse", "hôte"}});
+    Exercise.StartUp(
+        {{"maître", 'L'}, {"hôte", 'I'}, {"inventeur", 'r'}, {"pompier", 'P'}, {"témoin", 'N'}},
+        {{"hôte", "hôtesse", "hôte"}});
     Exercise.NewExercise();
     struct TCase {
         const char* Reply;
@@ -130,6 +131,13 @@ TEST_F(Review, AReplyWithoutTheCircumflexOnIOrUIsRight) {
         {"une inventeuse", true, "Réponse correcte",
          "Règle : -teur → -trice ou -teuse (un inventeur → une inventrice / une inventeuse)", "",
          "une inventeuse"},
+        // Wrong: the first accepted reply, unless only the second is a feminine.
+        {"une pompière", false, "Faux! Réponse correcte: un pompier / une femme pompier",
+         "Règle : « femme » + nom (un pompier → un pompier / une femme pompier)",
+         "Écart : règle : -er → -ère appliquée ; ici « femme » + nom", "une femme pompier"},
+        {"une témoin", false, "Faux! Réponse correcte: un témoin",
+         "Règle : pas de féminin (un témoin → un témoin)",
+         "Écart : article : « une » tapé, « un » attendu", "un témoin"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Reply);
@@ -146,6 +154,7 @@ TEST_F(Review, AReplyWithoutTheCircumflexOnIOrUIsRight) {
         }
     }
     EXPECT_EQ(Exercise.CorrectCount(), 2);
+    EXPECT_EQ(Exercise.Review().Rows()[0].Spoken, "une maîtresse");
 }
 
 TEST_F(Review, BothAcceptedRepliesAreListed) {

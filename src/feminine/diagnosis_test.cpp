@@ -67,12 +67,12 @@ const TDiagnosisCase Cases[] = {
     // tie: a letter is missing, but "+e" gives exactly this reply.
     {"lion", 'R', "une lione", Rule, "règle : +e appliquée ; ici -n → -nne"},
     {"Africain", '-', "une Africain", Rule, "règle : même forme (comme un élève) ; ici +e"},
-    {"acteur", 'R', "un acteur", Rule, "règle : pas de féminin (comme un témoin) ; ici -teur → -trice"},
+    {"acteur", 'R', "un acteur", Rule,
+     "règle : pas de féminin (comme un témoin) ; ici -teur → -trice"},
     {"chanteur", 'R', "une chantrice", Rule,
      "règle : -teur → -trice appliquée ; ici -teur → -teuse"},
     {"avocat", 'R', "une avocatte", Rule, "règle : -t → -tte appliquée ; ici -t → -te"},
-    {"porteur", 'I', "une portrice", Rule,
-     "règle : -teur → -trice appliquée ; ici -teur → -teuse"},
+    {"porteur", 'I', "une portrice", Rule, "règle : -teur → -trice appliquée ; ici -teur → -teuse"},
     // tie: wrong article and a rule's noun.
     {"acteur", 'R', "la acteuse", Rule, "règle : -teur → -teuse appliquée ; ici -teur → -trice"},
     {"acteur", 'R', "une actrise", Letter, "lettre : « s » au lieu de « c »"},
@@ -240,6 +240,7 @@ TEST(Diagnose, APasteIsComparedByItsStartOnly) {
         {actrice + std::string(200, 'x'), actrice + std::string(200, 'x')},
         {std::string(200, 'x') + actrice, std::string(200, 'x') + actrice},
         {actrice + Repeated("é", 50'000'000), actrice + Repeated("é", 506) + "…"},
+        // NOLINTNEXTLINE(bugprone-string-constructor): a 100 MB paste, on purpose
         {std::string(100'000'000, 'x'), std::string(MaxComparedReplyBytes, 'x') + "…"},
     };
     for (const TPasteCase& c : cases) {

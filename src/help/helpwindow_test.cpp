@@ -79,7 +79,12 @@ TEST_F(HelpWindow, GrammarHelpTwiceIsRereadAtOnePointLess) {
     StartDrill();
     EXPECT_EQ(Choose("mHelpGrammar"), "");
     EXPECT_TRUE(fHelp->isVisible());
-    EXPECT_EQ(fHelp->pos(), QPoint(113, 112));
+    // Beside the drill, here under its question area, whole on the screen.
+    const QRect question(fVarlenc->centralWidget()->mapToGlobal(QPoint(0, 0)),
+                         fVarlenc->centralWidget()->size());
+    EXPECT_FALSE(fHelp->frameGeometry().intersects(question));
+    EXPECT_TRUE(fHelp->screen()->availableGeometry().contains(fHelp->frameGeometry()));
+    EXPECT_EQ(fHelp->size(), QSize(1200, 510));
     EXPECT_EQ(edHelp()->toPlainText(), "Le féminin des noms.\nOn ajoute un e.");
     EXPECT_EQ(edHelp()->font().pointSize(), BasePoints() - 1);
 

@@ -1,6 +1,10 @@
 #include "progress/progress.h"
 
+#include "exercise/successrate.h"
 #include "feminine/rule.h"
+
+#include <algorithm>
+#include <tuple>
 
 #include <map>
 #include <string_view>
@@ -90,6 +94,40 @@ std::string GroupedNumber(std::int64_t number) {
 std::string ConfusionLine(const TConfusion& confusion) {
     return confusion.Applied + " au lieu de " + confusion.Expected + std::string(NoBreakSpace) +
            ": " + GroupedNumber(confusion.Count);
+}
+
+std::vector<TRuleProgress> RuleProgress(const std::vector<TGroupProgress>& groups) {
+    std::vector<TRuleProgress> rows;
+    for (const TGroupProgress& group : groups) {
+        TRuleProgress row;
+        row.Group = group.Group;
+        row.Met = group.Met;
+        row.Learnt = group.Learnt;
+        row.LearntShare = group.Met > 0 ? SuccessRate(group.Learnt, group.Met) : 0;
+        row.LearntColour = SuccessColour(row.LearntShare);
+        row.Due = group.Due;
+        row.RecentReplies = group.RecentReplies;
+        if (group.RecentReplies > 0) {
+            row.Success = SuccessRate(group.RecentCorrect, group.RecentReplies);
+            row.SuccessColour = SuccessColour(row.Success);
+        }
+        rows.push_back(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const TRuleProgress& a, const TRuleProgress& b) {
+        return std::tuple(a.RecentReplies == 0, a.Success, a.LearntShare, a.Group) <
+               std::tuple(b.RecentReplies == 0, b.Success, b.LearntShare, b.Group);
+    });
+    return rows;
+}
+
+std::optional<TRule> GroupNamed(std::string_view wording) {
+    for (std::size_t i = 0; i < RuleCount; ++i) {
+        const auto rule = static_cast<TRule>(i);
+        if (RuleWording(rule) == wording) {
+            return rule;
+        }
+    }
+    return std::nullopt;
 }
 
 TVerdict VerdictOf(const TReviewRow& row, const TNoun& noun) {

@@ -1,6 +1,7 @@
 #include "speech/speech.h"
 
 #include "feminine/feminine.h"
+#include "speech/frenchreading.h"
 
 #include <utility>
 
@@ -25,8 +26,8 @@ std::string_view WithoutArticle(std::string_view reply) {
 
 std::optional<bool> HeardSame(TVoice& voice, std::string_view bareMasculine,
                               std::string_view bareFeminine) {
-    const std::optional<std::string> masculine = voice.Phonemes(bareMasculine);
-    const std::optional<std::string> feminine = voice.Phonemes(bareFeminine);
+    const std::optional<std::string> masculine = voice.Phonemes(FrenchReading(bareMasculine));
+    const std::optional<std::string> feminine = voice.Phonemes(FrenchReading(bareFeminine));
     if (!masculine || !feminine) {
         return std::nullopt;
     }
@@ -49,7 +50,7 @@ void TSpeech::SpeakPair(std::string_view masculineReply, std::string_view femini
         return;
     }
     TUtterance utterance{PairText(masculineReply, feminineReply), {}};
-    utterance.Sound = Voice_.Synthesise(utterance.Text);
+    utterance.Sound = Voice_.Synthesise(FrenchReading(utterance.Text));
     Player_->Play(std::move(utterance));
 }
 

@@ -2,6 +2,7 @@
 // that goes on silently when there is no voice.
 
 #include "speech/recorder.h"
+#include "speech/soundline.h"
 #include "speech/speech.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -58,6 +60,30 @@ TEST(SpeechTest, SpeakPairPlaysBothRepliesWithTheirArticles) {
     EXPECT_GT(played.Sound.Seconds(), 0.3);
     EXPECT_EQ(recorded.Speech.HeardSame("chanteur", "chanteuse"), false);
     EXPECT_EQ(recorded.Speech.HeardSame("ami", "amie"), true);
+}
+
+// The line speaks of the reply it is given; a reply without the feminine article has no
+// feminine to compare, and without a voice nothing is said.
+TEST(SpeechTest, TheSoundLineSaysWhatIsHeardOfTheReplyItSpeaksOf) {
+    struct TCase {
+        std::optional<bool> HeardSame;
+        const char* Spoken;
+        std::string_view Line;
+        std::string_view Column;
+    };
+    const TCase cases[] = {
+        {true, "une amie", SoundLineSame, SoundColumnSame},
+        {false, "une écrivaine", SoundLineHeard, SoundColumnHeard},
+        {true, "une écrivain", SoundLineSame, SoundColumnSame},
+        {true, "un témoin", SoundLineNoFeminine, SoundColumnNoFeminine},
+        {true, "une femme pompier", SoundLineSame, SoundColumnSame},
+        {std::nullopt, "un témoin", "", ""},
+        {std::nullopt, "une amie", "", ""},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(SoundLine(c.HeardSame, c.Spoken), c.Line) << c.Spoken;
+        EXPECT_EQ(SoundColumn(c.HeardSame, c.Spoken), c.Column) << c.Spoken;
+    }
 }
 
 TEST(SpeechTest, TheMissingSoundDeviceIsThePlayersToTell) {

@@ -1,6 +1,7 @@
 // The process's one voice: phonemes, synthesis into memory, and use from several threads. Each
 // test runs in a process of its own, so each meets the voice not yet loaded.
 
+#include "speech/frenchreading.h"
 #include "speech/speech.h"
 #include "speech/voice.h"
 
@@ -28,8 +29,19 @@ struct TPairCase {
 };
 
 const TPairCase PairCases[] = {
-    {"ami", "amie", true},        {"employé", "employée", true}, {"chanteur", "chanteuse", false},
-    {"acteur", "actrice", false}, {"élève", "élève", true},
+    {"ami", "amie", true},
+    {"employé", "employée", true},
+    {"chanteur", "chanteuse", false},
+    {"acteur", "actrice", false},
+    {"élève", "élève", true},
+    // Read as English, both forms of these came out the same.
+    {"Koweïtien", "Koweïtienne", false},
+    {"Éthiopien", "Éthiopienne", false},
+    // Read as English, these were heard apart, but for English sounds.
+    {"footballeur", "footballeuse", false},
+    {"Wallon", "Wallonne", false},
+    {"Maghrébin", "Maghrébine", false},
+    {"New-Yorkais", "New-Yorkaise", false},
 };
 
 double Rms(const std::vector<std::int16_t>& samples) {
@@ -45,6 +57,41 @@ TEST(VoiceTest, HearsWhetherTheFeminineSoundsLikeTheMasculine) {
     for (const TPairCase& pair : PairCases) {
         SCOPED_TRACE(std::string(pair.Masculine) + " / " + pair.Feminine);
         EXPECT_EQ(HeardSame(TVoice::Process(), pair.Masculine, pair.Feminine), pair.HeardSame);
+    }
+}
+
+// The words the voice would read as English come out in French sounds: [ɛ̃] and [ɛn], [y],
+// [œʁ], no English diphthong. (espeak-ng's notation: E~ is [ɛ̃], W is [œ], y is [y].)
+TEST(VoiceTest, WordsSpeltAsEnglishAreReadAsFrench) {
+    SKIP_WITHOUT_VOICE();
+    struct TReadCase {
+        const char* Word;
+        const char* Phonemes;
+    };
+    const TReadCase cases[] = {
+        {"Koweïtien", "kowEitj'E~"},
+        {"Koweïtienne", "kowEitj'En"},
+        {"Éthiopien", "etjopj'E~"},
+        {"Éthiopienne", "etjopj'En"},
+        {"anthropologue", "A~tropol'og"},
+        {"ostéopathe", "Osteop'at"},
+        {"Maghrébin", "magreb'E~"},
+        {"Maghrébine", "magreb'in"},
+        {"New-Yorkais", "nj'ujOrk'E"},
+        {"New-Yorkaise", "nj'ujOrk'Ez"},
+        {"footballeur", "futbol'Wr"},
+        {"footballeuse", "futbol'Yz"},
+        {"Wallon", "wal'O~"},
+        {"Wallonne", "wal'On"},
+        {"coach", "k'o:tS"},
+        {"leader", "lid'Wr"},
+        {"steward", "stjw'ard"},
+        {"luthière", "lytj'Er"},
+        {"luthier", "lytj'e"},
+        {"baby-sitter", "beb'isit'Wr"},
+    };
+    for (const TReadCase& c : cases) {
+        EXPECT_EQ(TVoice::Process().Phonemes(FrenchReading(c.Word)), c.Phonemes) << c.Word;
     }
 }
 

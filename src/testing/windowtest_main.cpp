@@ -4,14 +4,33 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
 // One application object for all window tests, made as the drill makes its own.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // The application object runs threads of its own, so a death test must start afresh.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's own screen, 800 x 600, is smaller than the drill: the tests run on
+    // a desktop's screen, unless one asks for another (a death test with its own platform).
+    const std::filesystem::path screens = std::filesystem::temp_directory_path() /
+                                          ("varlenc-screens-" + std::to_string(getpid()) + ".json");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        std::ofstream(screens) << R"({"screens": [{"name": "Desktop", "x": 0, "y": 0,
+            "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.string().c_str());
     }
-    const auto application = varlenc::MakeApplication(argc, argv);
-    return RUN_ALL_TESTS();
+    int status = 0;
+    {
+        const auto application = varlenc::MakeApplication(argc, argv);
+        status = RUN_ALL_TESTS();
+    }
+    std::error_code ignored;
+    std::filesystem::remove(screens, ignored);
+    return status;
 }

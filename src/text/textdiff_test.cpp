@@ -90,6 +90,7 @@ TEST(AlignText, AParagraphIsAlignedLetterByLetter) {
     typed.erase(typed.size() / 2, 1);
     const std::vector<TDiffSegment> segments = AlignText(typed, expected);
     std::vector<TDiffKind> kinds;
+    kinds.reserve(segments.size());
     for (const TDiffSegment& segment : segments) {
         kinds.push_back(segment.Kind);
     }
@@ -111,7 +112,7 @@ TEST(AlignText, ALongMiddleIsOneSegment) {
 // A text far longer than the other, as a paste, is one segment beside their common ends, found
 // without cutting it into characters.
 TEST(AlignText, APasteBesideAShortTextIsOneSegment) {
-    const std::string paste(50'000'000, 'x');
+    const std::string paste(50'000'000, 'x'); // NOLINT(bugprone-string-constructor): a paste
     const std::vector<TDiffSegment> extra = AlignText("une " + paste + "e", "une e");
     EXPECT_EQ(extra, (std::vector<TDiffSegment>{
                          {Same, "une ", "une "}, {Extra, paste, ""}, {Same, "e", "e"}}));

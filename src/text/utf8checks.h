@@ -12,6 +12,9 @@ namespace varlenc {
 // overlong form, a surrogate, a code point above U+10FFFF, a lone or cut sequence.
 std::size_t WellFormedLength(std::string_view text, std::size_t at);
 
+// Only bytes below 0x80, which need none of the checks below.
+bool IsAscii(std::string_view text);
+
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsUtf8(std::string_view text);
 
