@@ -2,8 +2,8 @@
 
 #include "app/checkrun.h"
 #include "app/listwarning.h"
-#include "check/dictionary.h"
 #include "app/reviewwindow.h"
+#include "check/dictionary.h"
 #include "testing/windowtest.h"
 
 #include <QAccessible>
@@ -424,8 +424,9 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     EXPECT_EQ(window->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Dir.Path()));
     const bool spelled = HaveDictionarySupport();
     EXPECT_EQ(Summary(),
-              Unspelled(spelled ? "25 substantifs (15 non réguliers) : 1 problème, 3 remarques."
-                                : "25 substantifs (15 non réguliers) : aucun problème, 3 remarques."));
+              Unspelled(spelled
+                            ? "25 substantifs (15 non réguliers) : 1 problème, 3 remarques."
+                            : "25 substantifs (15 non réguliers) : aucun problème, 3 remarques."));
     auto* table = window->findChild<QTableView*>("tbProblems");
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
@@ -444,8 +445,9 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
         {"irreguliers.txt", "3", "duc", "entrée qu'aucun substantif irrégulier n'utilise", ""},
     };
     if (spelled) {
-        expected.insert(expected.begin(), {"substantifs.txt", "26", "étudiant",
-                                           "mot inconnu du dictionnaire : étudiantte", "-t → -tte"});
+        expected.insert(expected.begin(),
+                        {"substantifs.txt", "26", "étudiant",
+                         "mot inconnu du dictionnaire : étudiantte", "-t → -tte"});
     }
     EXPECT_EQ(Rows(), expected);
 

@@ -818,16 +818,11 @@ using MainWindowDeathTest = MainWindow;
 
 // Qt's own scaling would draw the laid-out pixels larger on a screen of more than 96 dpi.
 TEST_F(MainWindowDeathTest, HighDpiScalingIsOff) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Qt cuts the platform's arguments at every colon, the one after the drive "
-                    "of the screens' file included";
-#endif
     Dir.Write("screens.json", R"({"screens": [{"name": "Dense", "x": 0, "y": 0, "width": 1920,
         "height": 1080, "logicalDpi": 192, "logicalBaseDpi": 96, "dpr": 1}]})");
     const QByteArray previous = qgetenv("QT_QPA_PLATFORM");
     // The child of the death test makes its application object afresh, on this screen.
-    qputenv("QT_QPA_PLATFORM",
-            QByteArray("offscreen:configfile=") + (Dir.Path() / "screens.json").string().c_str());
+    qputenv("QT_QPA_PLATFORM", OffscreenPlatform(Dir.Path() / "screens.json").c_str());
     EXPECT_EXIT(
         {
             StartDrill();

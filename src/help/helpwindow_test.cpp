@@ -188,9 +188,9 @@ TEST_F(HelpWindow, WhatIsNoHelpTextGetsAMessageNamingTheFile) {
 #ifndef _WIN32
     // No writer ever opens the pipe: a blocking read would freeze the window. Windows has no
     // pipes among the files.
-    cases.push_back({"Fifo",
-                     [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
-                     NotRegularFileMessage(file)});
+    cases.push_back(
+        {"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         NotRegularFileMessage(file)});
 #endif
     StartDrill();
     for (const TCase& c : cases) {

@@ -50,6 +50,11 @@ TWindowTest::~TWindowTest() {
     std::filesystem::current_path(Previous_);
 }
 
+std::string OffscreenPlatform(const std::filesystem::path& file) {
+    return "offscreen:configfile=" +
+           std::filesystem::relative(file, std::filesystem::temp_directory_path()).generic_string();
+}
+
 void TWindowTest::RemoveOwnDir() const {
 #ifdef _WIN32
     std::filesystem::current_path(Dir.Path().parent_path());

@@ -26,6 +26,11 @@ std::string FixtureIrregulars();
 // Types `text` key by key, letters outside ASCII included (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text);
 
+// QT_QPA_PLATFORM for the offscreen platform with the screens of `file`, a file in the
+// temporary folder or one below it, for the application object main() makes there. Qt cuts the
+// platform's arguments at every colon, a drive's included, so the file is named from that folder.
+std::string OffscreenPlatform(const std::filesystem::path& file);
+
 class TWindowTest : public ::testing::Test {
 protected:
     TWindowTest();
