@@ -27,10 +27,13 @@ DICTIONARY_PACKAGES=(libhunspell-dev hunspell-fr-comprehensive)
 # The pairs spoken in the drill: espeak-ng's library and its voices' data, and Qt Multimedia to
 # play them (on Debian 12 its plugins come in libqt6multimedia6, which qt6-multimedia-dev pulls).
 SPEECH_PACKAGES=(libespeak-ng-dev espeak-ng-data qt6-multimedia-dev)
+# The learner's opt-in store of progress: SQLite's C library.
+PROGRESS_PACKAGES=(libsqlite3-dev)
 # The drill alone (scripts/run). Qt's own texts in French (qt6-translations-l10n) are loaded by
 # the drill.
 DRILL_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-    qt6-translations-l10n "${DICTIONARY_PACKAGES[@]}" "${SPEECH_PACKAGES[@]}")
+    qt6-translations-l10n "${DICTIONARY_PACKAGES[@]}" "${SPEECH_PACKAGES[@]}"
+    "${PROGRESS_PACKAGES[@]}")
 # Everything the normal and the sanitizer builds compile: the drill, the tests, the benchmarks.
 BUILD_PACKAGES=("${DRILL_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
 # scripts/lint: the format check and clang-tidy, which compiles with clang.

@@ -22,6 +22,36 @@ namespace varlenc {
 
 namespace {
 
+constexpr QChar NoBreakSpace(0x00A0);
+constexpr QChar WordJoiner(0x2060);
+
+// A sentence that wraps at its word boundaries but never inside « » nor between "→" and the
+// ending after it, nor after the hyphen that starts an ending: « une », "→ -trice" stay whole.
+QString KeptTogether(const QString& text) {
+    QString kept;
+    kept.reserve(text.size() + 8);
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool afterArrow = i > 0 && text[i - 1] == QChar(0x2192);
+        if (c == QChar(0x00AB)) {
+            quoted = true;
+        } else if (c == QChar(0x00BB)) {
+            quoted = false;
+        }
+        kept += c == ' ' && (quoted || afterArrow) ? NoBreakSpace : c;
+        const bool startsAWord = i == 0 || text[i - 1].isSpace();
+        if (c == '-' && startsAWord && i + 1 < text.size() && text[i + 1].isLetter()) {
+            kept += WordJoiner;
+        }
+    }
+    return kept;
+}
+
+// The widest a reply is shown in its column; a longer one is cut in the middle, whole in its
+// tooltip, so that the columns after it stay in view.
+constexpr int ReplyColumnWidth = 180;
+
 struct TQuestionColumnRow {
     TQuestionColumn Column;
     std::string_view Header;
@@ -46,9 +76,9 @@ constexpr std::array<TQuestionColumnRow, ColCount> QuestionColumns = {{
          return Q(row.Correct ? ReviewRight : ReviewWrong);
      }},
     {ColGap, "Écart", QHeaderView::Stretch, false,
-     [](const TReviewRow& row, std::optional<bool>) { return Q(row.Gap); }},
+     [](const TReviewRow& row, std::optional<bool>) { return KeptTogether(Q(row.Gap)); }},
     {ColRule, "Règle", QHeaderView::Stretch, false,
-     [](const TReviewRow& row, std::optional<bool>) { return Q(row.Rule); }},
+     [](const TReviewRow& row, std::optional<bool>) { return KeptTogether(Q(row.Rule)); }},
     {ColSound, "À l'oral", QHeaderView::ResizeToContents, false,
      [](const TReviewRow& row, std::optional<bool> heardSame) {
          return Q(SoundColumn(heardSame, row.Spoken));
@@ -149,6 +179,12 @@ void TfReview::ShowReview(const TReview& review) {
             }
             if (column.Marked) {
                 Mark(item, row.Correct);
+            }
+            if (column.Column == ColReply) {
+                const QString whole = item->text();
+                item->setText(
+                    table->fontMetrics().elidedText(whole, Qt::ElideMiddle, ReplyColumnWidth));
+                item->setToolTip(item->text() == whole ? QString() : whole);
             }
             table->setItem(r, column.Column, item);
         }

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <map>
 #include <set>
@@ -27,6 +28,27 @@
 
 namespace varlenc::testing {
 namespace {
+
+// A Bilan sentence with the spaces and joiners that keep its pieces whole made plain.
+QString Plain(QString text) {
+    return text.replace(QChar(0x00A0), ' ').remove(QChar(0x2060));
+}
+
+// The positions where `text` breaks when laid out `width` pixels wide in `font`.
+std::vector<int> LineStarts(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    std::vector<int> starts;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
+}
 
 class Teaching : public TWindowTest {
 protected:
@@ -243,8 +265,8 @@ TEST_F(Teaching, BilanListsTheQuestionsAsTheyAreAnswered) {
         SCOPED_TRACE(row);
         const TExpected& noun = expected.at(cell(row, ColMasculine));
         EXPECT_EQ(cell(row, ColAccepted), noun.Accepted);
-        EXPECT_EQ(cell(row, ColGap), row == 0 ? QString() : noun.Gap);
-        EXPECT_EQ(cell(row, ColRule), noun.Rule);
+        EXPECT_EQ(Plain(cell(row, ColGap)), row == 0 ? QString() : noun.Gap);
+        EXPECT_EQ(Plain(cell(row, ColRule)), noun.Rule);
     }
     // A wrong row is marked by a word and a mark and by the verdict's colour.
     EXPECT_EQ(table->item(0, ColResult)->background().color(), QColor(0, 255, 0));
@@ -368,6 +390,56 @@ TEST_F(Teaching, BilanWrapsALongRuleWithinItsColumn) {
     const int line = table->fontMetrics().lineSpacing();
     EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowHeight(row) >= 2 * line; }))
         << table->rowHeight(row) << " for a line of " << line;
+}
+
+// A reply as long as the box takes stays in one cut cell, whole in its tooltip, and the columns
+// after it stay in view; the sentences wrap, but never inside « » nor after "→ -".
+TEST_F(Teaching, BilanCutsALongReplyAndWrapsItsSentencesBetweenTheirPieces) {
+    UseNouns({{"acteur", "R"}, {"chanteur", "R"}});
+    StartDrill();
+    Trigger("mExerciseReview");
+    auto* review = fVarlenc->findChild<TfReview*>();
+    auto* table = review->findChild<QTableWidget*>("tbQuestions");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+    const QString reply = "une actrice " + QString(188, QChar('x'));
+    Click("btQuestion");
+    Find<QLineEdit>("edFem")->setText(reply);
+    Click("btQuestion");
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), "une une chantrice");
+    {
+        TShownMessage end;
+        TModalAnswer modal(end);
+        Click("btQuestion");
+    }
+    ASSERT_EQ(table->rowCount(), 2);
+    const int longRow = 0;
+    QTableWidgetItem* cut = table->item(longRow, ColReply);
+    EXPECT_TRUE(cut->text().contains("…"));
+    EXPECT_EQ(cut->toolTip(), reply);
+    EXPECT_EQ(table->item(1 - longRow, ColReply)->toolTip(), "");
+    QHeaderView* header = table->horizontalHeader();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return header->sectionPosition(ColSound) + header->sectionSize(ColSound) <=
+               table->viewport()->width();
+    }));
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+    const int line = table->fontMetrics().lineSpacing();
+    EXPECT_LE(table->rowHeight(longRow), 3 * line);
+
+    // Laid out as narrow as a word, each sentence breaks only between its pieces.
+    for (int row = 0; row < 2; ++row) {
+        for (const int column : {ColGap, ColRule}) {
+            const QString text = table->item(row, column)->text();
+            SCOPED_TRACE(Plain(text).toStdString());
+            for (const int start : LineStarts(text, table->font(), 10)) {
+                const QString before = text.left(start);
+                EXPECT_EQ(before.count(QChar(0x00AB)), before.count(QChar(0x00BB)));
+                EXPECT_FALSE(before.trimmed().endsWith(QChar(0x2192)));
+                EXPECT_FALSE(before.endsWith('-'));
+            }
+        }
+    }
 }
 
 TEST_F(Teaching, RetryAsksTheMistakesOnlyAndEndsAsAnyExercise) {

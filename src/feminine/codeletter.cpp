@@ -1,7 +1,7 @@
 #include "feminine/codeletter.h"
 
+#include <algorithm>
 #include <array>
-#include <limits>
 
 namespace varlenc {
 
@@ -29,19 +29,6 @@ constexpr auto Letters = std::to_array<TCodeLetter>({
 
 constexpr TCodeLetter OtherLetter{'\0', Regular};
 
-constexpr std::size_t ByteCount = std::numeric_limits<unsigned char>::max() + 1;
-constexpr std::size_t NoRow = Letters.size();
-
-// The row of each byte, so that the derivation of a long list finds a letter in one step.
-constexpr std::array<std::uint8_t, ByteCount> RowOfByte = [] {
-    std::array<std::uint8_t, ByteCount> rowOf{};
-    rowOf.fill(NoRow);
-    for (std::size_t i = 0; i < Letters.size(); ++i) {
-        rowOf[static_cast<unsigned char>(Letters[i].Letter)] = static_cast<std::uint8_t>(i);
-    }
-    return rowOf;
-}();
-
 } // namespace
 
 std::span<const TCodeLetter> CodeLetters() {
@@ -49,8 +36,8 @@ std::span<const TCodeLetter> CodeLetters() {
 }
 
 const TCodeLetter& CodeLetterOf(char code) {
-    const std::size_t row = RowOfByte[static_cast<unsigned char>(code)];
-    return row == NoRow ? OtherLetter : Letters[row];
+    const auto* row = std::ranges::find(Letters, code, &TCodeLetter::Letter);
+    return row == Letters.end() ? OtherLetter : *row;
 }
 
 bool IsSuffixCode(char code) {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace varlenc {
 
@@ -60,6 +61,14 @@ TSpeechModule LoadDrillModule() {
     return module;
 }
 
+// Every module taken, never unloaded: the voice and the players it made live in it, and a test
+// may take several in one run. The list itself is never destroyed either, so that the modules
+// stay reachable until the process ends.
+std::vector<QLibrary*>& Kept() {
+    static auto* kept = new std::vector<QLibrary*>;
+    return *kept;
+}
+
 std::optional<TSpeechModule>& Current() {
     static std::optional<TSpeechModule> module;
     return module;
@@ -106,6 +115,7 @@ TSpeechModule LoadSpeechModule(const std::filesystem::path& file) {
     if (voice == nullptr || player == nullptr) {
         return refuse("refusé : il lui manque un point d'entrée");
     }
+    Kept().push_back(library);
     module.Voice = voice();
     module.MakePlayer = player;
     return module;
