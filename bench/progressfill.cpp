@@ -24,7 +24,7 @@ void WriteProgressStore(const std::filesystem::path& file, const TNouns& nouns, 
                         std::int32_t today) {
     std::filesystem::remove(file);
     std::filesystem::remove(JournalOf(file));
-    TProgressStore(file, true);
+    { const TProgressStore created(file, true); }
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
         throw std::runtime_error("cannot open " + file.string());
@@ -39,7 +39,7 @@ void WriteProgressStore(const std::filesystem::path& file, const TNouns& nouns, 
     for (std::size_t i = 0; i < nouns.size(); ++i) {
         const double stability = 1 + static_cast<double>(random() % 60);
         const std::int32_t last = today - static_cast<std::int32_t>(random() % 40);
-        sqlite3_bind_int64(noun, 1, static_cast<sqlite3_int64>(i + 1));
+        sqlite3_bind_int64(noun, 1, static_cast<sqlite3_int64>(i) + 1);
         sqlite3_bind_text(noun, 2, nouns[i].Masculine.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(noun, 3, std::string(1, nouns[i].Code).c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(noun, 4, stability);
@@ -57,7 +57,7 @@ void WriteProgressStore(const std::filesystem::path& file, const TNouns& nouns, 
                        -1, &reply, nullptr);
     for (std::size_t i = 0; i < replies; ++i) {
         const bool correct = random() % 4 != 0;
-        sqlite3_bind_int64(reply, 1, static_cast<sqlite3_int64>(random() % nouns.size() + 1));
+        sqlite3_bind_int64(reply, 1, static_cast<sqlite3_int64>(random() % nouns.size()) + 1);
         sqlite3_bind_int(reply, 2, today - static_cast<std::int32_t>(random() % 200));
         sqlite3_bind_int(reply, 3, correct ? 1 : 0);
         if (correct) {

@@ -109,12 +109,12 @@ void BM_StartUpMillionNouns(benchmark::State& state) {
 // A data folder with no store, and one whose store holds 100,000 replies of the bundled nouns.
 const std::filesystem::path& DataHome(bool withStore) {
     static const std::filesystem::path empty = [] {
-        const auto dir = std::filesystem::temp_directory_path() / "varlenc-bench-no-store";
+        auto dir = std::filesystem::temp_directory_path() / "varlenc-bench-no-store";
         std::filesystem::create_directories(dir);
         return dir;
     }();
     static const std::filesystem::path kept = [] {
-        const auto dir = std::filesystem::temp_directory_path() / "varlenc-bench-store";
+        auto dir = std::filesystem::temp_directory_path() / "varlenc-bench-store";
         TNouns nouns;
         std::int32_t count = 0;
         std::int32_t nonRegular = 0;

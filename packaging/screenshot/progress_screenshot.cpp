@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     const auto application = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varlenc"));
     // The learner ticked "Garder ma progression" before: the store exists.
-    TProgressStore(ProgressFile(), true);
+    { const TProgressStore created(ProgressFile(), true); }
     // The end-of-exercise dialog closes itself.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {

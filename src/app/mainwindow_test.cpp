@@ -766,8 +766,12 @@ TEST_F(MainWindow, QuitterEndsTheEventLoopWithTheHelpWindowOpen) {
     Trigger("mHelpGrammar");
     ASSERT_TRUE(fHelp->isVisible());
     QTimer::singleShot(0, [] { fVarlenc->findChild<QAction*>("mExerciseExit")->trigger(); });
-    // A loop that outlives the main window would be stopped here with status 1.
-    QTimer::singleShot(10000, [] { QApplication::exit(1); });
+    // A loop that outlives the main window would be stopped here with status 1. The timer ends
+    // with the test: left running, it would stop the event loop of a later test.
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [] { QApplication::exit(1); });
+    stop.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(fVarlenc->isVisible());
 }

@@ -14,10 +14,12 @@ std::filesystem::path ProgressFile() {
 
 struct TProgressControl::TState {};
 
+// NOLINTBEGIN(performance-unnecessary-value-param): the signature of the build with progress
 TProgressControl::TProgressControl(QWidget* window, TExercise& /*exercise*/,
                                    std::function<void()> /*newExercise*/,
                                    std::function<void(TRule)> /*practise*/)
     : QObject(window), State_(std::make_unique<TState>()) {}
+// NOLINTEND(performance-unnecessary-value-param)
 
 TProgressControl::~TProgressControl() = default;
 
@@ -32,7 +34,7 @@ QLabel* TProgressControl::MakeStatusLine(QWidget* parent) {
 void TProgressControl::WindowPainted() {}
 void TProgressControl::BeforeNewExercise() {}
 void TProgressControl::Evaluated(TQuestionResult /*result*/) {}
-void TProgressControl::SetClock(TClock /*clock*/) {}
+void TProgressControl::SetClock(TClock /*clock*/) {} // NOLINT(performance-unnecessary-value-param)
 bool TProgressControl::Keeping() const {
     return false;
 }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -336,7 +336,7 @@ TEST(ProgressStoreTest, FullDiskLosesOnlyTheReplyBeingWritten) {
 TEST(ProgressStoreTest, KilledWhileWritingKeepsEveryCommittedReply) {
     TTempDir dir;
     const std::filesystem::path file = dir.Path() / "p.sqlite";
-    TProgressStore(file, true);
+    { const TProgressStore created(file, true); }
     std::mt19937 random(25);
     std::int64_t stored = 0;
     for (int round = 0; round < 40; ++round) {
@@ -389,7 +389,7 @@ TEST(ProgressStoreTest, KilledWhileWritingKeepsEveryCommittedReply) {
 TEST(ProgressStoreTest, TwoDrillsAtOnceLoseNoReply) {
     TTempDir dir;
     const std::filesystem::path file = dir.Path() / "p.sqlite";
-    TProgressStore(file, true);
+    { const TProgressStore created(file, true); }
     constexpr int perDrill = 150;
     std::vector<pid_t> drills;
     for (const char* drill : {"a", "b"}) {
@@ -426,7 +426,7 @@ TEST(ProgressStoreTest, TwoDrillsAtOnceLoseNoReply) {
 TEST(ProgressStoreTest, EraseRemovesTheStoreAndItsJournal) {
     TTempDir dir;
     const std::filesystem::path file = dir.Path() / "p.sqlite";
-    TProgressStore(file, true);
+    { const TProgressStore created(file, true); }
     dir.Write("p.sqlite-journal", "left by a drill killed while writing");
     std::string error;
     EXPECT_TRUE(EraseStore(file, error)) << error;

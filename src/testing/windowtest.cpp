@@ -1,5 +1,8 @@
 #include "testing/windowtest.h"
 
+#include "app/helpfallback.h"
+#include "speech/speechmodule.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +41,8 @@ void TypeText(QWidget* widget, const QString& text) {
 }
 
 TWindowTest::TWindowTest() : Previous_(std::filesystem::current_path()) {
+    UseOnlyListFolderHelp();
+    UseDrillSpeechModule();
     Dir.Write("substantifs.txt", FixtureNouns());
     Dir.Write("irreguliers.txt", FixtureIrregulars());
     Dir.Write("help1.txt", "Le féminin des noms.\nOn ajoute un e.\n");
@@ -47,6 +52,13 @@ TWindowTest::TWindowTest() : Previous_(std::filesystem::current_path()) {
 
 TWindowTest::~TWindowTest() {
     DestroyWindows();
+    // A window or dialog a test made without a parent would otherwise be there for the next.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            widget->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::filesystem::current_path(Previous_);
 }
 

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "help/helpwindow.h"
+#include "testing/homedir.h"
 #include "testing/modalanswer.h"
 #include "testing/tempdir.h"
 
@@ -31,6 +32,9 @@ void TypeText(QWidget* widget, const QString& text);
 // platform's arguments at every colon, a drive's included, so the file is named from that folder.
 std::string OffscreenPlatform(const std::filesystem::path& file);
 
+// Each test starts from the state it sets up, whatever ran before it in the same process: a home
+// of its own (no stored progress of the user's or of another test), its own working directory
+// and lists, the drill's own help and speech module, and no window left over.
 class TWindowTest : public ::testing::Test {
 protected:
     TWindowTest();
@@ -57,6 +61,7 @@ protected:
     TTempDir Dir;
 
 private:
+    THomeDir Home_;
     std::filesystem::path Previous_;
     TUnexpectedDialogGuard DialogGuard_;
 };
