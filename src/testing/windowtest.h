@@ -55,7 +55,8 @@ protected:
     void Trigger(const char* actionName) const;
 
     // For the child of a death test, which ends without its destructors: removes its fixture
-    // folder. Windows deletes no folder a program works in, so there it leaves it first.
+    // folder, as far as it can. Windows deletes no folder a program works in, so there it leaves
+    // it first.
     void RemoveOwnDir() const;
 
     TTempDir Dir;
