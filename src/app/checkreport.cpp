@@ -69,7 +69,7 @@ public:
                  int errorCode) override {
         // The checker's message is the command's, in English; the teacher reads why in French.
         Failed_ =
-            "Lecture impossible : " +
+            "Lecture impossible\u00a0: " +
             (cause == TCheckCause::Lists ? UnreadListText(file, errorCode) : std::string(message));
     }
     void SpellingSkipped(std::string_view /*message*/, const TFinding& what) override {
@@ -86,13 +86,13 @@ public:
         const auto remarks = static_cast<std::int64_t>(Report_.RowCount()) - Problems_;
         Report_.Summary =
             Plural(Nouns_, "substantif", "substantifs") + " (" +
-            Plural(NonRegular_, "non régulier", "non réguliers") + ") : " +
+            Plural(NonRegular_, "non régulier", "non réguliers") + ")\u00a0: " +
             (Problems_ == 0 ? std::string("aucun problème")
                             : Plural(Problems_, "problème", "problèmes")) +
             (remarks <= 0 ? std::string() : ", " + Plural(remarks, "remarque", "remarques")) + ".";
         if (!spelled) {
             Report_.Summary +=
-                "\nOrthographe des féminins non vérifiée : " +
+                "\nOrthographe des féminins non vérifiée\u00a0: " +
                 (Spelling_.empty() ? std::string("ce programme est construit sans dictionnaire.")
                                    : Spelling_);
         }

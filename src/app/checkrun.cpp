@@ -36,7 +36,7 @@ std::shared_ptr<const TCheckProgress> TCheckRun::Start(const std::filesystem::pa
             return;
         } catch (const std::exception&) {
             // Nothing may leave the worker; a check that ran out of memory says so.
-            report->Summary = "Vérification impossible : la mémoire a manqué.";
+            report->Summary = "Vérification impossible\u00a0: la mémoire a manqué.";
         }
         // The worker touches no counter and no widget: the report goes to this object's thread
         // as a queued call, which a destroyed object never receives.

@@ -131,7 +131,7 @@ void TfCheck::ShowReport(const std::filesystem::path& folder, TCheckReport repor
     QString summary = Q(report.Summary);
     if (report.Clean) {
         summary += QStringLiteral(
-            "\nLes listes sont sans problème : elles peuvent être données aux élèves.");
+            "\nLes listes sont sans problème\u00a0: elles peuvent être données aux élèves.");
     }
     ui->laSummary->setText(summary);
 
@@ -150,7 +150,7 @@ void TfCheck::ShowReport(const std::filesystem::path& folder, TCheckReport repor
 
 void TfCheck::ShowFolder(const std::filesystem::path& folder) {
     ui->laFolder->setText(
-        QStringLiteral("Dossier : ") +
+        QStringLiteral("Dossier\u00a0: ") +
         QShown(QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())).toStdString()));
 }
 

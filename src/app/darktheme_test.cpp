@@ -139,8 +139,8 @@ TEST_F(DarkTheme, SuccessBarsKeepTheirTextReadable) {
     Answer(false); // roi: 0%, the last question
     auto* table = fVarlenc->findChild<TfReview*>()->findChild<QTableWidget*>("tbRules");
     ASSERT_EQ(table->rowCount(), 2);
-    ASSERT_EQ(table->item(0, ColRuleSuccess)->text(), "0%");
-    ASSERT_EQ(table->item(1, ColRuleSuccess)->text(), "100%");
+    ASSERT_EQ(table->item(0, ColRuleSuccess)->text(), "0\u00a0%");
+    ASSERT_EQ(table->item(1, ColRuleSuccess)->text(), "100\u00a0%");
     const QImage shot = table->viewport()->grab().toImage();
     const QRect empty = table->visualItemRect(table->item(0, ColRuleSuccess));
     const QRect full = table->visualItemRect(table->item(1, ColRuleSuccess));

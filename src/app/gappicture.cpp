@@ -95,8 +95,8 @@ QString GapDescription(const std::vector<TDiffSegment>& segments) {
         typed += segment.Typed;
         expected += segment.Expected;
     }
-    return QStringLiteral("tapé : ") + QShown(typed) + QStringLiteral(" ; attendu : ") +
-           QShown(expected);
+    return QStringLiteral("tapé\u00a0: ") + QShown(typed) +
+           QStringLiteral("\u00a0; attendu\u00a0: ") + QShown(expected);
 }
 
 QString GapPicture(const std::vector<TDiffSegment>& segments) {

@@ -111,7 +111,7 @@ TEST_F(LearnerFaults, TheMarkedReplyIsUnderTheVerdictAndSaidPlainly) {
     EXPECT_EQ(marked->font().pixelSize(), Find<QLineEdit>("edFem")->font().pixelSize());
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(marked);
     EXPECT_EQ(spoken->text(QAccessible::Description),
-              "tapé : une protecteuse ; attendu : une protectrice");
+              "tapé\u00a0: une protecteuse\u00a0; attendu\u00a0: une protectrice");
     // The next question leaves nothing of it.
     Trigger("mExerciseNew");
     EXPECT_EQ(marked->text(), "");
@@ -133,7 +133,7 @@ TEST_F(LearnerFaults, ALongReplyHidesNothing) {
         Click("btQuestion");
     }
     auto* gap = Find<QLabel>("laGap");
-    ASSERT_TRUE(gap->text().startsWith("Écart : "));
+    ASSERT_TRUE(gap->text().startsWith("Écart\u00a0: "));
     // The whole sentence in its label, and nothing over it.
     EXPECT_LE(gap->fontMetrics().horizontalAdvance(gap->text()), gap->contentsRect().width());
     const QRect gapAt(gap->mapTo(fVarlenc, QPoint(0, 0)), gap->size());
@@ -284,8 +284,9 @@ TEST_F(LearnerFaults, DialogsAreWideEnoughForTheirCaption) {
 // The title bar writes the caption in bold, which is wider: a long caption shows the difference,
 // which is more than the room left for the icon and the buttons.
 TEST_F(LearnerFaults, ACaptionIsMeasuredInTheBoldTitleFont) {
-    const QString caption = "Substantifs français : nombre de questions de l'exercice suivant, "
-                            "entre dix et le nombre de substantifs de la liste";
+    const QString caption =
+        "Substantifs français\u00a0: nombre de questions de l'exercice suivant, "
+        "entre dix et le nombre de substantifs de la liste";
     const QMessageBox box;
     const QInputDialog dialog;
     for (const QWidget* window :
@@ -307,14 +308,16 @@ TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {
     };
     const TCase cases[] = {
         {"failed read", "", false,
-         "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et irreguliers.txt "
+         "Les listes de mots n'ont pas pu être lues\u00a0: placez substantifs.txt et "
+         "irreguliers.txt "
          "dans le dossier de travail, puis choisissez Exercice > Recharger les listes, ou "
          "ouvrez un autre dossier (Exercice > Ouvrir un dossier de listes…)."},
         {"empty list", "# aucun nom\n", false,
-         "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis choisissez "
+         "La liste des substantifs est vide\u00a0: ajoutez des noms à substantifs.txt, puis "
+         "choisissez "
          "Exercice > Recharger les listes."},
         {"only regular nouns", NounLine("ami", "-") + "\n", true,
-         "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
+         "Tous les substantifs de la liste sont réguliers\u00a0: décochez Options > Exclure "
          "substantifs réguliers, puis choisissez Exercice > Nouveau."},
     };
     for (const TCase& c : cases) {
@@ -357,9 +360,10 @@ TEST_F(LearnerFaults, TheGreyQuestionButtonSaysWhy) {
         ReplyWrong();
     }
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_EQ(button->toolTip(),
-              "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un autre, "
-              "ou Exercice > Reprendre les erreurs pour revoir les noms manqués.");
+    EXPECT_EQ(
+        button->toolTip(),
+        "L'exercice est terminé\u00a0: choisissez Exercice > Nouveau pour en commencer un autre, "
+        "ou Exercice > Reprendre les erreurs pour revoir les noms manqués.");
     Trigger("mExerciseNew");
     EXPECT_EQ(button->toolTip(), "");
 }

@@ -51,13 +51,13 @@ QString ChooseFolderWithDialog(QWidget* parent, const QString& caption, const QS
 }
 
 std::string MissingNounListText(std::string_view folder) {
-    return "Le dossier « " + std::string(folder) + " » ne contient pas de fichier " + NounFileName +
-           ". Les listes en cours restent en place.";
+    return "Le dossier «\u00a0" + std::string(folder) + "\u00a0» ne contient pas de fichier " +
+           NounFileName + ". Les listes en cours restent en place.";
 }
 
 std::string UnreadListsReason(std::string_view folder, std::string_view reason) {
-    return "Les listes du dossier « " + std::string(folder) +
-           " » n'ont pas pu être lues : " + std::string(reason);
+    return "Les listes du dossier «\u00a0" + std::string(folder) +
+           "\u00a0» n'ont pas pu être lues\u00a0: " + std::string(reason);
 }
 
 TListCommands::TListCommands(QWidget* window, TListsUser& user)

@@ -140,8 +140,8 @@ TEST_F(ListCommands, CancelAndAFolderWithoutANounListChangeNothing) {
     const TShownMessage refused = Open(empty.Path());
     EXPECT_EQ(refused.Caption, "Ouvrir un dossier de listes");
     EXPECT_EQ(refused.Icon, QMessageBox::Warning);
-    EXPECT_EQ(refused.Text, "Le dossier « " + Q(empty.Path()) +
-                                " » ne contient pas de fichier substantifs.txt. Les listes en "
+    EXPECT_EQ(refused.Text, "Le dossier «\u00a0" + Q(empty.Path()) +
+                                "\u00a0» ne contient pas de fichier substantifs.txt. Les listes en "
                                 "cours restent en place.");
 
     for (const char* step : {"cancel", "refused"}) {
@@ -219,28 +219,30 @@ TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
         EXPECT_EQ(startUp.Text, "File \"substantifs.txt\" is not a regular file.");
     }
     EXPECT_FALSE(Button()->isEnabled());
-    EXPECT_EQ(Button()->toolTip(), "Les listes de mots n'ont pas pu être lues : substantifs.txt "
-                                   "n'est pas un fichier ordinaire (un dossier, un tube ou un "
-                                   "périphérique porte son nom). Mettez la liste elle-même à sa "
-                                   "place, puis choisissez Exercice > Recharger les listes.");
+    EXPECT_EQ(Button()->toolTip(),
+              "Les listes de mots n'ont pas pu être lues\u00a0: substantifs.txt "
+              "n'est pas un fichier ordinaire (un dossier, un tube ou un "
+              "périphérique porte son nom). Mettez la liste elle-même à sa "
+              "place, puis choisissez Exercice > Recharger les listes.");
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
     std::filesystem::create_directory(Other.Path() / "irreguliers.txt");
     EXPECT_EQ(Open(Other.Path()).Text, "File \"irreguliers.txt\" is not a regular file.");
     EXPECT_EQ(std::filesystem::current_path(), Other.Path());
     EXPECT_FALSE(Button()->isEnabled());
     const QString tooltip = Button()->toolTip();
-    EXPECT_EQ(tooltip, "Les listes du dossier « " + Q(Other.Path()) +
-                           " » n'ont pas pu être lues : irreguliers.txt n'est pas un fichier "
-                           "ordinaire (un dossier, un tube ou un périphérique porte son nom). "
-                           "Mettez la liste elle-même à sa place, puis choisissez Exercice > "
-                           "Recharger les listes.");
+    EXPECT_EQ(tooltip,
+              "Les listes du dossier «\u00a0" + Q(Other.Path()) +
+                  "\u00a0» n'ont pas pu être lues\u00a0: irreguliers.txt n'est pas un fichier "
+                  "ordinaire (un dossier, un tube ou un périphérique porte son nom). "
+                  "Mettez la liste elle-même à sa place, puis choisissez Exercice > "
+                  "Recharger les listes.");
     Trigger("mExerciseNew");
     EXPECT_FALSE(Button()->isEnabled());
 
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
     EXPECT_EQ(Reload().Text, "File not found.");
-    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
-                                       " » n'ont pas pu être lues : irreguliers.txt est "
+    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier «\u00a0" + Q(Other.Path()) +
+                                       "\u00a0» n'ont pas pu être lues\u00a0: irreguliers.txt est "
                                        "introuvable. Placez-le dans ce dossier, puis choisissez "
                                        "Exercice > Recharger les listes, ou ouvrez un autre "
                                        "dossier (Exercice > Ouvrir un dossier de listes…).");
@@ -251,12 +253,13 @@ TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
     std::filesystem::create_symlink(Other.Path() / "lien", irregulars);
     std::filesystem::create_symlink(irregulars, Other.Path() / "lien");
     EXPECT_EQ(Reload().Text, "Le lien symbolique irreguliers.txt renvoie à lui-même, directement "
-                             "ou par d'autres liens : aucune liste ne peut être lue par lui.");
-    EXPECT_EQ(Button()->toolTip(), "Les listes du dossier « " + Q(Other.Path()) +
-                                       " » n'ont pas pu être lues : irreguliers.txt est un lien "
-                                       "symbolique qui renvoie à lui-même, directement ou par "
-                                       "d'autres liens. Mettez la liste elle-même à sa place, "
-                                       "puis choisissez Exercice > Recharger les listes.");
+                             "ou par d'autres liens\u00a0: aucune liste ne peut être lue par lui.");
+    EXPECT_EQ(Button()->toolTip(),
+              "Les listes du dossier «\u00a0" + Q(Other.Path()) +
+                  "\u00a0» n'ont pas pu être lues\u00a0: irreguliers.txt est un lien "
+                  "symbolique qui renvoie à lui-même, directement ou par "
+                  "d'autres liens. Mettez la liste elle-même à sa place, "
+                  "puis choisissez Exercice > Recharger les listes.");
     std::filesystem::remove(irregulars);
 #endif
     Other.Write("irreguliers.txt", "");
@@ -274,8 +277,9 @@ TEST_F(ListCommands, AListFolderThatIsGoneIsNamed) {
     std::filesystem::create_directory(gone);
     std::filesystem::current_path(gone);
     std::filesystem::remove(gone);
-    const QString text = "Le dossier de listes « " + Q(gone) +
-                         " » n'existe plus : choisissez Exercice > Ouvrir un dossier de listes….";
+    const QString text =
+        "Le dossier de listes «\u00a0" + Q(gone) +
+        "\u00a0» n'existe plus\u00a0: choisissez Exercice > Ouvrir un dossier de listes….";
     {
         TShownMessage startUp;
         TModalAnswer modal(startUp);
@@ -283,19 +287,20 @@ TEST_F(ListCommands, AListFolderThatIsGoneIsNamed) {
         EXPECT_EQ(startUp.Text, text);
     }
     EXPECT_FALSE(Button()->isEnabled());
-    EXPECT_EQ(Button()->toolTip(), "Les listes de mots n'ont pas pu être lues : le dossier « " +
-                                       Q(gone) +
-                                       " » n'existe plus. Choisissez un autre dossier "
-                                       "(Exercice > Ouvrir un dossier de listes…).");
+    EXPECT_EQ(Button()->toolTip(),
+              "Les listes de mots n'ont pas pu être lues\u00a0: le dossier «\u00a0" + Q(gone) +
+                  "\u00a0» n'existe plus. Choisissez un autre dossier "
+                  "(Exercice > Ouvrir un dossier de listes…).");
 
     // Opened, then deleted: the lists in use stay, and the reload says why it cannot read.
     EXPECT_EQ(Open(Other.Path()).Text, "");
     ExpectReady(12);
     const std::filesystem::path moved = Dir.Path() / "ailleurs";
     std::filesystem::rename(Other.Path(), moved);
-    EXPECT_EQ(Reload().Text, "Le dossier de listes « " + Q(Other.Path()) +
-                                 " » n'existe plus : choisissez Exercice > Ouvrir un dossier de "
-                                 "listes….");
+    EXPECT_EQ(Reload().Text,
+              "Le dossier de listes «\u00a0" + Q(Other.Path()) +
+                  "\u00a0» n'existe plus\u00a0: choisissez Exercice > Ouvrir un dossier de "
+                  "listes….");
     EXPECT_TRUE(Button()->isEnabled());
     std::filesystem::rename(moved, Other.Path());
 }
@@ -383,8 +388,9 @@ protected:
         if (HaveDictionarySupport()) {
             return summary;
         }
-        const QString line = "Orthographe des féminins non vérifiée : ce programme est construit "
-                             "sans dictionnaire.";
+        const QString line =
+            "Orthographe des féminins non vérifiée\u00a0: ce programme est construit "
+            "sans dictionnaire.";
         const qsizetype end = summary.indexOf('\n');
         return end < 0 ? summary + "\n" + line : summary.left(end) + "\n" + line + summary.mid(end);
     }
@@ -403,8 +409,9 @@ TEST_F(CheckWindow, TheOpenedFolderIsReadWhateverTheWorkingDirectory) {
               "Aide du dossier ouvert.");
     CheckLists();
     ASSERT_NE(Window(), nullptr);
-    EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
-    EXPECT_TRUE(Summary().startsWith("12 substantifs (10 non réguliers) : aucun problème."));
+    EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(),
+              "Dossier\u00a0: " + Q(Other.Path()));
+    EXPECT_TRUE(Summary().startsWith("12 substantifs (10 non réguliers)\u00a0: aucun problème."));
     Other.Write("substantifs.txt", OtherNouns() + NounLine("ami", "-") + "\n");
     EXPECT_EQ(Reload().Text, "");
     EXPECT_EQ(Exercise().NounCount(), 13);
@@ -421,12 +428,13 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(window->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Dir.Path()));
+    EXPECT_EQ(window->findChild<QLabel*>("laFolder")->text(), "Dossier\u00a0: " + Q(Dir.Path()));
     const bool spelled = HaveDictionarySupport();
-    EXPECT_EQ(Summary(),
-              Unspelled(spelled
-                            ? "25 substantifs (15 non réguliers) : 1 problème, 3 remarques."
-                            : "25 substantifs (15 non réguliers) : aucun problème, 3 remarques."));
+    EXPECT_EQ(
+        Summary(),
+        Unspelled(spelled
+                      ? "25 substantifs (15 non réguliers)\u00a0: 1 problème, 3 remarques."
+                      : "25 substantifs (15 non réguliers)\u00a0: aucun problème, 3 remarques."));
     auto* table = window->findChild<QTableView*>("tbProblems");
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
@@ -441,13 +449,14 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     // By file, then by line, whatever order the checker found them in.
     std::vector<std::vector<QString>> expected = {
         {"substantifs.txt", "26", "étudiant", "substantif déjà dans la liste (ligne 18)", ""},
-        {"substantifs.txt", "27", "", "ligne trop courte : le code doit être en colonne 31", ""},
+        {"substantifs.txt", "27", "", "ligne trop courte\u00a0: le code doit être en colonne 31",
+         ""},
         {"irreguliers.txt", "3", "duc", "entrée qu'aucun substantif irrégulier n'utilise", ""},
     };
     if (spelled) {
         expected.insert(expected.begin(),
                         {"substantifs.txt", "26", "étudiant",
-                         "mot inconnu du dictionnaire : étudiantte", "-t → -tte"});
+                         "mot inconnu du dictionnaire\u00a0: étudiantte", "-t → -tte"});
     }
     EXPECT_EQ(Rows(), expected);
 
@@ -505,9 +514,10 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     StartDrill();
     CheckLists();
     ASSERT_NE(Window(), nullptr);
-    EXPECT_EQ(Summary(),
-              Unspelled("24 substantifs (14 non réguliers) : aucun problème.\n"
-                        "Les listes sont sans problème : elles peuvent être données aux élèves."));
+    EXPECT_EQ(
+        Summary(),
+        Unspelled("24 substantifs (14 non réguliers)\u00a0: aucun problème.\n"
+                  "Les listes sont sans problème\u00a0: elles peuvent être données aux élèves."));
     EXPECT_TRUE(Rows().empty());
     EXPECT_FALSE(Window()->findChild<QTableView*>("tbProblems")->isVisible());
 
@@ -521,13 +531,15 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
         auto* warning = fVarlenc->findChild<TListWarning*>("listWarning");
         ASSERT_NE(warning, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
-        EXPECT_EQ(warned.Text, "Attention : 1 substantif laissé de côté par l'exercice (neveu) — "
-                               "voir Exercice > Vérifier les listes…");
+        EXPECT_EQ(warned.Text,
+                  "Attention\u00a0: 1 substantif laissé de côté par l'exercice (neveu) — "
+                  "voir Exercice > Vérifier les listes…");
     }
     WaitForReport();
     ASSERT_NE(Window(), nullptr);
-    EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(), "Dossier : " + Q(Other.Path()));
-    EXPECT_EQ(Summary(), Unspelled("13 substantifs (11 non réguliers) : 1 problème."));
+    EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(),
+              "Dossier\u00a0: " + Q(Other.Path()));
+    EXPECT_EQ(Summary(), Unspelled("13 substantifs (11 non réguliers)\u00a0: 1 problème."));
     EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{{"substantifs.txt", "13", "neveu",
                                                           "entrée manquante dans irreguliers.txt",
                                                           "irrégulier"}}));
@@ -535,9 +547,10 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     // A list that cannot be read is said so, and the close button hides the window.
     std::filesystem::remove(Other.Path() / "irreguliers.txt");
     CheckLists();
-    EXPECT_EQ(Summary(), "Lecture impossible : irreguliers.txt est introuvable. Placez-le dans ce "
-                         "dossier, puis choisissez Exercice > Recharger les listes, ou ouvrez un "
-                         "autre dossier (Exercice > Ouvrir un dossier de listes…).");
+    EXPECT_EQ(Summary(),
+              "Lecture impossible\u00a0: irreguliers.txt est introuvable. Placez-le dans ce "
+              "dossier, puis choisissez Exercice > Recharger les listes, ou ouvrez un "
+              "autre dossier (Exercice > Ouvrir un dossier de listes…).");
     EXPECT_TRUE(Rows().empty());
     QWidget* window = Window();
     QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
@@ -555,15 +568,15 @@ TEST_F(CheckWindow, CountsUpToOneInTheSingularAndCallsCleanOnlyListsWithoutRows)
     };
     const TCase cases[] = {
         {"one regular noun", NounLine("ami", "-") + "\n", "",
-         "1 substantif (0 non régulier) : aucun problème.\n"
-         "Les listes sont sans problème : elles peuvent être données aux élèves.",
+         "1 substantif (0 non régulier)\u00a0: aucun problème.\n"
+         "Les listes sont sans problème\u00a0: elles peuvent être données aux élèves.",
          0},
         {"one non-regular noun", NounLine("roi", "I") + "\n", "roi - reine\n",
-         "1 substantif (1 non régulier) : aucun problème.\n"
-         "Les listes sont sans problème : elles peuvent être données aux élèves.",
+         "1 substantif (1 non régulier)\u00a0: aucun problème.\n"
+         "Les listes sont sans problème\u00a0: elles peuvent être données aux élèves.",
          0},
         {"a remark only", FixtureNouns(), FixtureIrregulars() + "duc - duchesse\n",
-         "24 substantifs (14 non réguliers) : aucun problème, 1 remarque.", 1},
+         "24 substantifs (14 non réguliers)\u00a0: aucun problème, 1 remarque.", 1},
     };
     StartDrill();
     for (const TCase& c : cases) {
@@ -620,8 +633,8 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
     ::close(socket);
 #endif
     ASSERT_NE(Window(), nullptr);
-    EXPECT_EQ(Summary(), "26 substantifs (16 non réguliers) : 1 problème, 1 remarque.\n"
-                         "Orthographe des féminins non vérifiée : la liste de mots acceptés " +
+    EXPECT_EQ(Summary(), "26 substantifs (16 non réguliers)\u00a0: 1 problème, 1 remarque.\n"
+                         "Orthographe des féminins non vérifiée\u00a0: la liste de mots acceptés " +
                              Q(accepted) + " ne peut pas être lue.");
     // The unknown word is no longer found; the rest of the check still is.
     EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{
@@ -732,7 +745,7 @@ TEST_F(CheckWindow, ControlsThatReorderTextShowAsMarksInEveryWindow) {
     auto* warning = fVarlenc->findChild<TListWarning*>("listWarning");
     ASSERT_TRUE(QTest::qWaitFor([warning] { return !warning->Running(); }, 20'000));
     EXPECT_EQ(Find<QLabel>("laWarning")->text(),
-              "Attention : 1 substantif laissé de côté par l'exercice (⟨U+202E⟩uojib) — "
+              "Attention\u00a0: 1 substantif laissé de côté par l'exercice (⟨U+202E⟩uojib) — "
               "voir Exercice > Vérifier les listes…");
 
     CheckLists();
@@ -741,7 +754,7 @@ TEST_F(CheckWindow, ControlsThatReorderTextShowAsMarksInEveryWindow) {
     // Both nouns are told; the first also as unknown to the dictionary, where there is one.
     ASSERT_GE(rows.size(), 3U);
     const QString bidi = "caractère de contrôle bidirectionnel U+202E, qui inverse l'ordre du "
-                         "texte affiché : supprimez-le";
+                         "texte affiché\u00a0: supprimez-le";
     EXPECT_EQ(rows.front(),
               (std::vector<QString>{"substantifs.txt", "1", "⟨U+202E⟩ruetnahc", bidi, ""}));
     EXPECT_EQ(rows[rows.size() - 2],

@@ -265,8 +265,9 @@ TEST_P(RefusedModule, LeavesTheDrillRunningWithSpeechOff) {
     UseSpeechModule(file);
     StartDrill();
     QTest::qWait(10);
-    const QString why = QString::fromStdString("Module de parole " + file.string() + " " +
-                                               GetParam().Why + " : « Écouter » reste sans voix.");
+    const QString why =
+        QString::fromStdString("Module de parole " + file.string() + " " + GetParam().Why +
+                               "\u00a0: «\u00a0Écouter\u00a0» reste sans voix.");
     auto* listen = Find<QPushButton>("btListen");
     EXPECT_EQ(Find<QLabel>("laSound")->text(), why);
     EXPECT_EQ(listen->toolTip(), why);
@@ -284,12 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRefusedCase{"AnotherInterfaceVersion",
                      [](const TTempDir&) { return std::filesystem::path(WRONG_VERSION_MODULE); },
-                     "refusé : interface 2 au lieu de 1"},
+                     "refusé\u00a0: interface 2 au lieu de 1"},
         TRefusedCase{"GarbageFile",
                      [](const TTempDir& dir) {
                          return dir.Write("varlenc-speech.so", std::string(4096, '\x5A'));
                      },
-                     "illisible : ce n'est pas une bibliothèque (fichier endommagé ?)"},
+                     "illisible\u00a0: ce n'est pas une bibliothèque (fichier endommagé\u00a0?)"},
         TRefusedCase{"MissingFile",
                      [](const TTempDir& dir) { return dir.Path() / "varlenc-speech.so"; },
                      "introuvable"}),

@@ -26,7 +26,7 @@ std::string BrokenNouns() {
     return FixtureNouns() + NounLine("neveu", "I") + "\n" + NounLine("dieu", "I") + "\n";
 }
 const QString BrokenWarning =
-    "Attention : 2 substantifs laissés de côté par l'exercice (neveu, dieu) — "
+    "Attention\u00a0: 2 substantifs laissés de côté par l'exercice (neveu, dieu) — "
     "voir Exercice > Vérifier les listes…";
 
 class ListWarning : public TWindowTest {

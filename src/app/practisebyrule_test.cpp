@@ -219,19 +219,19 @@ TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesC
         AskAndReply(right[n]);
     }
     using TRows = std::vector<std::vector<QString>>;
-    EXPECT_EQ(RulesRows(),
-              (TRows{{"-teur → -teuse", "1", "0", "0%"}, {"-teur → -trice", "3", "2", "67%"}}));
+    EXPECT_EQ(RulesRows(), (TRows{{"-teur → -teuse", "1", "0", "0\u00a0%"},
+                                  {"-teur → -trice", "3", "2", "67\u00a0%"}}));
     // A selected row stays selected as the rows are filled again.
     table->selectRow(1);
     for (int n = 4; n < 8; ++n) {
         AskAndReply(right[n]);
     }
     const TRows rows = {
-        {"-teur → -teuse", "1", "0", "0%"},
-        {"forme irrégulière", "1", "0", "0%"},
-        {"+e", "2", "1", "50%"},
-        {"-teur → -trice", "3", "2", "67%"},
-        {"même forme, seul l'article change", "1", "1", "100%"},
+        {"-teur → -teuse", "1", "0", "0\u00a0%"},
+        {"forme irrégulière", "1", "0", "0\u00a0%"},
+        {"+e", "2", "1", "50\u00a0%"},
+        {"-teur → -trice", "3", "2", "67\u00a0%"},
+        {"même forme, seul l'article change", "1", "1", "100\u00a0%"},
     };
     EXPECT_EQ(RulesRows(), rows);
     ASSERT_EQ(table->selectedItems().size(), 4);
@@ -248,8 +248,8 @@ TEST_F(PractiseByRuleWindow, TheBilanScoresEachRuleMetTheWorstFirstAsTheRepliesC
         const QRect cell = table->visualItemRect(table->item(r, ColRuleSuccess));
         const QColor start = shot.pixelColor(cell.left() + 6, cell.center().y());
         const QColor end = shot.pixelColor(cell.right() - 6, cell.center().y());
-        EXPECT_EQ(start == colours[r], rows[static_cast<std::size_t>(r)][3] != "0%");
-        EXPECT_EQ(end == colours[r], rows[static_cast<std::size_t>(r)][3] == "100%");
+        EXPECT_EQ(start == colours[r], rows[static_cast<std::size_t>(r)][3] != "0\u00a0%");
+        EXPECT_EQ(end == colours[r], rows[static_cast<std::size_t>(r)][3] == "100\u00a0%");
     }
 
     Trigger("mExerciseNew");
@@ -291,7 +291,7 @@ TEST_F(PractiseByRuleWindow, ExercerCetteRegleChoosesTheGroupAndStartsNouveau) {
     EXPECT_EQ(AskAndReply(true), "un roi");
     EXPECT_EQ(Find<QLabel>("laQuestion")->text(), "Question 1 / 1");
     ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_EQ(table->item(0, ColRuleSuccess)->text(), "100%");
+    EXPECT_EQ(table->item(0, ColRuleSuccess)->text(), "100\u00a0%");
 }
 
 } // namespace

@@ -211,7 +211,7 @@ void TfReview::ShowRuleScores(const TReview& review) {
             Q(score.Wording),
             QString::number(score.Questions),
             QString::number(score.Correct),
-            QString::number(score.Success) + "%",
+            QString::number(score.Success) + QStringLiteral("\u00a0%"),
         };
         for (int column = 0; column < ColRuleCount; ++column) {
             if (table->item(r, column) == nullptr) {

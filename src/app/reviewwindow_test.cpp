@@ -100,9 +100,9 @@ TEST_F(Teaching, TheRuleLineFollowsEachReplyBelowAnUnchangedClientArea) {
               fVarlenc->menuBar()->height() + 300 + fVarlenc->statusBar()->height());
 
     const std::map<QString, QString> lines = {
-        {"un acteur", "Règle : -teur → -trice (un acteur → une actrice)"},
-        {"un roi", "Règle : forme irrégulière"},
-        {"un élève", "Règle : même forme, seul l'article change"},
+        {"un acteur", "Règle\u00a0: -teur → -trice (un acteur → une actrice)"},
+        {"un roi", "Règle\u00a0: forme irrégulière"},
+        {"un élève", "Règle\u00a0: même forme, seul l'article change"},
     };
     for (int n = 0; n < 3; ++n) {
         Click("btQuestion");
@@ -163,18 +163,20 @@ TEST_F(Teaching, TheGapLineFollowsTheRuleLineAndMarksTheDifference) {
     };
     const std::map<QString, TCase> cases = {
         {"un acteur",
-         {"une actrce", "Écart : lettre : il manque un « i »", "une actrice", 8, true}},
+         {"une actrce", "Écart\u00a0: lettre\u00a0: il manque un «\u00a0i\u00a0»", "une actrice", 8,
+          true}},
         {"un roi",
-         {"une reine ", "Écart : espace : une espace en trop à la fin", "une reine␣", 9, false}},
+         {"une reine ", "Écart\u00a0: espace\u00a0: une espace en trop à la fin", "une reine␣", 9,
+          false}},
         // Typed markup is shown as typed, never read as markup.
         {"un élève",
-         {"une <b>élève</b>", "Écart : lettre : plusieurs lettres diffèrent", "une <b>élève</b>", 4,
-          false}},
+         {"une <b>élève</b>", "Écart\u00a0: lettre\u00a0: plusieurs lettres diffèrent",
+          "une <b>élève</b>", 4, false}},
         {"un ami", {"une amie", "", "", 0, false}},
         // Nor is markup that comes from the list.
         {"un <i>ami",
-         {"une <i>ami", "Écart : règle : même forme (comme un élève) ; ici +e", "une <i>amie", 10,
-          true}},
+         {"une <i>ami", "Écart\u00a0: règle\u00a0: même forme (comme un élève)\u00a0; ici +e",
+          "une <i>amie", 10, true}},
     };
     for (int n = 0; n < 5; ++n) {
         Click("btQuestion");

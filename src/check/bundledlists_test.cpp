@@ -591,15 +591,15 @@ std::string DrillText(const THelpQuoteCase& c, const TNoun& noun, const TIrregul
     case THelpQuote::RuleLine:
         return RuleLine(noun, answer1, answer2);
     case THelpQuote::RuleWording:
-        return "« " + NounRuleWording(noun, answer1, answer2) + " »";
+        return "«\u00a0" + NounRuleWording(noun, answer1, answer2) + "\u00a0»";
     case THelpQuote::PlainWording:
         return "  " + NounRuleWording(noun, answer1, answer2) + "\n";
     case THelpQuote::GroupWording:
-        return "« " + std::string(RuleWording(groups.GroupOf(index))) + " »";
+        return "«\u00a0" + std::string(RuleWording(groups.GroupOf(index))) + "\u00a0»";
     case THelpQuote::GroupItem:
         for (const TRuleItem& item : groups.Items(std::nullopt, false)) {
             if (item.Group == groups.GroupOf(index)) {
-                return "« " + item.Caption + " »";
+                return "«\u00a0" + item.Caption + "\u00a0»";
             }
         }
         return "no item";
@@ -633,15 +633,15 @@ TEST_F(BundledListsTest, TheHelpTextsQuoteWhatTheDrillShows) {
     }
     // Words of the menus and windows that come from the core.
     const std::string quoted[] = {
-        "« " + std::string(AllRulesCaption) + " »",
-        "« " + FindingText(TFindingKind::MissingIrregular, TLanguage::French) + " »",
-        "(« " + FindingText(TFindingKind::NoFeminine, TLanguage::French) + " »)",
+        "«\u00a0" + std::string(AllRulesCaption) + "\u00a0»",
+        "«\u00a0" + FindingText(TFindingKind::MissingIrregular, TLanguage::French) + "\u00a0»",
+        "(«\u00a0" + FindingText(TFindingKind::NoFeminine, TLanguage::French) + "\u00a0»)",
     };
     for (const std::string& words : quoted) {
         EXPECT_TRUE(texts["help2.txt"].find(words) != std::string::npos) << "not quoted: " << words;
     }
     // Both help texts tell the learner what the rule line adds for a rectified spelling.
-    const std::string note = "« " + std::string(Spelling1990Note.substr(1)) + " »";
+    const std::string note = "«\u00a0" + std::string(Spelling1990Note.substr(1)) + "\u00a0»";
     for (const char* name : {"help1.txt", "help2.txt"}) {
         EXPECT_TRUE(texts[name].find(note) != std::string::npos)
             << name << ": not quoted: " << note;

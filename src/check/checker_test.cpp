@@ -328,7 +328,7 @@ const TListCase ListCases[] = {
               .Irregulars = "",
               .Status = CheckProblems,
               .Out = "1\tzorglub\tP\tun zorglub\tune femme zorglub\tunknown word: "
-                     "zorglub\t« femme » + nom\n",
+                     "zorglub\t«\u00a0femme\u00a0» + nom\n",
               .Err = "$/substantifs.txt:1: \"zorglub\": unknown word: zorglub\n"
                      "1 noun (1 not regular), 1 problem\n",
               .Needs = TNeeds::Dictionary},
@@ -339,7 +339,7 @@ const TListCase ListCases[] = {
               .Irregulars = "",
               .Files = {TinyAff, TinyDic},
               .Args = {"--dictionary", "@mini"},
-              .Out = "1\tmédecin\tP\tun médecin\tune femme médecin\t\t« femme » + nom\n",
+              .Out = "1\tmédecin\tP\tun médecin\tune femme médecin\t\t«\u00a0femme\u00a0» + nom\n",
               .Err = "1 noun (1 not regular), 0 problems\n",
               .Needs = TNeeds::Dictionary},
     TListCase{.Name = "OtherDictionary",

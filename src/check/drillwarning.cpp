@@ -125,7 +125,7 @@ std::string WarningText(std::size_t leftOut, const std::vector<std::string>& nou
     if (parts.empty()) {
         return {};
     }
-    return "Attention : " + parts + " — voir Exercice > Vérifier les listes…";
+    return "Attention\u00a0: " + parts + " — voir Exercice > Vérifier les listes…";
 }
 
 } // namespace varlenc

@@ -56,39 +56,42 @@ INSTANTIATE_TEST_SUITE_P(
                      ""},
         TWarningCase{
             "OneMissingEntry", L("ami", "-") + L("dieu", "I"), "",
-            "Attention : 1 substantif laissé de côté par l'exercice (dieu) — voir Exercice > "
+            "Attention\u00a0: 1 substantif laissé de côté par l'exercice (dieu) — voir Exercice > "
             "Vérifier les listes…"},
         TWarningCase{"MissingEntryAndNoFeminine",
                      L("héros", "I") + L("bijou", "R") + L("dieu", "I"), "",
-                     "Attention : 3 substantifs laissés de côté par l'exercice (héros, bijou, "
+                     "Attention\u00a0: 3 substantifs laissés de côté par l'exercice (héros, bijou, "
                      "dieu) — voir Exercice > Vérifier les listes…"},
         // Each line counts; a noun listed twice is named once; beyond three, an ellipsis.
         TWarningCase{
             "ManyNouns",
             L("dieu", "I") + L("dieu", "I") + L("héros", "I") + L("roi", "I") + L("duc", "I"), "",
-            "Attention : 5 substantifs laissés de côté par l'exercice (dieu, héros, "
+            "Attention\u00a0: 5 substantifs laissés de côté par l'exercice (dieu, héros, "
             "roi…) — voir Exercice > Vérifier les listes…"},
-        TWarningCase{"ByteOrderMark", "\xEF\xBB\xBF" + L("ami", "-") + L("roi", "-"), "",
-                     "Attention : 1 ligne enregistrée dans un autre encodage ou avec une marque "
-                     "d'ordre des octets (substantifs.txt, "
-                     "ligne 1) — voir Exercice > Vérifier les listes…"},
+        TWarningCase{
+            "ByteOrderMark", "\xEF\xBB\xBF" + L("ami", "-") + L("roi", "-"), "",
+            "Attention\u00a0: 1 ligne enregistrée dans un autre encodage ou avec une marque "
+            "d'ordre des octets (substantifs.txt, "
+            "ligne 1) — voir Exercice > Vérifier les listes…"},
         // A noun line in Latin-1 leaves its noun out: it is named by its place, once.
-        TWarningCase{"NounLineInLatin1",
-                     L("ami", "-") + L("\xE9"
-                                       "colier",
-                                       "-"),
-                     "",
-                     "Attention : 1 substantif laissé de côté par l'exercice (substantifs.txt, "
-                     "ligne 2) — voir Exercice > Vérifier les listes…"},
+        TWarningCase{
+            "NounLineInLatin1",
+            L("ami", "-") + L("\xE9"
+                              "colier",
+                              "-"),
+            "",
+            "Attention\u00a0: 1 substantif laissé de côté par l'exercice (substantifs.txt, "
+            "ligne 2) — voir Exercice > Vérifier les listes…"},
         // Latin-1 irregular entries: the noun cannot find its entry, and the line is unreadable.
-        TWarningCase{"IrregularListInLatin1", L("héros", "I") + L("ami", "-"),
-                     "h\xE9ros - h\xE9ro\xEFne\nd\xE9"
-                     "cor - d\xE9"
-                     "coratrice\n",
-                     "Attention : 1 substantif laissé de côté par l'exercice (héros), 2 lignes "
-                     "enregistrées dans un autre encodage ou avec une marque d'ordre des octets "
-                     "(irreguliers.txt, ligne 1, "
-                     "irreguliers.txt, ligne 2) — voir Exercice > Vérifier les listes…"}),
+        TWarningCase{
+            "IrregularListInLatin1", L("héros", "I") + L("ami", "-"),
+            "h\xE9ros - h\xE9ro\xEFne\nd\xE9"
+            "cor - d\xE9"
+            "coratrice\n",
+            "Attention\u00a0: 1 substantif laissé de côté par l'exercice (héros), 2 lignes "
+            "enregistrées dans un autre encodage ou avec une marque d'ordre des octets "
+            "(irreguliers.txt, ligne 1, "
+            "irreguliers.txt, ligne 2) — voir Exercice > Vérifier les listes…"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(DrillWarningTest, AFailedCheckGivesNoWarning) {

@@ -80,15 +80,15 @@ const TNounCase NounCases[] = {
               "",
               "irregular entry unreadable: irreguliers.txt is not valid UTF-8 (saved in "
               "another encoding?)",
-              "entrée illisible dans irreguliers.txt : fichier enregistré dans un autre "
-              "encodage ?"},
+              "entrée illisible dans irreguliers.txt\u00a0: fichier enregistré dans un autre "
+              "encodage\u00a0?"},
     TNounCase{"NoFeminine",
               {"bijou", 'R'},
               {},
               "une ",
               "une ",
               "no feminine",
-              "aucun féminin : l'exercice laisse ce substantif de côté"},
+              "aucun féminin\u00a0: l'exercice laisse ce substantif de côté"},
     TNounCase{"DecomposedMasculine",
               {"e\xCC\x81le\xCC\x80ve", 'C'},
               {},
@@ -96,27 +96,28 @@ const TNounCase NounCases[] = {
               "une e\xCC\x81le\xCC\x80ve",
               "decomposed letters (combining marks U+0301, U+0300): write each accented "
               "letter as one character",
-              "lettres décomposées (diacritiques combinants U+0301, U+0300) : écrivez chaque "
+              "lettres décomposées (diacritiques combinants U+0301, U+0300)\u00a0: écrivez chaque "
               "lettre accentuée en un seul caractère",
               true},
     // The irregular entry brings the letter; a missing entry and an untypable noun are
     // both told, "; " between them (" ; " in French).
-    TNounCase{"DecomposedFeminine",
-              {"héros", 'I'},
-              {{"héros", "héroi\xCC\x88ne", "héroi\xCC\x88ne"}},
-              "une héroi\xCC\x88ne",
-              "une héroi\xCC\x88ne",
-              "decomposed letter (combining mark U+0308): write the accented letter as one "
-              "character",
-              "lettre décomposée (diacritique combinant U+0308) : écrivez la lettre accentuée en "
-              "un seul caractère"},
+    TNounCase{
+        "DecomposedFeminine",
+        {"héros", 'I'},
+        {{"héros", "héroi\xCC\x88ne", "héroi\xCC\x88ne"}},
+        "une héroi\xCC\x88ne",
+        "une héroi\xCC\x88ne",
+        "decomposed letter (combining mark U+0308): write the accented letter as one "
+        "character",
+        "lettre décomposée (diacritique combinant U+0308)\u00a0: écrivez la lettre accentuée en "
+        "un seul caractère"},
     TNounCase{"MissingAndOverlong",
               {"roi\xC0\xA0", 'I'},
               {},
               "",
               "",
               "missing irregular; overlong UTF-8 form (C0 A0): no keyboard types it",
-              "entrée manquante dans irreguliers.txt ; forme UTF-8 trop longue (C0 A0) : "
+              "entrée manquante dans irreguliers.txt\u00a0; forme UTF-8 trop longue (C0 A0)\u00a0: "
               "aucun clavier ne la tape",
               true},
 };

@@ -11,29 +11,30 @@ std::string_view ButtonOffText(TButtonOff reason) {
     case TButtonOff::No:
         return "";
     case TButtonOff::ListsNotRead:
-        return "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et "
+        return "Les listes de mots n'ont pas pu être lues\u00a0: placez substantifs.txt et "
                "irreguliers.txt dans le dossier de travail, puis choisissez Exercice > Recharger "
                "les listes, ou ouvrez un autre dossier (Exercice > Ouvrir un dossier de "
                "listes…).";
     case TButtonOff::EmptyList:
-        return "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis "
+        return "La liste des substantifs est vide\u00a0: ajoutez des noms à substantifs.txt, puis "
                "choisissez Exercice > Recharger les listes.";
     case TButtonOff::NoAskableNoun:
-        return "Aucun substantif de la liste ne peut être demandé : aucun féminin ne se forme pour "
+        return "Aucun substantif de la liste ne peut être demandé\u00a0: aucun féminin ne se forme "
+               "pour "
                "eux, ou leurs lignes ne sont pas en UTF-8. Corrigez la liste (Exercice > Vérifier "
                "les listes…), puis choisissez Exercice > Recharger les listes.";
     case TButtonOff::NoEligibleNoun:
-        return "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
+        return "Tous les substantifs de la liste sont réguliers\u00a0: décochez Options > Exclure "
                "substantifs réguliers, puis choisissez Exercice > Nouveau.";
     case TButtonOff::RuleAllRegular:
-        return "Tous les substantifs de la règle choisie sont réguliers : décochez Options > "
+        return "Tous les substantifs de la règle choisie sont réguliers\u00a0: décochez Options > "
                "Exclure substantifs réguliers, ou choisissez une autre règle dans Options > "
                "Règle à travailler, puis choisissez Exercice > Nouveau.";
     case TButtonOff::Finished:
-        return "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un "
+        return "L'exercice est terminé\u00a0: choisissez Exercice > Nouveau pour en commencer un "
                "autre.";
     case TButtonOff::FinishedWithMistakes:
-        return "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un "
+        return "L'exercice est terminé\u00a0: choisissez Exercice > Nouveau pour en commencer un "
                "autre, ou Exercice > Reprendre les erreurs pour revoir les noms manqués.";
     }
     return "";
@@ -51,8 +52,8 @@ bool FolderGone(const std::filesystem::path& file, int errorCode) {
 }
 
 std::string FolderGoneText(const std::filesystem::path& folder) {
-    return "le dossier « " + folder.string() +
-           " » n'existe plus. Choisissez un autre dossier (Exercice > Ouvrir un dossier de "
+    return "le dossier «\u00a0" + folder.string() +
+           "\u00a0» n'existe plus. Choisissez un autre dossier (Exercice > Ouvrir un dossier de "
            "listes…).";
 }
 
@@ -60,12 +61,12 @@ std::string FolderGoneText(const std::filesystem::path& folder) {
 
 std::string ListErrorDialogText(const EInOutError& error) {
     if (FolderGone(error.File(), error.ErrorCode())) {
-        return "Le dossier de listes « " + error.File().parent_path().string() +
-               " » n'existe plus : choisissez Exercice > Ouvrir un dossier de listes…";
+        return "Le dossier de listes «\u00a0" + error.File().parent_path().string() +
+               "\u00a0» n'existe plus\u00a0: choisissez Exercice > Ouvrir un dossier de listes…";
     }
     if (error.ErrorCode() == ELOOP) {
         return "Le lien symbolique " + error.File().filename().string() +
-               " renvoie à lui-même, directement ou par d'autres liens : aucune liste ne peut "
+               " renvoie à lui-même, directement ou par d'autres liens\u00a0: aucune liste ne peut "
                "être lue par lui.";
     }
     return error.what();
@@ -114,7 +115,7 @@ std::string ListsNotReadText(const std::filesystem::path& file, int errorCode) {
     if (errorCode == ENOENT && !FolderGone(file, errorCode)) {
         return std::string(ButtonOffText(TButtonOff::ListsNotRead));
     }
-    return "Les listes de mots n'ont pas pu être lues : " + UnreadListText(file, errorCode);
+    return "Les listes de mots n'ont pas pu être lues\u00a0: " + UnreadListText(file, errorCode);
 }
 
 } // namespace varlenc

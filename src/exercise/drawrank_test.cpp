@@ -38,7 +38,7 @@ std::vector<std::string> Drawn(TExercise& exercise) {
     for (std::int32_t i = 0; i < exercise.ExerciseQuestions(); ++i) {
         EXPECT_EQ(exercise.QuestionClick(""), TQuestionResult::Asked);
         drawn.push_back(exercise.View().edMasc.substr(3));
-        exercise.QuestionClick("une ?");
+        exercise.QuestionClick("une\u00a0?");
     }
     return drawn;
 }
@@ -98,7 +98,7 @@ TEST_P(ReviewDrawTest, RetryDrawsTheMistakesWhateverTheRanks) {
     for (std::int32_t i = 0; i < Exercise.ExerciseQuestions(); ++i) {
         Exercise.QuestionClick("");
         retried.insert(Exercise.View().edMasc.substr(3));
-        Exercise.QuestionClick("une ?");
+        Exercise.QuestionClick("une\u00a0?");
     }
     EXPECT_EQ(retried, Of(drawn, 0, drawn.size()));
 }

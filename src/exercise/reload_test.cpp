@@ -291,13 +291,13 @@ TEST(UnreadListText, ALinkThatLoopsAndAFolderThatIsGoneInTheProgramsOwnWords) {
          "d'autres liens. Mettez la liste elle-même à sa place, puis choisissez Exercice > "
          "Recharger les listes.",
          "Le lien symbolique substantifs.txt renvoie à lui-même, directement ou par d'autres "
-         "liens : aucune liste ne peut être lue par lui."},
+         "liens\u00a0: aucune liste ne peut être lue par lui."},
         {ENOENT, nouns,
-         "le dossier « " + gone.string() +
-             " » n'existe plus. Choisissez un autre dossier (Exercice > Ouvrir un dossier de "
+         "le dossier «\u00a0" + gone.string() +
+             "\u00a0» n'existe plus. Choisissez un autre dossier (Exercice > Ouvrir un dossier de "
              "listes…).",
-         "Le dossier de listes « " + gone.string() +
-             " » n'existe plus : choisissez Exercice > Ouvrir un dossier de listes…"},
+         "Le dossier de listes «\u00a0" + gone.string() +
+             "\u00a0» n'existe plus\u00a0: choisissez Exercice > Ouvrir un dossier de listes…"},
         // A file missing from a folder that is there keeps the reader's words.
         {ENOENT, dir.Path() / NounFileName,
          "substantifs.txt est introuvable. Placez-le dans ce dossier, puis choisissez Exercice > "

@@ -100,7 +100,7 @@ TEST_F(Review, TheRuleIsWordedAsTheRuleLineWordsIt) {
     AskAndReply(Exercise, true);
     ASSERT_EQ(Exercise.Review().Rows().size(), 1u);
     EXPECT_EQ(Exercise.Review().Rows()[0].Rule, "-teur → -teuse");
-    EXPECT_EQ(Exercise.View().laRule, "Règle : -teur → -teuse (un porteur → une porteuse)");
+    EXPECT_EQ(Exercise.View().laRule, "Règle\u00a0: -teur → -teuse (un porteur → une porteuse)");
     EXPECT_EQ(RuleScores(Exercise.Review())[0].Wording, "-teur → -teuse");
 }
 
@@ -121,23 +121,25 @@ TEST_F(Review, AReplyWithoutTheCircumflexOnIOrUIsRight) {
     };
     const TCase cases[] = {
         {"une maitresse", true, "Réponse correcte",
-         "Règle : -e → -esse (un maître → une maîtresse) (orthographe de 1990)", "",
+         "Règle\u00a0: -e → -esse (un maître → une maîtresse) (orthographe de 1990)", "",
          "une maîtresse"},
         // The circumflex on o is no rectification: the reply is wrong, and the first is spoken.
         {"une hotesse", false, "Faux! Réponse correcte: une hôtesse / une hôte",
-         "Règle : -e → -esse ou même forme (un hôte → une hôtesse / une hôte)",
-         "Écart : accent : « o » tapé, « ô » attendu", "une hôtesse"},
+         "Règle\u00a0: -e → -esse ou même forme (un hôte → une hôtesse / une hôte)",
+         "Écart\u00a0: accent\u00a0: «\u00a0o\u00a0» tapé, «\u00a0ô\u00a0» attendu", "une hôtesse"},
         // The second accepted reply, given, is the one spoken.
         {"une inventeuse", true, "Réponse correcte",
-         "Règle : -teur → -trice ou -teuse (un inventeur → une inventrice / une inventeuse)", "",
-         "une inventeuse"},
+         "Règle\u00a0: -teur → -trice ou -teuse (un inventeur → une inventrice / une inventeuse)",
+         "", "une inventeuse"},
         // Wrong: the first accepted reply, unless only the second is a feminine.
         {"une pompière", false, "Faux! Réponse correcte: un pompier / une femme pompier",
-         "Règle : « femme » + nom (un pompier → un pompier / une femme pompier)",
-         "Écart : règle : -er → -ère appliquée ; ici « femme » + nom", "une femme pompier"},
+         "Règle\u00a0: «\u00a0femme\u00a0» + nom (un pompier → un pompier / une femme pompier)",
+         "Écart\u00a0: règle\u00a0: -er → -ère appliquée\u00a0; ici «\u00a0femme\u00a0» + nom",
+         "une femme pompier"},
         {"une témoin", false, "Faux! Réponse correcte: un témoin",
-         "Règle : pas de féminin (un témoin → un témoin)",
-         "Écart : article : « une » tapé, « un » attendu", "un témoin"},
+         "Règle\u00a0: pas de féminin (un témoin → un témoin)",
+         "Écart\u00a0: article\u00a0: «\u00a0une\u00a0» tapé, «\u00a0un\u00a0» attendu",
+         "un témoin"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Reply);
@@ -180,11 +182,11 @@ TEST_F(Review, TheRuleLineFollowsEachReplyAndIsEmptyWhileOneIsAwaited) {
     Exercise.QuestionClick("");
     EXPECT_EQ(Exercise.View().laRule, "");
     Exercise.QuestionClick("une amie");
-    EXPECT_EQ(Exercise.View().laRule, "Règle : +e (un ami → une amie)");
+    EXPECT_EQ(Exercise.View().laRule, "Règle\u00a0: +e (un ami → une amie)");
     Exercise.QuestionClick("");
     EXPECT_EQ(Exercise.View().laRule, "");
     Exercise.QuestionClick("une faute");
-    EXPECT_EQ(Exercise.View().laRule, "Règle : forme irrégulière");
+    EXPECT_EQ(Exercise.View().laRule, "Règle\u00a0: forme irrégulière");
     Exercise.NewExercise();
     EXPECT_EQ(Exercise.View().laRule, "");
 }
@@ -197,7 +199,9 @@ TEST_F(Review, TheGapLineFollowsTheRuleLineAndNamesWhatWasWrong) {
     EXPECT_TRUE(Exercise.View().laGapDifference.empty());
     Exercise.QuestionClick("");
     Exercise.QuestionClick("une Reine");
-    EXPECT_EQ(Exercise.View().laGap, "Écart : majuscule : « Reine » tapé, « reine » attendu");
+    EXPECT_EQ(
+        Exercise.View().laGap,
+        "Écart\u00a0: majuscule\u00a0: «\u00a0Reine\u00a0» tapé, «\u00a0reine\u00a0» attendu");
     EXPECT_EQ(Exercise.View().laGapDifference,
               (std::vector<TDiffSegment>{{TDiffKind::Same, "une ", "une "},
                                          {TDiffKind::Replaced, "R", "r"},
@@ -207,15 +211,18 @@ TEST_F(Review, TheGapLineFollowsTheRuleLineAndNamesWhatWasWrong) {
     EXPECT_EQ(Exercise.View().laGap, "");
     EXPECT_TRUE(Exercise.View().laGapDifference.empty());
     Exercise.QuestionClick("un élève");
-    EXPECT_EQ(Exercise.View().laGap, "Écart : article : « un » tapé, « une » attendu");
+    EXPECT_EQ(Exercise.View().laGap,
+              "Écart\u00a0: article\u00a0: «\u00a0un\u00a0» tapé, «\u00a0une\u00a0» attendu");
 
     // The Bilan has the same sentence, without the line's heading, for the wrong rows only.
     std::vector<std::string> gaps;
     for (const TReviewRow& row : Exercise.Review().Rows()) {
         gaps.push_back(row.Gap);
     }
-    EXPECT_EQ(gaps, (std::vector<std::string>{"", "majuscule : « Reine » tapé, « reine » attendu",
-                                              "article : « un » tapé, « une » attendu"}));
+    EXPECT_EQ(gaps,
+              (std::vector<std::string>{
+                  "", "majuscule\u00a0: «\u00a0Reine\u00a0» tapé, «\u00a0reine\u00a0» attendu",
+                  "article\u00a0: «\u00a0un\u00a0» tapé, «\u00a0une\u00a0» attendu"}));
     Exercise.NewExercise();
     EXPECT_EQ(Exercise.View().laGap, "");
     EXPECT_TRUE(Exercise.View().laGapDifference.empty());
@@ -318,11 +325,12 @@ TEST_F(Review, TheRetryIsOffWhileThereIsNoMistake) {
 }
 
 constexpr std::string_view ListsNotReadHint =
-    "Les listes de mots n'ont pas pu être lues : placez substantifs.txt et irreguliers.txt dans "
+    "Les listes de mots n'ont pas pu être lues\u00a0: placez substantifs.txt et irreguliers.txt "
+    "dans "
     "le dossier de travail, puis choisissez Exercice > Recharger les listes, ou ouvrez un autre "
     "dossier (Exercice > Ouvrir un dossier de listes…).";
 constexpr std::string_view FinishedWithMistakesHint =
-    "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un autre, ou "
+    "L'exercice est terminé\u00a0: choisissez Exercice > Nouveau pour en commencer un autre, ou "
     "Exercice > Reprendre les erreurs pour revoir les noms manqués.";
 
 TEST(QuestionButtonHint, EachReasonHasItsSentence) {
@@ -330,13 +338,13 @@ TEST(QuestionButtonHint, EachReasonHasItsSentence) {
         {TButtonOff::No, ""},
         {TButtonOff::ListsNotRead, ListsNotReadHint},
         {TButtonOff::EmptyList,
-         "La liste des substantifs est vide : ajoutez des noms à "
+         "La liste des substantifs est vide\u00a0: ajoutez des noms à "
          "substantifs.txt, puis choisissez Exercice > Recharger les listes."},
         {TButtonOff::NoEligibleNoun,
-         "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
+         "Tous les substantifs de la liste sont réguliers\u00a0: décochez Options > Exclure "
          "substantifs réguliers, puis choisissez Exercice > Nouveau."},
         {TButtonOff::Finished,
-         "L'exercice est terminé : choisissez Exercice > Nouveau pour en commencer un autre."},
+         "L'exercice est terminé\u00a0: choisissez Exercice > Nouveau pour en commencer un autre."},
         {TButtonOff::FinishedWithMistakes, FinishedWithMistakesHint},
     };
     for (const auto& [reason, text] : cases) {
@@ -359,21 +367,22 @@ TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
          {},
          false,
          TButtonOff::EmptyList,
-         "La liste des substantifs est vide : ajoutez des noms à substantifs.txt, puis "
+         "La liste des substantifs est vide\u00a0: ajoutez des noms à substantifs.txt, puis "
          "choisissez Exercice > Recharger les listes."},
         // A noun with no rule for its ending, one missing from the irregular list, a Latin-1 line.
         {"every noun left out",
          {{"artiste", 'R'}, {"dieu", 'I'}, {"\xE9l\xE8ve", 'C'}},
          false,
          TButtonOff::NoAskableNoun,
-         "Aucun substantif de la liste ne peut être demandé : aucun féminin ne se forme pour eux, "
+         "Aucun substantif de la liste ne peut être demandé\u00a0: aucun féminin ne se forme pour "
+         "eux, "
          "ou leurs lignes ne sont pas en UTF-8. Corrigez la liste (Exercice > Vérifier les "
          "listes…), puis choisissez Exercice > Recharger les listes."},
         {"only regular nouns, excluded",
          {{"ami", '-'}, {"cousin", '-'}},
          true,
          TButtonOff::NoEligibleNoun,
-         "Tous les substantifs de la liste sont réguliers : décochez Options > Exclure "
+         "Tous les substantifs de la liste sont réguliers\u00a0: décochez Options > Exclure "
          "substantifs réguliers, puis choisissez Exercice > Nouveau."},
     };
     for (const TCase& c : cases) {
@@ -401,7 +410,7 @@ TEST(QuestionButtonHint, SaysWhyTheButtonIsOff) {
          {TButtonOff::ListsNotRead, TButtonOff::EmptyList, TButtonOff::NoAskableNoun,
           TButtonOff::NoEligibleNoun, TButtonOff::Finished, TButtonOff::FinishedWithMistakes}) {
         const std::string_view text = ButtonOffText(reason);
-        EXPECT_NE(text.find(" : "), std::string_view::npos) << text;
+        EXPECT_NE(text.find("\u00a0: "), std::string_view::npos) << text;
         EXPECT_EQ(text.back(), '.') << text;
     }
     EXPECT_NE(ButtonOffText(TButtonOff::FinishedWithMistakes).find("Reprendre les erreurs"),

@@ -194,7 +194,7 @@ TEST_F(PractiseByRule, AGroupOfRegularNounsOnlyUnderTheExclusionLeavesNothingToA
     EXPECT_EQ(Exercise.ExerciseQuestions(), 0);
     EXPECT_FALSE(Exercise.View().btQuestionEnabled);
     EXPECT_EQ(Exercise.View().btQuestionToolTip,
-              "Tous les substantifs de la règle choisie sont réguliers : décochez Options > "
+              "Tous les substantifs de la règle choisie sont réguliers\u00a0: décochez Options > "
               "Exclure substantifs réguliers, ou choisissez une autre règle dans Options > "
               "Règle à travailler, puis choisissez Exercice > Nouveau.");
 }

@@ -10,7 +10,7 @@
 
 namespace varlenc {
 
-inline constexpr std::string_view RuleLinePrefix = "Règle : ";
+inline constexpr std::string_view RuleLinePrefix = "Règle\u00a0: ";
 // "Règle : -teur → -trice (un acteur → une actrice)", in the words of NounRuleWording. The
 // example names the bare noun and its accepted replies (both, joined as in the verdict, when they
 // differ); an irregular noun that follows no ending rule and a noun that only changes its article

@@ -12,6 +12,6 @@ inline constexpr std::string_view CaptionQuestion = "Question";
 inline constexpr std::string_view QuestionHeading = "Question:";
 inline constexpr std::string_view VerdictCorrect = "Réponse correcte";
 inline constexpr std::string_view VerdictWrong = "Faux! Réponse correcte: ";
-inline constexpr std::string_view GapLinePrefix = "Écart : ";
+inline constexpr std::string_view GapLinePrefix = "Écart\u00a0: ";
 
 } // namespace varlenc

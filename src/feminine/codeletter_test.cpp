@@ -35,7 +35,7 @@ TEST(CodeLetters, EveryLetterGivesADiagnosisCandidate) {
         std::string accepted1;
         std::string accepted2;
         GetFeminine(asked, lookup, accepted1, accepted2);
-        const std::string askedRule = " ; ici " + NounRuleWording(asked, accepted1, accepted2);
+        const std::string askedRule = "\u00a0; ici " + NounRuleWording(asked, accepted1, accepted2);
         for (const TCodeLetter& letter : CodeLetters()) {
             std::string answer1;
             std::string answer2;
@@ -51,11 +51,11 @@ TEST(CodeLetters, EveryLetterGivesADiagnosisCandidate) {
                 EXPECT_EQ(diagnosis->Kind, TMistakeKind::Rule);
                 // What the reply did is named in the learner's words of some rule.
                 const std::string& sentence = diagnosis->Sentence;
-                ASSERT_TRUE(sentence.starts_with("règle : ") && sentence.ends_with(askedRule))
+                ASSERT_TRUE(sentence.starts_with("règle\u00a0: ") && sentence.ends_with(askedRule))
                     << sentence;
                 const std::string applied = sentence.substr(
-                    std::string_view("règle : ").size(),
-                    sentence.size() - askedRule.size() - std::string_view("règle : ").size());
+                    std::string_view("règle\u00a0: ").size(),
+                    sentence.size() - askedRule.size() - std::string_view("règle\u00a0: ").size());
                 bool named = false;
                 for (std::size_t rule = 0; rule < RuleCount; ++rule) {
                     named = named || AppliedRuleWording(static_cast<TRule>(rule)) == applied;

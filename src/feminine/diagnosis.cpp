@@ -31,10 +31,10 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    std::string quoted = "« ";
+    std::string quoted = "«\u00a0";
     // Blanks at the ends of a quoted piece would read as a doubled space inside the guillemets.
     quoted += AllBlanks(text) ? text : TrimBlanks(text);
-    quoted += " »";
+    quoted += "\u00a0»";
     return quoted;
 }
 
@@ -74,7 +74,7 @@ std::optional<std::string> ArticleSentence(std::string_view reply, std::string_v
         return std::nullopt;
     }
     if (reply == expected.Noun) {
-        return "article : il manque " + Quoted(expected.Article);
+        return "article\u00a0: il manque " + Quoted(expected.Article);
     }
     std::optional<TParts> typed = TypedArticle(reply);
     if (!typed) {
@@ -84,7 +84,7 @@ std::optional<std::string> ArticleSentence(std::string_view reply, std::string_v
         LowerFrench(typed->Article) == LowerFrench(expected.Article)) {
         return std::nullopt;
     }
-    return "article : " + Quoted(typed->Article) + " tapé, " + Quoted(expected.Article) +
+    return "article\u00a0: " + Quoted(typed->Article) + " tapé, " + Quoted(expected.Article) +
            " attendu";
 }
 
@@ -120,7 +120,7 @@ std::optional<std::string> CapitalSentence(std::string_view reading, std::string
         const std::string_view typed = reading.substr(start, end - start);
         const std::string_view expected = accepted.substr(start, end - start);
         if (typed != expected) {
-            return "majuscule : " + Quoted(typed) + " tapé, " + Quoted(expected) + " attendu";
+            return "majuscule\u00a0: " + Quoted(typed) + " tapé, " + Quoted(expected) + " attendu";
         }
         start = end + 1;
     }
@@ -186,16 +186,16 @@ std::optional<std::string> SpaceSentence(std::string_view reading, std::string_v
         case TDiffKind::Same:
             continue;
         case TDiffKind::Missing:
-            return "espace : il manque une espace";
+            return "espace\u00a0: il manque une espace";
         case TDiffKind::Replaced:
-            return "espace : " + std::string(SpaceName(segment.Typed)) +
+            return "espace\u00a0: " + std::string(SpaceName(segment.Typed)) +
                    (Utf8Length(segment.Expected) == 1 ? " au lieu d'une espace simple"
                                                       : " au lieu d'espaces simples");
         case TDiffKind::Extra: {
             const std::string_view where = i == 0                     ? " au début"
                                            : i + 1 == segments.size() ? " à la fin"
                                                                       : "";
-            return "espace : " + std::string(SpaceName(segment.Typed)) + " en trop" +
+            return "espace\u00a0: " + std::string(SpaceName(segment.Typed)) + " en trop" +
                    std::string(where);
         }
         }
@@ -206,14 +206,14 @@ std::optional<std::string> SpaceSentence(std::string_view reading, std::string_v
 std::optional<std::string> AccentSentence(std::string_view reading, std::string_view accepted) {
     const std::string composed = ComposeFrench(reading);
     if (composed == accepted) {
-        return "accent : " + Quoted(FirstComposedLetter(reading)) + " tapé en deux caractères";
+        return "accent\u00a0: " + Quoted(FirstComposedLetter(reading)) + " tapé en deux caractères";
     }
     if (StripFrenchAccents(composed) != StripFrenchAccents(accepted)) {
         return std::nullopt;
     }
     for (const TDiffSegment& segment : AlignText(composed, accepted)) {
         if (segment.Kind == TDiffKind::Replaced) {
-            return "accent : " + Quoted(segment.Typed) + " tapé, " + Quoted(segment.Expected) +
+            return "accent\u00a0: " + Quoted(segment.Typed) + " tapé, " + Quoted(segment.Expected) +
                    " attendu";
         }
     }
@@ -346,11 +346,11 @@ std::string LetterSentence(std::string_view reply, std::string_view accepted) {
         }
     }
     if (parts.size() > namedParts || EditCount(segments) > namedEdits) {
-        return "lettre : plusieurs lettres diffèrent";
+        return "lettre\u00a0: plusieurs lettres diffèrent";
     }
-    std::string sentence = "lettre : ";
+    std::string sentence = "lettre\u00a0: ";
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        sentence += i == 0 ? "" : " ; ";
+        sentence += i == 0 ? "" : "\u00a0; ";
         sentence += parts[i];
     }
     return sentence;
@@ -401,7 +401,7 @@ TDiagnosis FarLongerDiagnosis(std::string_view reply, std::string_view accepted)
         compared = reply.substr(0, cut);
     }
     TDiagnosis letter =
-        Make(TMistakeKind::Letter, "lettre : plusieurs lettres diffèrent", compared, accepted);
+        Make(TMistakeKind::Letter, "lettre\u00a0: plusieurs lettres diffèrent", compared, accepted);
     if (compared.size() < reply.size()) {
         std::vector<TDiffSegment>& difference = letter.Difference;
         if (difference.empty() || difference.back().Kind != TDiffKind::Extra) {
@@ -434,7 +434,7 @@ std::optional<std::string> ArticleAloneSentence(const TNoun&, std::string_view r
     if (!IsArticle(Utf8Trim(reply))) {
         return std::nullopt;
     }
-    return "article : il manque le nom";
+    return "article\u00a0: il manque le nom";
 }
 
 // "une une actrice": the reply once its first word is dropped is accepted.
@@ -446,7 +446,7 @@ std::optional<std::string> ArticleTwiceSentence(const TNoun&, std::string_view r
         LowerFrench(first.Article) != LowerFrench(second.Article) || first.Noun != accepted) {
         return std::nullopt;
     }
-    return "article : " + Quoted(first.Article) + " tapé deux fois";
+    return "article\u00a0: " + Quoted(first.Article) + " tapé deux fois";
 }
 
 // "une demanderesse (juridique)": the note that tells two senses of the noun apart, typed after
@@ -465,7 +465,7 @@ std::optional<std::string> NoteSentence(const TNoun& noun, std::string_view repl
     if (rest != accepted) {
         return std::nullopt;
     }
-    return "lettre : n'écrivez pas la note " + Quoted(note);
+    return "lettre\u00a0: n'écrivez pas la note " + Quoted(note);
 }
 
 struct TSlipKind {
@@ -543,8 +543,8 @@ std::optional<TDiagnosis> Diagnose(const TNoun& noun, const TIrregularLookup& lo
         for (const TCandidate& candidate : candidates) {
             if (candidate.Reply == reading && reading != answer1 && reading != answer2) {
                 TDiagnosis rule = Make(TMistakeKind::Rule,
-                                       "règle : " + AppliedRuleWording(candidate.Rule) + " ; ici " +
-                                           NounRuleWording(noun, answer1, answer2),
+                                       "règle\u00a0: " + AppliedRuleWording(candidate.Rule) +
+                                           "\u00a0; ici " + NounRuleWording(noun, answer1, answer2),
                                        reply, nearest);
                 rule.AppliedRule = RuleWording(candidate.Rule);
                 return rule;

@@ -25,67 +25,88 @@ using enum TMistakeKind;
 const TDiagnosisCase Cases[] = {
     {"acteur", 'R', "", NoReply, "aucune réponse"},
     {"acteur", 'R', "  ", NoReply, "aucune réponse"},
-    {"acteur", 'R', "une", Article, "article : il manque le nom"},
-    {"acteur", 'R', "une ", Article, "article : il manque le nom"},
-    {"pompier", 'P', "Un", Article, "article : il manque le nom"},
-    {"acteur", 'R', "une une actrice", Article, "article : « une » tapé deux fois"},
-    {"pompier", 'P', "un un pompier", Article, "article : « un » tapé deux fois"},
+    {"acteur", 'R', "une", Article, "article\u00a0: il manque le nom"},
+    {"acteur", 'R', "une ", Article, "article\u00a0: il manque le nom"},
+    {"pompier", 'P', "Un", Article, "article\u00a0: il manque le nom"},
+    {"acteur", 'R', "une une actrice", Article, "article\u00a0: «\u00a0une\u00a0» tapé deux fois"},
+    {"pompier", 'P', "un un pompier", Article, "article\u00a0: «\u00a0un\u00a0» tapé deux fois"},
     {"demandeur (juridique)", 'R', "une demanderesse (juridique)", Letter,
-     "lettre : n'écrivez pas la note « (juridique) »"},
+     "lettre\u00a0: n'écrivez pas la note «\u00a0(juridique)\u00a0»"},
     {"demandeur (juridique)", 'R', "une demanderesse(juridique)", Letter,
-     "lettre : n'écrivez pas la note « (juridique) »"},
+     "lettre\u00a0: n'écrivez pas la note «\u00a0(juridique)\u00a0»"},
     // Blanks at the ends of a quoted piece are not quoted: no doubled space in the guillemets.
-    {"acteur", 'R', "une x actrice", Letter, "lettre : « x » en trop"},
-    {"acteur", 'R', "un actrice", Article, "article : « un » tapé, « une » attendu"},
-    {"acteur", 'R', "la actrice", Article, "article : « la » tapé, « une » attendu"},
-    {"acteur", 'R', "l'actrice", Article, "article : « l' » tapé, « une » attendu"},
-    {"acteur", 'R', "actrice", Article, "article : il manque « une »"},
-    {"pompier", 'P', "une pompier", Article, "article : « une » tapé, « un » attendu"},
-    {"acteur", 'R', "une Actrice", Capital, "majuscule : « Actrice » tapé, « actrice » attendu"},
-    {"élève", 'C', "une Élève", Capital, "majuscule : « Élève » tapé, « élève » attendu"},
+    {"acteur", 'R', "une x actrice", Letter, "lettre\u00a0: «\u00a0x\u00a0» en trop"},
+    {"acteur", 'R', "un actrice", Article,
+     "article\u00a0: «\u00a0un\u00a0» tapé, «\u00a0une\u00a0» attendu"},
+    {"acteur", 'R', "la actrice", Article,
+     "article\u00a0: «\u00a0la\u00a0» tapé, «\u00a0une\u00a0» attendu"},
+    {"acteur", 'R', "l'actrice", Article,
+     "article\u00a0: «\u00a0l'\u00a0» tapé, «\u00a0une\u00a0» attendu"},
+    {"acteur", 'R', "actrice", Article, "article\u00a0: il manque «\u00a0une\u00a0»"},
+    {"pompier", 'P', "une pompier", Article,
+     "article\u00a0: «\u00a0une\u00a0» tapé, «\u00a0un\u00a0» attendu"},
+    {"acteur", 'R', "une Actrice", Capital,
+     "majuscule\u00a0: «\u00a0Actrice\u00a0» tapé, «\u00a0actrice\u00a0» attendu"},
+    {"élève", 'C', "une Élève", Capital,
+     "majuscule\u00a0: «\u00a0Élève\u00a0» tapé, «\u00a0élève\u00a0» attendu"},
     // tie: an article that differs only by a capital is a capital.
-    {"acteur", 'R', "Une actrice", Capital, "majuscule : « Une » tapé, « une » attendu"},
+    {"acteur", 'R', "Une actrice", Capital,
+     "majuscule\u00a0: «\u00a0Une\u00a0» tapé, «\u00a0une\u00a0» attendu"},
     // tie: wrong article and wrong noun: the noun part decides.
-    {"acteur", 'R', "la Actrice", Capital, "majuscule : « Actrice » tapé, « actrice » attendu"},
-    {"acteur", 'R', "une actrice ", Space, "espace : une espace en trop à la fin"},
-    {"acteur", 'R', " une actrice", Space, "espace : une espace en trop au début"},
-    {"acteur", 'R', "une  actrice", Space, "espace : une espace en trop"},
-    {"acteur", 'R', "une actrice  ", Space, "espace : des espaces en trop à la fin"},
-    {"acteur", 'R', "uneactrice", Space, "espace : il manque une espace"},
+    {"acteur", 'R', "la Actrice", Capital,
+     "majuscule\u00a0: «\u00a0Actrice\u00a0» tapé, «\u00a0actrice\u00a0» attendu"},
+    {"acteur", 'R', "une actrice ", Space, "espace\u00a0: une espace en trop à la fin"},
+    {"acteur", 'R', " une actrice", Space, "espace\u00a0: une espace en trop au début"},
+    {"acteur", 'R', "une  actrice", Space, "espace\u00a0: une espace en trop"},
+    {"acteur", 'R', "une actrice  ", Space, "espace\u00a0: des espaces en trop à la fin"},
+    {"acteur", 'R', "uneactrice", Space, "espace\u00a0: il manque une espace"},
     {"acteur", 'R',
      "une\xC2\xA0"
      "actrice",
-     Space, "espace : une espace insécable au lieu d'une espace simple"},
-    {"acteur", 'R', "une\tactrice", Space, "espace : une tabulation au lieu d'une espace simple"},
-    {"étudiant", '-', "une etudiante", Accent, "accent : « e » tapé, « é » attendu"},
-    {"étudiant", '-', "une e\xCC\x81tudiante", Accent, "accent : « é » tapé en deux caractères"},
-    {"élève", 'C', "une elève", Accent, "accent : « e » tapé, « é » attendu"},
-    {"garçon", 'N', "un garcon", Accent, "accent : « c » tapé, « ç » attendu"},
+     Space, "espace\u00a0: une espace insécable au lieu d'une espace simple"},
+    {"acteur", 'R', "une\tactrice", Space,
+     "espace\u00a0: une tabulation au lieu d'une espace simple"},
+    {"étudiant", '-', "une etudiante", Accent,
+     "accent\u00a0: «\u00a0e\u00a0» tapé, «\u00a0é\u00a0» attendu"},
+    {"étudiant", '-', "une e\xCC\x81tudiante", Accent,
+     "accent\u00a0: «\u00a0é\u00a0» tapé en deux caractères"},
+    {"élève", 'C', "une elève", Accent,
+     "accent\u00a0: «\u00a0e\u00a0» tapé, «\u00a0é\u00a0» attendu"},
+    {"garçon", 'N', "un garcon", Accent,
+     "accent\u00a0: «\u00a0c\u00a0» tapé, «\u00a0ç\u00a0» attendu"},
     // tie: "+e" would give it too, but the accent comes first.
-    {"boulanger", 'R', "une boulangere", Accent, "accent : « e » tapé, « è » attendu"},
-    {"acteur", 'R', "une acteuse", Rule, "règle : -teur → -teuse appliquée ; ici -teur → -trice"},
+    {"boulanger", 'R', "une boulangere", Accent,
+     "accent\u00a0: «\u00a0e\u00a0» tapé, «\u00a0è\u00a0» attendu"},
+    {"acteur", 'R', "une acteuse", Rule,
+     "règle\u00a0: -teur → -teuse appliquée\u00a0; ici -teur → -trice"},
     // tie: a letter is missing, but "+e" gives exactly this reply.
-    {"lion", 'R', "une lione", Rule, "règle : +e appliquée ; ici -n → -nne"},
-    {"Africain", '-', "une Africain", Rule, "règle : même forme (comme un élève) ; ici +e"},
+    {"lion", 'R', "une lione", Rule, "règle\u00a0: +e appliquée\u00a0; ici -n → -nne"},
+    {"Africain", '-', "une Africain", Rule,
+     "règle\u00a0: même forme (comme un élève)\u00a0; ici +e"},
     {"acteur", 'R', "un acteur", Rule,
-     "règle : pas de féminin (comme un témoin) ; ici -teur → -trice"},
+     "règle\u00a0: pas de féminin (comme un témoin)\u00a0; ici -teur → -trice"},
     {"chanteur", 'R', "une chantrice", Rule,
-     "règle : -teur → -trice appliquée ; ici -teur → -teuse"},
-    {"avocat", 'R', "une avocatte", Rule, "règle : -t → -tte appliquée ; ici -t → -te"},
-    {"porteur", 'I', "une portrice", Rule, "règle : -teur → -trice appliquée ; ici -teur → -teuse"},
+     "règle\u00a0: -teur → -trice appliquée\u00a0; ici -teur → -teuse"},
+    {"avocat", 'R', "une avocatte", Rule, "règle\u00a0: -t → -tte appliquée\u00a0; ici -t → -te"},
+    {"porteur", 'I', "une portrice", Rule,
+     "règle\u00a0: -teur → -trice appliquée\u00a0; ici -teur → -teuse"},
     // tie: wrong article and a rule's noun.
-    {"acteur", 'R', "la acteuse", Rule, "règle : -teur → -teuse appliquée ; ici -teur → -trice"},
-    {"acteur", 'R', "une actrise", Letter, "lettre : « s » au lieu de « c »"},
-    {"boulanger", 'R', "une boulangèr", Letter, "lettre : il manque un « e » à la fin"},
-    {"acteur", 'R', "une acctrice", Letter, "lettre : « c » en trop"},
+    {"acteur", 'R', "la acteuse", Rule,
+     "règle\u00a0: -teur → -teuse appliquée\u00a0; ici -teur → -trice"},
+    {"acteur", 'R', "une actrise", Letter,
+     "lettre\u00a0: «\u00a0s\u00a0» au lieu de «\u00a0c\u00a0»"},
+    {"boulanger", 'R', "une boulangèr", Letter,
+     "lettre\u00a0: il manque un «\u00a0e\u00a0» à la fin"},
+    {"acteur", 'R', "une acctrice", Letter, "lettre\u00a0: «\u00a0c\u00a0» en trop"},
     {"acteur", 'R', "une axtrise", Letter,
-     "lettre : « x » au lieu de « c » ; « s » au lieu de « c »"},
-    {"acteur", 'R', "une zorglub", Letter, "lettre : plusieurs lettres diffèrent"},
+     "lettre\u00a0: «\u00a0x\u00a0» au lieu de «\u00a0c\u00a0»\u00a0; «\u00a0s\u00a0» au lieu de "
+     "«\u00a0c\u00a0»"},
+    {"acteur", 'R', "une zorglub", Letter, "lettre\u00a0: plusieurs lettres diffèrent"},
     // Two kinds at once are no one kind: the letters are named.
     {"acteur", 'R', "une Actrice ", Letter,
-     "lettre : « A » au lieu de « a » ; une espace en trop à la fin"},
+     "lettre\u00a0: «\u00a0A\u00a0» au lieu de «\u00a0a\u00a0»\u00a0; une espace en trop à la fin"},
     // Of the two accepted replies, the nearer is the one compared.
-    {"professeur", 'M', "une professeurre", Letter, "lettre : « r » en trop"},
+    {"professeur", 'M', "une professeurre", Letter, "lettre\u00a0: «\u00a0r\u00a0» en trop"},
 };
 
 TEST(Diagnose, KindAndSentence) {
@@ -99,7 +120,8 @@ TEST(Diagnose, KindAndSentence) {
         EXPECT_EQ(diagnosis->Kind, c.Kind);
         EXPECT_EQ(diagnosis->Sentence, c.Sentence);
         const std::string word(MistakeWord(c.Kind));
-        EXPECT_TRUE(diagnosis->Sentence == word || diagnosis->Sentence.starts_with(word + " : "));
+        EXPECT_TRUE(diagnosis->Sentence == word ||
+                    diagnosis->Sentence.starts_with(word + "\u00a0: "));
     }
 }
 
@@ -248,7 +270,7 @@ TEST(Diagnose, APasteIsComparedByItsStartOnly) {
         const std::optional<TDiagnosis> diagnosis = Diagnose(TNoun{"acteur", 'R'}, lookup, c.Reply);
         ASSERT_TRUE(diagnosis.has_value());
         EXPECT_EQ(diagnosis->Kind, Letter);
-        EXPECT_EQ(diagnosis->Sentence, "lettre : plusieurs lettres diffèrent");
+        EXPECT_EQ(diagnosis->Sentence, "lettre\u00a0: plusieurs lettres diffèrent");
         EXPECT_EQ(diagnosis->Accepted, actrice);
         std::string typed;
         std::string expected;

@@ -50,11 +50,11 @@ std::string_view RuleText(TRule rule) {
     case TRule::SameFormOrEure:
         return "une X / une Xe";
     case TRule::Woman:
-        return "« femme » + nom";
+        return "«\u00a0femme\u00a0» + nom";
     case TRule::PlusE:
         return "+e";
     case TRule::AlreadyE:
-        return "déjà en -e : même forme";
+        return "déjà en -e\u00a0: même forme";
     case TRule::TeurTriceOrTeuse:
         return "-teur → -trice ou -teuse";
     default:
@@ -241,7 +241,7 @@ std::string AppliedRuleWording(TRule rule) {
     case TRule::NoFeminine:
         return "pas de féminin (comme un témoin)";
     case TRule::Woman:
-        return "« femme » + nom";
+        return "«\u00a0femme\u00a0» + nom";
     default:
         return std::string(RuleWording(rule)) + " appliquée";
     }

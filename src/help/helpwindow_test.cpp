@@ -181,7 +181,7 @@ TEST_F(HelpWindow, WhatIsNoHelpTextGetsAMessageNamingTheFile) {
          FileTooLargeMessage(file)},
         {"Latin1",
          [](const std::filesystem::path& f) {
-             std::ofstream(f, std::ios::binary) << "Le f\xE9minin : \xE9l\xE8ve.\n";
+             std::ofstream(f, std::ios::binary) << "Le f\xE9minin\u00a0: \xE9l\xE8ve.\n";
          },
          HelpNotUtf8Message(file)},
     };

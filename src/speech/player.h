@@ -8,7 +8,8 @@
 namespace varlenc {
 
 // What the status area says, once, when there is no sound device to play on.
-inline constexpr const char* NoSoundOutputText = "Pas de sortie audio : « Écouter » est désactivé.";
+inline constexpr const char* NoSoundOutputText =
+    "Pas de sortie audio\u00a0: «\u00a0Écouter\u00a0» est désactivé.";
 
 struct TUtterance {
     std::string Text; // what was spoken, as given to the voice

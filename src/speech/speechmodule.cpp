@@ -17,7 +17,7 @@ namespace {
 
 std::string Refused(const std::filesystem::path& file, std::string_view why) {
     return "Module de parole " + file.string() + " " + std::string(why) +
-           " : « Écouter » reste sans voix.";
+           "\u00a0: «\u00a0Écouter\u00a0» reste sans voix.";
 }
 
 // A silent player that tells why the module was refused.
@@ -99,21 +99,21 @@ TSpeechModule LoadSpeechModule(const std::filesystem::path& file) {
         return module;
     };
     if (!library->load()) {
-        return refuse("illisible : ce n'est pas une bibliothèque (fichier endommagé ?)");
+        return refuse("illisible\u00a0: ce n'est pas une bibliothèque (fichier endommagé\u00a0?)");
     }
     // A data symbol: reading it runs nothing of the module.
     const auto* version = reinterpret_cast<const int*>(library->resolve(ModuleVersionName));
     if (version == nullptr) {
-        return refuse("refusé : il ne donne pas la version de son interface");
+        return refuse("refusé\u00a0: il ne donne pas la version de son interface");
     }
     if (*version != ModuleInterfaceVersion) {
-        return refuse("refusé : interface " + std::to_string(*version) + " au lieu de " +
+        return refuse("refusé\u00a0: interface " + std::to_string(*version) + " au lieu de " +
                       std::to_string(ModuleInterfaceVersion));
     }
     const auto voice = reinterpret_cast<TModuleVoice>(library->resolve(ModuleVoiceName));
     const auto player = reinterpret_cast<TModulePlayer>(library->resolve(ModulePlayerName));
     if (voice == nullptr || player == nullptr) {
-        return refuse("refusé : il lui manque un point d'entrée");
+        return refuse("refusé\u00a0: il lui manque un point d'entrée");
     }
     Kept().push_back(library);
     module.Voice = voice();

@@ -6,7 +6,7 @@
 namespace varlenc {
 
 TSpeechModule LoadSpeechModule(const std::filesystem::path& /*file*/) {
-    return {nullptr, nullptr, "Ce programme est construit sans parole : rien à écouter."};
+    return {nullptr, nullptr, "Ce programme est construit sans parole\u00a0: rien à écouter."};
 }
 
 TVoice& ModuleVoice() {

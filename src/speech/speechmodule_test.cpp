@@ -41,7 +41,7 @@ TEST_P(SpeechModuleTest, TakesOnlyAModuleOfItsOwnInterface) {
     EXPECT_EQ(module.Voice, nullptr);
     EXPECT_EQ(module.MakePlayer, nullptr);
     EXPECT_EQ(module.Problem, "Module de parole " + file.string() + " " + c.Why +
-                                  " : « Écouter » reste sans voix.");
+                                  "\u00a0: «\u00a0Écouter\u00a0» reste sans voix.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,18 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
         TModuleCase{"TheBuiltModule", [](const TTempDir&) { return SPEECH_MODULE; }, ""},
         // Their entry points end the process if called: the version is read first.
         TModuleCase{"AnotherInterfaceVersion", [](const TTempDir&) { return WRONG_VERSION_MODULE; },
-                    "refusé : interface 2 au lieu de 1"},
+                    "refusé\u00a0: interface 2 au lieu de 1"},
         TModuleCase{"NoVersion", [](const TTempDir&) { return NO_VERSION_MODULE; },
-                    "refusé : il ne donne pas la version de son interface"},
+                    "refusé\u00a0: il ne donne pas la version de son interface"},
         TModuleCase{"GarbageFile",
                     [](const TTempDir& dir) {
                         return dir.Write("varlenc-speech.so", "\x7F"
                                                               "ELF, ou presque\n");
                     },
-                    "illisible : ce n'est pas une bibliothèque (fichier endommagé ?)"},
+                    "illisible\u00a0: ce n'est pas une bibliothèque (fichier endommagé\u00a0?)"},
         TModuleCase{"EmptyFile",
                     [](const TTempDir& dir) { return dir.Write("varlenc-speech.so", ""); },
-                    "illisible : ce n'est pas une bibliothèque (fichier endommagé ?)"},
+                    "illisible\u00a0: ce n'est pas une bibliothèque (fichier endommagé\u00a0?)"},
         TModuleCase{"MissingFile", [](const TTempDir& dir) { return dir.Path() / "absent.so"; },
                     "introuvable"},
         TModuleCase{"AFolder",
@@ -77,9 +77,10 @@ TEST(SpeechModuleTest, ARefusedModuleLeavesASilentPlayerThatSaysWhy) {
     UseSpeechModule(WRONG_VERSION_MODULE);
     EXPECT_FALSE(ModuleVoice().Available());
     const std::unique_ptr<TPlayer> player = MakeModulePlayer();
-    EXPECT_EQ(player->Problem(), "Module de parole " + std::string(WRONG_VERSION_MODULE) +
-                                     " refusé : interface 2 au lieu de 1 : « Écouter » reste "
-                                     "sans voix.");
+    EXPECT_EQ(player->Problem(),
+              "Module de parole " + std::string(WRONG_VERSION_MODULE) +
+                  " refusé\u00a0: interface 2 au lieu de 1\u00a0: «\u00a0Écouter\u00a0» reste "
+                  "sans voix.");
     player->Play({"une amie", {}});
     UseDrillSpeechModule();
 }

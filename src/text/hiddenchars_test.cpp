@@ -25,8 +25,8 @@ TEST_P(VisibleTextTest, MarksWhatADisplayWouldObey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, VisibleTextTest,
-    ::testing::Values(TVisibleCase{"PlainFrench", "une élève – « chanteuse »",
-                                   "une élève – « chanteuse »"},
+    ::testing::Values(TVisibleCase{"PlainFrench", "une élève – «\u00a0chanteuse\u00a0»",
+                                   "une élève – «\u00a0chanteuse\u00a0»"},
                       TVisibleCase{"RightToLeftOverride", "\u202Eruetnahc", "⟨U+202E⟩ruetnahc"},
                       TVisibleCase{"EightBitCsi",
                                    "a\xC2\x9B"
