@@ -61,10 +61,7 @@ protected:
 
 TEST_F(NothingLostTest, AWholeRunLeavesTheDataFolderAsItWas) {
     for (const char* name : {"substantifs.txt", "irreguliers.txt", "help1.txt", "help2.txt"}) {
-        // MinGW's copy_file refuses to overwrite, whatever the options say.
-        std::filesystem::remove(Dir.Path() / name);
-        std::filesystem::copy_file(std::filesystem::path(VARLENC_DATA_DIR) / name,
-                                   Dir.Path() / name);
+        Dir.CopyIn(std::filesystem::path(VARLENC_DATA_DIR) / name);
     }
     const auto before = Snapshot(Dir.Path());
     const auto homeBefore = Snapshot(Home.Path());
