@@ -95,6 +95,21 @@ void BM_OpenDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDictionary)->Unit(benchmark::kMillisecond);
 
+// The bundled lists checked with the dictionary, to hold against its opening alone: the check
+// opens it on a thread of its own while the lists are read, then spells each distinct word once.
+void BM_CheckBundledListsWithTheDictionary(benchmark::State& state) {
+    if (!HaveDictionarySupport()) {
+        state.SkipWithError("built without a dictionary");
+        return;
+    }
+    std::ofstream out("/dev/null");
+    std::ofstream err("/dev/null");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CheckLists(VARLENC_DATA_DIR, TCheckOptions{}, out, err));
+    }
+}
+BENCHMARK(BM_CheckBundledListsWithTheDictionary)->Unit(benchmark::kMillisecond);
+
 // The four lists the checker is held against the floor on: each a million noun lines.
 struct TWorkload {
     const char* Name;

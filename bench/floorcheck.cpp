@@ -1,5 +1,7 @@
 #include "floorcheck.h"
 
+#include "text/utf8checks.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -23,53 +25,6 @@ bool ReadWhole(const std::filesystem::path& file, std::string& bytes) {
     const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
     std::fclose(in);
     bytes.resize(got);
-    return true;
-}
-
-// Strict UTF-8, eight ASCII bytes at a time.
-bool ValidUtf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const unsigned char* end = p + text.size();
-    while (p < end) {
-        if (end - p >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, p, sizeof word);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                p += 8;
-                continue;
-            }
-        }
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        std::size_t more = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            more = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            more = 2;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (static_cast<std::size_t>(end - p - 1) < more || p[1] < low || p[1] > high) {
-            return false;
-        }
-        for (std::size_t k = 2; k <= more; ++k) {
-            if (p[k] < 0x80 || p[k] > 0xBF) {
-                return false;
-            }
-        }
-        p += more + 1;
-    }
     return true;
 }
 
@@ -235,7 +190,7 @@ int FloorCheck(const std::filesystem::path& dir, std::ostream& out, std::ostream
         err << "cannot read the lists\n";
         return 2;
     }
-    const bool valid = ValidUtf8(nounBytes) && ValidUtf8(irregularBytes);
+    const bool valid = IsUtf8(nounBytes) && IsUtf8(irregularBytes);
     std::vector<std::string_view> nouns;
     std::vector<std::int64_t> lines;
     std::vector<char> codes;

@@ -1,8 +1,9 @@
 #pragma once
-// The least a checker of the two lists can do: read the same bytes, validate their UTF-8 once,
-// probe one hash per noun and per irregular entry, and write a report of about the checker's size
-// (a line per noun, a line per repeat and per unused entry). What the checker costs beyond this
-// is the price of its findings, not of the bytes.
+// The least a checker of the two lists can do: read the same bytes, validate their UTF-8 once
+// (with the text layer's IsUtf8, as the checker does), probe one hash per noun and per irregular
+// entry, and write a report of about the checker's size (a line per noun, a line per repeat and
+// per unused entry). What the checker costs beyond this is the price of its findings, not of the
+// bytes.
 
 #include <filesystem>
 #include <iosfwd>

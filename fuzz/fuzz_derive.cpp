@@ -68,6 +68,7 @@ void CheckRuleAgreesWithReplies(const TNoun& noun, std::string_view bare,
         FUZZ_CHECK(answer1 == une && answer2 == une);
         return;
     case TRule::SameFormOrE:
+    case TRule::SameFormOrEure:
         FUZZ_CHECK(answer1 == une && answer2 == une + "e");
         return;
     case TRule::Woman:

@@ -26,7 +26,8 @@ void CheckDiagnosis(const TNoun& noun, const TIrregularLookup& lookup, std::stri
     }
     FUZZ_CHECK(diagnosis->Accepted == answer1 || diagnosis->Accepted == answer2);
     const std::string word(MistakeWord(diagnosis->Kind));
-    FUZZ_CHECK(diagnosis->Sentence.starts_with(word + " : "));
+    // "aucune réponse" is a sentence of its word alone.
+    FUZZ_CHECK(diagnosis->Sentence == word || diagnosis->Sentence.starts_with(word + " : "));
     std::string typed;
     std::string expected;
     for (const TDiffSegment& segment : diagnosis->Difference) {

@@ -8,6 +8,7 @@
 #include "app/progresscontrol.h"
 #include "app/progresswindow.h"
 #include "app/startup.h"
+#include "grab.h"
 #include "progress/store.h"
 
 #include <QApplication>
@@ -27,18 +28,6 @@ namespace {
 using namespace varlenc;
 
 constexpr std::int32_t Monday = 20822; // 2027-01-04
-
-bool Save(QWidget* widget, const char* file) {
-    QTest::qWait(300);
-    const QRect frame = widget->frameGeometry();
-    const QPixmap shot =
-        widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    if (!shot.save(QString::fromLocal8Bit(file))) {
-        std::fprintf(stderr, "could not save %s\n", file);
-        return false;
-    }
-    return true;
-}
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
@@ -116,14 +105,14 @@ int main(int argc, char** argv) {
         }
     }
     --today;
-    bool saved = Save(fVarlenc, argv[2]);
+    bool saved = SaveWindowPicture(fVarlenc, argv[2]);
     fVarlenc->findChild<TProgressControl*>()->mExerciseProgressClick();
     auto* window = fVarlenc->findChild<TfProgress*>();
     if (window == nullptr || !QTest::qWaitForWindowExposed(window)) {
         return 1;
     }
     window->move(40, 40);
-    saved = Save(window, argv[1]) && saved;
+    saved = SaveWindowPicture(window, argv[1]) && saved;
     DestroyWindows();
     return saved ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/reviewwindow.h"
 #include "app/startup.h"
+#include "grab.h"
 #include "help/helpwindow.h"
 
 #include <QApplication>
@@ -22,19 +23,6 @@
 namespace {
 
 using namespace varlenc;
-
-// What the X server shows of `widget`'s window, its frame included when there is one.
-bool Save(QWidget* widget, const char* file) {
-    QTest::qWait(300);
-    const QRect frame = widget->frameGeometry();
-    const QPixmap shot =
-        widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    if (!shot.save(QString::fromLocal8Bit(file))) {
-        std::fprintf(stderr, "could not save %s\n", file);
-        return false;
-    }
-    return true;
-}
 
 // Asks a question and replies: with the accepted reply, or with a plausible wrong one (the
 // masculine noun after the feminine article, a letter longer if that happens to be accepted).
@@ -82,7 +70,7 @@ int main(int argc, char** argv) {
         AskAndReply(false);
     } while (!rule->text().contains(QStringLiteral(" (")) &&
              fVarlenc->Exercise().QuestionNumber() < 6);
-    bool saved = Save(fVarlenc, argv[1]);
+    bool saved = SaveWindowPicture(fVarlenc, argv[1]);
 
     for (const bool right : {true, false, true}) {
         AskAndReply(right);
@@ -93,14 +81,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     review->move(40, 40);
-    saved = Save(review, argv[2]) && saved;
+    saved = SaveWindowPicture(review, argv[2]) && saved;
     review->close();
 
     fVarlenc->mHelpGrammarClick();
     if (!QTest::qWaitForWindowExposed(fHelp)) {
         return 1;
     }
-    saved = Save(fHelp, argv[3]) && saved;
+    saved = SaveWindowPicture(fHelp, argv[3]) && saved;
     DestroyWindows();
     return saved ? 0 : 1;
 }

@@ -277,6 +277,27 @@ TEST_F(ProgressTest, AStoreThatCannotBeUsedIsNamedLeftAsItIsAndTheDrillGoesOn) {
     EXPECT_FALSE(std::filesystem::exists(JournalOf(File())));
 }
 
+TEST_F(ProgressTest, AStoreThatFailsWhileWritingIsNamedOnceAndTheDrillGoesOn) {
+    Start();
+    Keep();
+    // The folder goes away under the drill: the journal of the next reply cannot be made.
+    std::filesystem::remove_all(File().parent_path());
+    TShownMessage shown;
+    {
+        TModalAnswer answer(shown);
+        Play([](const std::string&) { return true; });
+        EXPECT_TRUE(answer.Answered());
+    }
+    EXPECT_EQ(shown.Icon, QMessageBox::Warning);
+    EXPECT_TRUE(shown.Text.contains(Q(File().string()))) << shown.Text.toStdString();
+    EXPECT_TRUE(shown.Text.contains("n'est pas gardée pendant cette séance"))
+        << shown.Text.toStdString();
+    EXPECT_FALSE(Item("mOptionsProgress")->isChecked());
+    EXPECT_FALSE(Find<QLabel>("laProgress")->isVisibleTo(fVarlenc));
+    EXPECT_EQ(Exercise().QuestionNumber(), Exercise().ExerciseQuestions());
+    EXPECT_FALSE(std::filesystem::exists(File().parent_path()));
+}
+
 class ProgressWindowTest : public ProgressTest {
 protected:
     TfProgress* Window() const { return fVarlenc->findChild<TfProgress*>(); }

@@ -25,10 +25,13 @@ std::string Counted(std::int32_t count, std::string_view one, std::string_view m
 // A cell of a list that starts like a formula would be run by a spreadsheet: a quote makes it
 // text. "+" and "-" are left, since the rules' own wordings start with them ("+e", "-eur").
 std::string CsvCell(std::string_view text) {
-    std::string cell(text);
-    if (!cell.empty() && (cell[0] == '=' || cell[0] == '@' || cell[0] == '\t' || cell[0] == '\r')) {
-        cell.insert(0, "'");
+    std::string cell;
+    cell.reserve(text.size() + 1);
+    if (!text.empty() &&
+        (text[0] == '=' || text[0] == '@' || text[0] == '\t' || text[0] == '\r')) {
+        cell += '\'';
     }
+    cell.append(text);
     if (cell.find_first_of(",\"\r\n") == std::string::npos) {
         return cell;
     }
