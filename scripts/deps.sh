@@ -11,8 +11,9 @@ ensure_packages() {
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing: ${missing[*]}"
         export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+        # Others on the machine may hold apt's lock for a while.
+        apt-get update -qq -o DPkg::Lock::Timeout=600
+        apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}" >/dev/null
     else
         echo "Missing packages. Run:" >&2
         echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
@@ -47,6 +48,24 @@ SCREENSHOT_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth imagemagick fonts-dejavu-
 # What scripts/windows-test needs: the MinGW-w64 cross compiler, Wine to run its programs, and
 # GoogleTest's sources (/usr/src/googletest) to build for Windows.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine googletest)
+
+# scripts/windows-qt: Qt's source package (dpkg-dev unpacks it and applies Debian's patches), the
+# cross compiler, and the Linux Qt of the same version as the host tools (moc, rcc, uic).
+WINDOWS_QT_PACKAGES=(cmake ninja-build perl dpkg-dev xz-utils g++-mingw-w64-x86-64-posix
+    qt6-base-dev qt6-base-dev-tools)
+# The drill for Windows and its installer (scripts/windows-package): NSIS, and the MinGW
+# binutils whose objdump reads the import tables.
+WINDOWS_DRILL_PACKAGES=("${WINDOWS_QT_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" nsis
+    binutils-mingw-w64-x86-64 qt6-translations-l10n)
+# scripts/windows-try-installed: the installed drill on a virtual display, keys typed into it,
+# and its screen read back; the window tests' fonts under Wine.
+WINDOWS_TRY_PACKAGES=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
+# Where scripts/windows-qt keeps its Qt for MinGW, outside the tree so that a fresh clone finds
+# it; the windows-drill preset (CMakePresets.json) names the same folder. VARLENC_CACHE moves it
+# (the preset then needs its CMAKE_PREFIX_PATH given).
+WINDOWS_QT_VERSION=6.4.2
+WINDOWS_QT_CACHE=${VARLENC_CACHE:-$HOME/.cache/varlenc}
+WINDOWS_QT_PREFIX=$WINDOWS_QT_CACHE/qt-$WINDOWS_QT_VERSION-mingw
 
 # JOBS=N in the environment builds and tests with N jobs instead of one per core.
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}

@@ -153,10 +153,8 @@ void ExpectWidgetTexts(const QWidget* root) {
 
 // The bundled lists, some wrong replies, the Bilan and the check window open.
 TEST_F(FrenchWindowTexts, WhatTheWindowsShowKeepsFrenchTypography) {
-    std::filesystem::copy_file(DataDir / NounFileName, Dir.Path() / NounFileName,
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(DataDir / IrregularFileName, Dir.Path() / IrregularFileName,
-                               std::filesystem::copy_options::overwrite_existing);
+    Dir.CopyIn(DataDir / NounFileName);
+    Dir.CopyIn(DataDir / IrregularFileName);
     StartDrill();
     for (int n = 0; n < 5; ++n) {
         Click("btQuestion");

@@ -69,7 +69,7 @@ QString Elided(const std::vector<TDiffSegment>& pieces, std::size_t front, std::
 } // namespace
 
 QString FittedGapPicture(const std::vector<TDiffSegment>& segments, const QFont& font, int width) {
-    const QString whole = GapPicture(segments);
+    QString whole = GapPicture(segments);
     if (PictureWidth(whole, font) <= width) {
         return whole;
     }

@@ -26,7 +26,7 @@ void RunGuarded(QWidget* window, const std::function<void()>& handler) noexcept;
 // ends the program with exit status 0.
 void ShowErrorDialog(const std::string& message, QWidget* parent);
 
-// Ends the process at once with exit status 0, as after the "Program error" dialog.
+// Ends the process at once with exit status 0, from the error dialog.
 [[noreturn]] void EndProgram();
 
 // A slot for connect that runs a member handler through RunGuarded.

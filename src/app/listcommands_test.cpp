@@ -3,6 +3,7 @@
 #include "app/checkrun.h"
 #include "app/listwarning.h"
 #include "app/reviewwindow.h"
+#include "check/dictionary.h"
 #include "testing/windowtest.h"
 
 #include <QAccessible>
@@ -21,10 +22,14 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef _WIN32
+#include "testing/heldfile.h"
+#else
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <atomic>
@@ -201,7 +206,12 @@ TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {
 TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
     // A pipe with no writer: the start-up must not wait on it.
     std::filesystem::remove(Dir.Path() / "substantifs.txt");
+#ifdef _WIN32
+    // Windows has no pipes among the files; a folder is not a regular file either.
+    std::filesystem::create_directory(Dir.Path() / "substantifs.txt");
+#else
     ASSERT_EQ(::mkfifo((Dir.Path() / "substantifs.txt").c_str(), 0600), 0);
+#endif
     {
         TShownMessage startUp;
         TModalAnswer modal(startUp);
@@ -236,9 +246,10 @@ TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
                                        "introuvable. Placez-le dans ce dossier, puis choisissez "
                                        "Exercice > Recharger les listes, ou ouvrez un autre "
                                        "dossier (Exercice > Ouvrir un dossier de listes…).");
-    // Two links that lead to each other: the system's words name no file and say nothing of a
-    // loop, and the disk is not to blame.
     const std::filesystem::path irregulars = Other.Path() / "irreguliers.txt";
+#ifndef _WIN32
+    // Two links that lead to each other: the system's words name no file and say nothing of a
+    // loop, and the disk is not to blame. (Symbolic links need a privilege on Windows.)
     std::filesystem::create_symlink(Other.Path() / "lien", irregulars);
     std::filesystem::create_symlink(irregulars, Other.Path() / "lien");
     EXPECT_EQ(Reload().Text, "Le lien symbolique irreguliers.txt renvoie à lui-même, directement "
@@ -250,6 +261,7 @@ TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
                   "d'autres liens. Mettez la liste elle-même à sa place, "
                   "puis choisissez Exercice > Recharger les listes.");
     std::filesystem::remove(irregulars);
+#endif
     Other.Write("irreguliers.txt", "");
     EXPECT_EQ(Reload().Text, "");
     ExpectReady(12);
@@ -258,6 +270,9 @@ TEST_F(ListCommands, WithoutListsAFailedOpenSaysWhichFileAndWhy) {
 // A working folder deleted before the start, or a list folder deleted while the drill runs, is
 // named and told as gone, not as the system's "cannot get current path".
 TEST_F(ListCommands, AListFolderThatIsGoneIsNamed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows deletes no folder that a program works in";
+#endif
     const std::filesystem::path gone = Dir.Path() / "parti";
     std::filesystem::create_directory(gone);
     std::filesystem::current_path(gone);
@@ -329,7 +344,8 @@ TEST_F(ListCommands, TheFolderDialogStartsInTheWorkingDirectory) {
         "QFileDialog");
     Trigger("mExerciseOpen");
     ASSERT_TRUE(modal.Answered());
-    EXPECT_EQ(start, Q(Dir.Path()));
+    // Qt gives its paths with slashes on every system.
+    EXPECT_EQ(QDir::toNativeSeparators(start), Q(Dir.Path()));
     EXPECT_EQ(std::filesystem::current_path(), Other.Path());
     EXPECT_EQ(Exercise().NounCount(), 12);
 }
@@ -366,6 +382,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([run] { return !run->Running(); }, 60'000));
     }
     QString Summary() const { return Window()->findChild<QLabel*>("laSummary")->text(); }
+    // The summary as a build without a dictionary (the Windows one) says it: the spelling line
+    // comes after the counts.
+    static QString Unspelled(const QString& summary) {
+        if (HaveDictionarySupport()) {
+            return summary;
+        }
+        const QString line =
+            "Orthographe des féminins non vérifiée\u00a0: ce programme est construit "
+            "sans dictionnaire.";
+        const qsizetype end = summary.indexOf('\n');
+        return end < 0 ? summary + "\n" + line : summary.left(end) + "\n" + line + summary.mid(end);
+    }
 };
 
 // The drill keeps the folder it opened: the help, the reload and the check read it, whatever the
@@ -401,7 +429,12 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(window->findChild<QLabel*>("laFolder")->text(), "Dossier\u00a0: " + Q(Dir.Path()));
-    EXPECT_EQ(Summary(), "25 substantifs (15 non réguliers)\u00a0: 1 problème, 3 remarques.");
+    const bool spelled = HaveDictionarySupport();
+    EXPECT_EQ(
+        Summary(),
+        Unspelled(spelled
+                      ? "25 substantifs (15 non réguliers)\u00a0: 1 problème, 3 remarques."
+                      : "25 substantifs (15 non réguliers)\u00a0: aucun problème, 3 remarques."));
     auto* table = window->findChild<QTableView*>("tbProblems");
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
@@ -414,14 +447,17 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     EXPECT_EQ(headers,
               (std::vector<QString>{"Fichier", "Ligne", "Substantif", "Problème", "Règle"}));
     // By file, then by line, whatever order the checker found them in.
-    const std::vector<std::vector<QString>> expected = {
-        {"substantifs.txt", "26", "étudiant", "mot inconnu du dictionnaire\u00a0: étudiantte",
-         "-t → -tte"},
+    std::vector<std::vector<QString>> expected = {
         {"substantifs.txt", "26", "étudiant", "substantif déjà dans la liste (ligne 18)", ""},
         {"substantifs.txt", "27", "", "ligne trop courte\u00a0: le code doit être en colonne 31",
          ""},
         {"irreguliers.txt", "3", "duc", "entrée qu'aucun substantif irrégulier n'utilise", ""},
     };
+    if (spelled) {
+        expected.insert(expected.begin(),
+                        {"substantifs.txt", "26", "étudiant",
+                         "mot inconnu du dictionnaire\u00a0: étudiantte", "-t → -tte"});
+    }
     EXPECT_EQ(Rows(), expected);
 
     // Line numbers read as numbers, the problem takes the width the other columns leave, the
@@ -460,8 +496,7 @@ TEST_F(CheckWindow, ShowsOneRowPerProblemBesideTheDrill) {
     QTest::keyClick(table->viewport(), Qt::Key_F2);
     QTest::keyClicks(table->viewport(), "x");
     EXPECT_EQ(table->findChild<QLineEdit*>(), nullptr);
-    EXPECT_EQ(cells->index(0, 3).data().toString(),
-              "mot inconnu du dictionnaire\u00a0: étudiantte");
+    EXPECT_EQ(cells->index(0, 3).data().toString(), expected[0][3]);
     auto* close = window->findChild<QPushButton*>("btClose");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), "Fermer");
@@ -479,9 +514,10 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     StartDrill();
     CheckLists();
     ASSERT_NE(Window(), nullptr);
-    EXPECT_EQ(Summary(),
-              "24 substantifs (14 non réguliers)\u00a0: aucun problème.\n"
-              "Les listes sont sans problème\u00a0: elles peuvent être données aux élèves.");
+    EXPECT_EQ(
+        Summary(),
+        Unspelled("24 substantifs (14 non réguliers)\u00a0: aucun problème.\n"
+                  "Les listes sont sans problème\u00a0: elles peuvent être données aux élèves."));
     EXPECT_TRUE(Rows().empty());
     EXPECT_FALSE(Window()->findChild<QTableView*>("tbProblems")->isVisible());
 
@@ -503,7 +539,7 @@ TEST_F(CheckWindow, SaysWhenTheListsAreCleanAndFollowsTheListsInUse) {
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->findChild<QLabel*>("laFolder")->text(),
               "Dossier\u00a0: " + Q(Other.Path()));
-    EXPECT_EQ(Summary(), "13 substantifs (11 non réguliers)\u00a0: 1 problème.");
+    EXPECT_EQ(Summary(), Unspelled("13 substantifs (11 non réguliers)\u00a0: 1 problème."));
     EXPECT_EQ(Rows(), (std::vector<std::vector<QString>>{{"substantifs.txt", "13", "neveu",
                                                           "entrée manquante dans irreguliers.txt",
                                                           "irrégulier"}}));
@@ -549,7 +585,7 @@ TEST_F(CheckWindow, CountsUpToOneInTheSingularAndCallsCleanOnlyListsWithoutRows)
         Dir.Write("irreguliers.txt", c.Irregulars);
         CheckLists();
         ASSERT_NE(Window(), nullptr);
-        EXPECT_EQ(Summary(), c.Summary);
+        EXPECT_EQ(Summary(), Unspelled(c.Summary));
         EXPECT_EQ(Rows().size(), c.Rows);
     }
 }
@@ -568,10 +604,23 @@ TEST_F(CheckWindow, OnceClosedItStaysClosedOnAReload) {
 }
 
 TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
+    if (!HaveDictionarySupport()) {
+        GTEST_SKIP() << "built without a dictionary, which never reads the accepted words";
+    }
     Dir.Write("substantifs.txt",
               FixtureNouns() + NounLine("étudiant", "R") + "\n" + NounLine("neveu", "I") + "\n");
-    // A socket exists but cannot be opened, even by root.
     const std::filesystem::path accepted = Dir.Path() / "mots-acceptes.txt";
+#ifdef _WIN32
+    // A file another program holds open without sharing it cannot be opened.
+    Dir.Write("mots-acceptes.txt", "étudiante\n");
+    {
+        const THeldFile held(accepted);
+        ASSERT_TRUE(held.Held());
+        StartDrill();
+        Trigger("mExerciseCheck");
+    }
+#else
+    // A socket exists but cannot be opened, even by root.
     const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(socket, 0);
     sockaddr_un address{};
@@ -582,6 +631,7 @@ TEST_F(CheckWindow, AnUnreadableListOfAcceptedWordsLeavesOnlyTheSpellingOut) {
     StartDrill();
     CheckLists();
     ::close(socket);
+#endif
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Summary(), "26 substantifs (16 non réguliers)\u00a0: 1 problème, 1 remarque.\n"
                          "Orthographe des féminins non vérifiée\u00a0: la liste de mots acceptés " +

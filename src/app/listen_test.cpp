@@ -295,6 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const TTempDir& dir) { return dir.Path() / "varlenc-speech.so"; },
                      "introuvable"}),
     [](const auto& info) { return std::string(info.param.Name); });
+#else
+// A build without speech has no module to refuse.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RefusedModule);
 #endif
 
 } // namespace

@@ -826,12 +826,11 @@ TEST_F(MainWindowDeathTest, HighDpiScalingIsOff) {
         "height": 1080, "logicalDpi": 192, "logicalBaseDpi": 96, "dpr": 1}]})");
     const QByteArray previous = qgetenv("QT_QPA_PLATFORM");
     // The child of the death test makes its application object afresh, on this screen.
-    qputenv("QT_QPA_PLATFORM",
-            QByteArray("offscreen:configfile=") + (Dir.Path() / "screens.json").string().c_str());
+    qputenv("QT_QPA_PLATFORM", OffscreenPlatform(Dir.Path() / "screens.json").c_str());
     EXPECT_EXIT(
         {
             StartDrill();
-            std::filesystem::remove_all(Dir.Path());
+            RemoveOwnDir();
             std::fprintf(stderr, "device pixel ratio %g\n", fVarlenc->devicePixelRatioF());
             std::_Exit(fVarlenc->devicePixelRatioF() == 1.0 ? 0 : 6);
         },
@@ -848,7 +847,7 @@ TEST_F(MainWindowDeathTest, EndingTheProgramFromTheErrorDialogGivesStatusZero) {
                 if (!box || box->text() != "File not found.") {
                     std::_Exit(4);
                 }
-                std::filesystem::remove_all(Dir.Path());
+                RemoveOwnDir();
                 box->findChild<QPushButton*>("btQuitProgram")->click();
             });
             StartDrill();

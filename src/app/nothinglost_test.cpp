@@ -61,9 +61,7 @@ protected:
 
 TEST_F(NothingLostTest, AWholeRunLeavesTheDataFolderAsItWas) {
     for (const char* name : {"substantifs.txt", "irreguliers.txt", "help1.txt", "help2.txt"}) {
-        std::filesystem::copy_file(std::filesystem::path(VARLENC_DATA_DIR) / name,
-                                   Dir.Path() / name,
-                                   std::filesystem::copy_options::overwrite_existing);
+        Dir.CopyIn(std::filesystem::path(VARLENC_DATA_DIR) / name);
     }
     const auto before = Snapshot(Dir.Path());
     const auto homeBefore = Snapshot(Home.Path());

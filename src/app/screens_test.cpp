@@ -24,13 +24,12 @@ protected:
                                       std::to_string(height) +
                                       R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
         const QByteArray previous = qgetenv("QT_QPA_PLATFORM");
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") +
-                                       (Dir.Path() / "screens.json").string().c_str());
+        qputenv("QT_QPA_PLATFORM", OffscreenPlatform(Dir.Path() / "screens.json").c_str());
         EXPECT_EXIT(
             {
                 StartDrill();
                 const std::string wrong = check();
-                std::filesystem::remove_all(Dir.Path());
+                RemoveOwnDir();
                 std::fprintf(stderr, "%s\n", wrong.c_str());
                 std::_Exit(wrong.empty() ? 0 : 1);
             },

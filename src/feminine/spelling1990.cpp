@@ -2,6 +2,7 @@
 
 #include "text/utf8text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace varlenc {
@@ -21,13 +22,10 @@ constexpr std::array<TCircumflex, 4> Circumflexes = {{
 }};
 
 bool SameButCircumflex(std::string_view one, std::string_view other) {
-    for (const TCircumflex& pair : Circumflexes) {
-        if ((one == pair.With && other == pair.Without) ||
-            (one == pair.Without && other == pair.With)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(Circumflexes, [&](const TCircumflex& pair) {
+        return (one == pair.With && other == pair.Without) ||
+               (one == pair.Without && other == pair.With);
+    });
 }
 
 } // namespace

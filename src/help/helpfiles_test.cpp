@@ -1,5 +1,6 @@
 #include "app/helpfallback.h"
 #include "help/helpfiles.h"
+#include "testing/heldfile.h"
 #include "testing/windowtest.h"
 
 #include <QPlainTextEdit>
@@ -45,7 +46,13 @@ TEST_F(HelpFallback, AFileInTheWorkingDirectoryAlwaysWins) {
     EXPECT_EQ(Choose("mHelpHelp"), "Aide du dossier.");
     EXPECT_EQ(Choose("mHelpGrammar"), "Aide installée : la grammaire.");
     // Even one that cannot be opened: its error is shown, not the installed copy.
+#ifdef _WIN32
+    Dir.Write("help1.txt", "Aide tenue.\n");
+    const THeldFile held(Dir.Path() / "help1.txt");
+    ASSERT_TRUE(held.Held());
+#else
     std::filesystem::create_symlink(Dir.Path() / "ailleurs.txt", Dir.Path() / "help1.txt");
+#endif
     EXPECT_EQ(Choose("mHelpGrammar"), "Unable to open file \"help1.txt\".");
 }
 

@@ -3,6 +3,7 @@
 #include "wordlists/ioerror.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,7 +21,9 @@
 #include <utility>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace varlenc::testing {
 namespace {
@@ -54,8 +57,17 @@ TEST_F(HelpWindow, IsMadeHiddenWithItsLayout) {
     EXPECT_TRUE(box->isReadOnly());
     EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(box->font().family(), "Consolas");
-    // Where Consolas is missing, a fixed-pitch face stands in.
+    // Where Consolas is missing, a fixed-pitch face stands in. Windows has Consolas; its own
+    // font matching finds the stand-in by the hint, which the FreeType fonts of the offscreen
+    // platform there do not.
+#ifdef _WIN32
+    EXPECT_EQ(box->font().styleHint(), QFont::TypeWriter);
+    if (QFontDatabase::hasFamily("Consolas")) {
+        EXPECT_TRUE(QFontInfo(box->font()).fixedPitch());
+    }
+#else
     EXPECT_TRUE(QFontInfo(box->font()).fixedPitch());
+#endif
     auto* close = fHelp->findChild<QPushButton*>("btClose");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->geometry(), QRect(1097, 472, 94, 31));
@@ -158,10 +170,7 @@ TEST_F(HelpWindow, WhatIsNoHelpTextGetsAMessageNamingTheFile) {
         std::string Message;
     };
     const std::filesystem::path file = Dir.Path() / "help1.txt";
-    const std::vector<TCase> cases{
-        // No writer ever opens the pipe: a blocking read would freeze the window.
-        {"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
-         NotRegularFileMessage(file)},
+    std::vector<TCase> cases{
         {"Directory", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
          NotRegularFileMessage(file)},
         {"OverTheCap",
@@ -176,6 +185,13 @@ TEST_F(HelpWindow, WhatIsNoHelpTextGetsAMessageNamingTheFile) {
          },
          HelpNotUtf8Message(file)},
     };
+#ifndef _WIN32
+    // No writer ever opens the pipe: a blocking read would freeze the window. Windows has no
+    // pipes among the files.
+    cases.push_back(
+        {"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         NotRegularFileMessage(file)});
+#endif
     StartDrill();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

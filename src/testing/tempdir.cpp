@@ -36,4 +36,12 @@ std::filesystem::path TTempDir::Write(const std::string& name, std::string_view 
     return file;
 }
 
+std::filesystem::path TTempDir::CopyIn(const std::filesystem::path& file) const {
+    std::filesystem::path copy = Path_ / file.filename();
+    // MinGW's copy_file will not overwrite, whatever its options say.
+    std::filesystem::remove(copy);
+    std::filesystem::copy_file(file, copy);
+    return copy;
+}
+
 } // namespace varlenc::testing

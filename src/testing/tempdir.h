@@ -20,6 +20,8 @@ public:
 
     // Writes `bytes` exactly as given (binary) and returns the file's path.
     std::filesystem::path Write(const std::string& name, std::string_view bytes) const;
+    // Copies `file` in under its own name, over a copy already there.
+    std::filesystem::path CopyIn(const std::filesystem::path& file) const;
 
 private:
     std::filesystem::path Path_;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <system_error>
+
 namespace varlenc::testing {
 
 std::string FixtureNouns() {
@@ -60,6 +62,21 @@ TWindowTest::~TWindowTest() {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::filesystem::current_path(Previous_);
+}
+
+std::string OffscreenPlatform(const std::filesystem::path& file) {
+    return "offscreen:configfile=" +
+           std::filesystem::relative(file, std::filesystem::temp_directory_path()).generic_string();
+}
+
+void TWindowTest::RemoveOwnDir() const {
+#ifdef _WIN32
+    std::filesystem::current_path(Dir.Path().parent_path());
+#endif
+    // A file the drill still reads on a thread of its own is not deleted on Windows: that one
+    // is left in the temporary folder rather than failing the test.
+    std::error_code ignored;
+    std::filesystem::remove_all(Dir.Path(), ignored);
 }
 
 void TWindowTest::StartDrill() {

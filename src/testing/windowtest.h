@@ -27,6 +27,11 @@ std::string FixtureIrregulars();
 // Types `text` key by key, letters outside ASCII included (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text);
 
+// QT_QPA_PLATFORM for the offscreen platform with the screens of `file`, a file in the
+// temporary folder or one below it, for the application object main() makes there. Qt cuts the
+// platform's arguments at every colon, a drive's included, so the file is named from that folder.
+std::string OffscreenPlatform(const std::filesystem::path& file);
+
 // Each test starts from the state it sets up, whatever ran before it in the same process: a home
 // of its own (no stored progress of the user's or of another test), its own working directory
 // and lists, the drill's own help and speech module, and no window left over.
@@ -48,6 +53,11 @@ protected:
     QString Text(const char* editName) const;
     void Click(const char* buttonName) const;
     void Trigger(const char* actionName) const;
+
+    // For the child of a death test, which ends without its destructors: removes its fixture
+    // folder, as far as it can. Windows deletes no folder a program works in, so there it leaves
+    // it first.
+    void RemoveOwnDir() const;
 
     TTempDir Dir;
 

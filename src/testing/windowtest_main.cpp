@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "testing/windowtest.h"
 
 #include <QApplication>
 
@@ -23,11 +24,15 @@ int main(int argc, char** argv) {
     if (platform.isEmpty() || platform == "offscreen") {
         std::ofstream(screens) << R"({"screens": [{"name": "Desktop", "x": 0, "y": 0,
             "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.string().c_str());
+        qputenv("QT_QPA_PLATFORM", varlenc::testing::OffscreenPlatform(screens).c_str());
     }
     int status = 0;
     {
+        // The screens' file is named from the temporary folder (see OffscreenPlatform).
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(std::filesystem::temp_directory_path());
         const auto application = varlenc::MakeApplication(argc, argv);
+        std::filesystem::current_path(previous);
         status = RUN_ALL_TESTS();
     }
     std::error_code ignored;

@@ -6,9 +6,8 @@ namespace varlenc {
 
 std::vector<std::filesystem::path> InstalledDataDirs(const std::filesystem::path& executableDir,
                                                      const std::filesystem::path& sourceDataDir) {
-    // The install folder is relative to the prefix, which holds the executable's folder.
     std::vector<std::filesystem::path> dirs{
-        (executableDir / ".." / VARLENC_INSTALL_DATA_DIR).lexically_normal()};
+        (executableDir / VARLENC_DATA_FROM_BIN_DIR).lexically_normal()};
     if (!sourceDataDir.empty()) {
         dirs.push_back(sourceDataDir);
     }
