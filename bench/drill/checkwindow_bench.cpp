@@ -64,11 +64,26 @@ template <typename Work> TChildResult InChild(Work work) {
     return result;
 }
 
+// The check window shown with an empty report: what Qt and the window cost before any check.
+TChildResult EmptyWindow() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int argc = 1;
+    char name[] = "checkwindow_bench";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    TfCheck check;
+    check.ShowReport(ListDir(), TCheckReport());
+    QApplication::processEvents();
+    return {};
+}
+
 void BM_CheckWindowMillionNouns(benchmark::State& state) {
     ListDir();
     TChildResult window;
     TChildResult checker;
+    TChildResult empty;
     for (auto _ : state) {
+        empty = InChild(EmptyWindow);
         window = InChild([] {
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
             int argc = 1;
@@ -102,6 +117,7 @@ void BM_CheckWindowMillionNouns(benchmark::State& state) {
     state.counters["report_s"] = window.Seconds;
     state.counters["rows"] = static_cast<double>(window.Rows);
     state.counters["window_peak_MiB"] = window.PeakMiB;
+    state.counters["empty_window_MiB"] = empty.PeakMiB;
     state.counters["checker_s"] = checker.Seconds;
     state.counters["checker_peak_MiB"] = checker.PeakMiB;
 }

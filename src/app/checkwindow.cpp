@@ -128,7 +128,7 @@ void TfCheck::ShowReport(const std::filesystem::path& folder, TCheckReport repor
     ui->pbChecking->hide();
     ui->laProgress->hide();
     ShowFolder(folder);
-    QString summary = Q(report.Summary);
+    QString summary = QShown(report.Summary);
     if (report.Clean) {
         summary += QStringLiteral(
             "\nLes listes sont sans problème\u00a0: elles peuvent être données aux élèves.");

@@ -82,7 +82,7 @@ void TListCommands::Open() {
     std::error_code error;
     if (!std::filesystem::exists(folder / NounFileName, error)) {
         QMessageBox box(QMessageBox::Warning, Q(OpenFolderCaption),
-                        Q(MissingNounListText(Shown(folder))), QMessageBox::Ok, Window_);
+                        QShown(MissingNounListText(Shown(folder))), QMessageBox::Ok, Window_);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return;

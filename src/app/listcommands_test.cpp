@@ -153,6 +153,27 @@ TEST_F(ListCommands, CancelAndAFolderWithoutANounListChangeNothing) {
     }
 }
 
+// A folder's name reaches the messages as it is, but what in it would reverse the rest of the
+// line shows as a mark.
+TEST_F(ListCommands, AFolderNameThatWouldReorderTheMessageShowsAsAMark) {
+    StartDrill();
+    TTempDir base;
+    const std::filesystem::path folder = base.Path() / "\u202Eselitsil";
+    std::filesystem::create_directory(folder);
+    const QString shown = Q(base.Path()) + "/⟨U+202E⟩selitsil";
+    EXPECT_EQ(Open(folder).Text, "Le dossier «\u00a0" + shown +
+                                     "\u00a0» ne contient pas de fichier substantifs.txt. Les "
+                                     "listes en cours restent en place.");
+
+    base.Write("\u202Eselitsil/substantifs.txt", OtherNouns());
+    base.Write("\u202Eselitsil/irreguliers.txt", "");
+    EXPECT_EQ(Open(folder).Text, "");
+    std::filesystem::rename(folder, base.Path() / "ailleurs");
+    EXPECT_EQ(Reload().Text, "Le dossier de listes «\u00a0" + shown +
+                                 "\u00a0» n'existe plus\u00a0: choisissez Exercice > Ouvrir un "
+                                 "dossier de listes….");
+}
+
 TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {
     StartDrill();
     Trigger("mExerciseReview");

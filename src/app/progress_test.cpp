@@ -312,6 +312,8 @@ TEST_F(ProgressWindowTest, ShowsRulesWeakestFirstConfusionsAndExports) {
                : noun == "chanteur" ? QStringLiteral("une chantrice")
                                     : QString();
     });
+    // The window and its chart are made when first asked for, not at start-up.
+    EXPECT_EQ(Window(), nullptr);
     Trigger("mExerciseProgress");
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->accessibleName(), "Progression");

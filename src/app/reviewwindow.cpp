@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTableWidgetItem>
 
 #include <array>
@@ -85,15 +86,50 @@ constexpr std::array<TQuestionColumnRow, ColCount> QuestionColumns = {{
      }},
 }};
 
-constexpr bool InColumnOrder() {
-    for (std::size_t i = 0; i < QuestionColumns.size(); ++i) {
-        if (QuestionColumns[i].Column != static_cast<TQuestionColumn>(i)) {
+struct TRuleColumnRow {
+    TRuleColumn Column;
+    std::string_view Header;
+    QHeaderView::ResizeMode Width;
+    bool Count; // right-aligned
+    QString (*Text)(const TRuleScore& score);
+};
+
+// The success bar takes what the others leave: the last section stretches.
+constexpr std::array<TRuleColumnRow, ColRuleCount> RuleColumns = {{
+    {ColRuleWording, "Règle", QHeaderView::ResizeToContents, false,
+     [](const TRuleScore& score) { return Q(score.Wording); }},
+    {ColRuleQuestions, "Questions", QHeaderView::ResizeToContents, true,
+     [](const TRuleScore& score) { return QString::number(score.Questions); }},
+    {ColRuleCorrect, "Justes", QHeaderView::ResizeToContents, true,
+     [](const TRuleScore& score) { return QString::number(score.Correct); }},
+    {ColRuleSuccess, "Succès", QHeaderView::Interactive, false,
+     [](const TRuleScore& score) {
+         return QString::number(score.Success) + QStringLiteral("\u00a0%");
+     }},
+}};
+
+template <typename TRows> constexpr bool InColumnOrder(const TRows& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (static_cast<std::size_t>(rows[i].Column) != i) {
             return false;
         }
     }
     return true;
 }
-static_assert(InColumnOrder(), "one row per column of TQuestionColumn, in its order");
+static_assert(InColumnOrder(QuestionColumns), "one row per column of TQuestionColumn, in order");
+static_assert(InColumnOrder(RuleColumns), "one row per column of TRuleColumn, in order");
+
+// The headers take `font`, not the platform's smaller header font.
+template <typename TRows>
+void SetUpColumns(QTableWidget* table, const TRows& rows, const QFont& font) {
+    QHeaderView* header = table->horizontalHeader();
+    header->setFont(font);
+    table->setColumnCount(static_cast<int>(rows.size()));
+    for (const auto& column : rows) {
+        table->setHorizontalHeaderItem(column.Column, new QTableWidgetItem(Q(column.Header)));
+        header->setSectionResizeMode(column.Column, column.Width);
+    }
+}
 
 constexpr int TableMinimumHeight = 48;
 
@@ -119,15 +155,7 @@ TfReview::TfReview(QWidget* parent, THeardSame heardSame)
     // tables scroll rather than holding it taller.
     ui->tbQuestions->setMinimumHeight(TableMinimumHeight);
     ui->tbRules->setMinimumHeight(TableMinimumHeight);
-    QHeaderView* header = ui->tbQuestions->horizontalHeader();
-    // Headers otherwise take the platform's smaller header font.
-    header->setFont(font());
-    ui->tbQuestions->setColumnCount(ColCount);
-    for (const TQuestionColumnRow& column : QuestionColumns) {
-        ui->tbQuestions->setHorizontalHeaderItem(column.Column,
-                                                 new QTableWidgetItem(Q(column.Header)));
-        header->setSectionResizeMode(column.Column, column.Width);
-    }
+    SetUpColumns(ui->tbQuestions, QuestionColumns, font());
     ui->tbQuestions->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The rows' heights settle from the event loop, after they are added, as their texts wrap;
     // the table keeps the newest row whole in view meanwhile, until the learner scrolls up.
@@ -140,13 +168,9 @@ TfReview::TfReview(QWidget* parent, THeardSame heardSame)
         }
     });
 
-    QHeaderView* rulesHeader = ui->tbRules->horizontalHeader();
-    rulesHeader->setFont(font());
+    SetUpColumns(ui->tbRules, RuleColumns, font());
     // A selected row would bold the headers, and the narrow columns would run together.
-    rulesHeader->setHighlightSections(false);
-    for (int column = ColRuleWording; column < ColRuleSuccess; ++column) {
-        rulesHeader->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    }
+    ui->tbRules->horizontalHeader()->setHighlightSections(false);
     ui->tbRules->setItemDelegateForColumn(ColRuleSuccess, new TSuccessBar(ui->tbRules));
     connect(ui->tbRules, &QTableWidget::itemSelectionChanged, this,
             [this] { ui->btPractiseRule->setEnabled(!ui->tbRules->selectedItems().isEmpty()); });
@@ -207,21 +231,15 @@ void TfReview::ShowRuleScores(const TReview& review) {
     table->setRowCount(static_cast<int>(scores.size()));
     for (int r = 0; r < table->rowCount(); ++r) {
         const TRuleScore& score = scores[static_cast<std::size_t>(r)];
-        const QString texts[ColRuleCount] = {
-            Q(score.Wording),
-            QString::number(score.Questions),
-            QString::number(score.Correct),
-            QString::number(score.Success) + QStringLiteral("\u00a0%"),
-        };
-        for (int column = 0; column < ColRuleCount; ++column) {
-            if (table->item(r, column) == nullptr) {
+        for (const TRuleColumnRow& column : RuleColumns) {
+            if (table->item(r, column.Column) == nullptr) {
                 auto* item = new QTableWidgetItem;
-                if (column == ColRuleQuestions || column == ColRuleCorrect) {
+                if (column.Count) {
                     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 }
-                table->setItem(r, column, item);
+                table->setItem(r, column.Column, item);
             }
-            table->item(r, column)->setText(texts[column]);
+            table->item(r, column.Column)->setText(column.Text(score));
         }
         const int group = static_cast<int>(score.Group);
         table->item(r, ColRuleWording)->setData(GroupRole, group);

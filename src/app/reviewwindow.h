@@ -33,7 +33,7 @@ enum TQuestionColumn {
     ColSound,
     ColCount
 };
-// The columns of "Par règle" (tbRules).
+// The columns of "Par règle" (tbRules), each with its row of RuleColumns in reviewwindow.cpp.
 enum TRuleColumn { ColRuleWording, ColRuleQuestions, ColRuleCorrect, ColRuleSuccess, ColRuleCount };
 
 class TfReview : public QWidget {

@@ -172,8 +172,10 @@ std::int64_t CheckNouns(const TLists& lists, const TIrregularLookup& lookup,
         if (key != TCheckSink::NoKey) {
             repeated[key] = check.Problems.Empty() ? TSeen::Clean : TSeen::Problem;
         }
-        sink.Noun(line, noun, check.Answer1, check.Answer2, check.Problems,
-                  NounRuleText(noun, check.Answer1, check.Answer2, ruleScratch), key);
+        sink.Noun(
+            line, noun, check.Answer1, check.Answer2, check.Problems,
+            NounRuleText(check.Rule, noun.Masculine, check.Answer1, check.Answer2, ruleScratch),
+            key);
     }
     return problems;
 }

@@ -33,8 +33,8 @@ void ForEachSpelledWord(std::string_view reply, bool womanPattern, OnWord&& onWo
     }
 }
 
-void SpellReplies(const TNoun& noun, TDictionary& dictionary, TNounCheck& check) {
-    const bool woman = GetRule(noun) == TRule::Woman;
+void SpellReplies(TDictionary& dictionary, TNounCheck& check) {
+    const bool woman = check.Rule == TRule::Woman;
     std::vector<std::string>& unknown = check.Problems.Unknown;
     const auto spell = [&](std::string_view word) {
         if (!dictionary.Knows(word) &&
@@ -81,7 +81,7 @@ std::vector<TFinding> TNounProblems::Findings() const {
 
 void CheckNoun(const TNoun& noun, const TIrregularLookup& lookup,
                const TIrregularLookup& unreadable, TDictionary* dictionary, TNounCheck& check) {
-    GetFeminine(noun, lookup, check.Answer1, check.Answer2);
+    check.Rule = GetFeminine(noun, lookup, check.Answer1, check.Answer2);
     TNounProblems& found = check.Problems;
     found.Clear();
     check.Entry = nullptr;
@@ -108,7 +108,7 @@ void CheckNoun(const TNoun& noun, const TIrregularLookup& lookup,
         }
     }
     if (dictionary) {
-        SpellReplies(noun, *dictionary, check);
+        SpellReplies(*dictionary, check);
     }
 }
 

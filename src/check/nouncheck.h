@@ -5,6 +5,7 @@
 
 #include "check/finding.h"
 #include "feminine/irregularlookup.h"
+#include "feminine/ruleid.h"
 #include "wordlists/irregularlist.h"
 #include "wordlists/nounlist.h"
 
@@ -33,6 +34,7 @@ struct TNounProblems {
 struct TNounCheck {
     std::string Answer1;
     std::string Answer2;
+    TRule Rule = TRule::PlusE;         // the rule that formed them
     const TIrregular* Entry = nullptr; // the irregular entry the replies came from
     // Else the entry of `unreadable` that the noun would have taken had the list been UTF-8.
     const TIrregular* UnreadableEntry = nullptr;

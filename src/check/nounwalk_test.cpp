@@ -28,7 +28,7 @@ std::string RandomList(std::mt19937& random) {
     }
     // Now and then a Ctrl-Z, which ends the text.
     if (!list.empty() && ends(random) == 0) {
-        list.insert(random() % list.size(), "\x1A");
+        list.insert(random() % list.size(), 1, '\x1A');
     }
     return list;
 }

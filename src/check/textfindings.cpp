@@ -159,7 +159,7 @@ std::optional<TNounTextFinding> NounTextProblem(std::string_view masculine, bool
     if (masculine.empty()) {
         return TNounTextFinding{{TFindingKind::NoNoun}};
     }
-    if (Utf8Length(masculine) == 30) {
+    if (masculine.size() >= 30 && Utf8Length(masculine) == 30) {
         // The reader cuts a longer noun after column 30 and takes the next character as its
         // code letter.
         return TNounTextFinding{{TFindingKind::MayBeCut}};
@@ -173,6 +173,13 @@ namespace {
 std::optional<TLineFinding> IrregularTextProblem(const TIrregular& entry, std::int64_t line) {
     for (const std::string* part : {&entry.Masculine, &entry.Feminine1, &entry.Feminine2}) {
         const bool hasNul = part->find('\0') != std::string::npos;
+        if (IsAscii(*part)) {
+            // Nothing hidden, untypable or ill-formed can be there.
+            if (hasNul) {
+                return TLineFinding{line, entry.Masculine, {TFindingKind::NulByte}, false};
+            }
+            continue;
+        }
         if (std::optional<TFinding> hidden = hasNul ? std::nullopt : FindHidden(*part)) {
             return TLineFinding{line, entry.Masculine, std::move(*hidden), true, true};
         }

@@ -63,13 +63,13 @@ void FormReplies(TRule rule, std::string_view bareNoun, std::string& answer1,
     }
 }
 
-void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::string& answer1,
-                 std::string& answer2) {
+TRule GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::string& answer1,
+                  std::string& answer2) {
     const std::string_view bare = BareNoun(noun.Masculine);
     const TRule rule = GetRule(noun, bare);
     if (rule != TRule::Irregular) {
         FormReplies(rule, bare, answer1, answer2);
-        return;
+        return rule;
     }
     answer1.clear();
     answer2.clear();
@@ -77,6 +77,7 @@ void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::str
         Compose(ArticleFeminine, entry->Feminine1, answer1);
         Compose(ArticleFeminine, entry->Feminine2, answer2);
     }
+    return rule;
 }
 
 bool IsNoFeminine(std::string_view answer1) {

@@ -17,10 +17,11 @@ namespace varlenc {
 // come from its list: Irregular gives two empty replies here.
 void FormReplies(TRule rule, std::string_view bareNoun, std::string& answer1, std::string& answer2);
 
-// The replies of the noun's rule (GetRule). Both replies are replaced whole. An article alone (or
-// both empty, for an irregular noun missing from the list) means that no feminine could be formed.
-void GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::string& answer1,
-                 std::string& answer2);
+// The replies of the noun's rule (GetRule), which it gives. Both replies are replaced whole. An
+// article alone (or both empty, for an irregular noun missing from the list) means that no
+// feminine could be formed.
+TRule GetFeminine(const TNoun& noun, const TIrregularLookup& irregulars, std::string& answer1,
+                  std::string& answer2);
 
 // True when a first reply is an article alone ("un " or "une "): no feminine could be formed.
 bool IsNoFeminine(std::string_view answer1);

@@ -197,12 +197,10 @@ TRule ReplyRule(std::string_view bareNoun, std::string_view reply, bool compound
     return is(ArticleFeminine, "e") ? TRule::PlusE : TRule::Irregular;
 }
 
-std::string_view NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2,
-                              std::string& scratch) {
-    const std::string_view bare = BareNoun(noun.Masculine);
-    const TRule rule = GetRule(noun, bare);
+std::string_view NounRuleText(TRule rule, std::string_view masculine, std::string_view answer1,
+                              std::string_view answer2, std::string& scratch) {
     if (rule == TRule::Irregular) {
-        const TFollowedRules followed = FollowedRules(bare, answer1, answer2);
+        const TFollowedRules followed = FollowedRules(BareNoun(masculine), answer1, answer2);
         if (followed.Count > 0) {
             scratch = FollowedRulesText(followed);
             return scratch;
@@ -213,7 +211,7 @@ std::string_view NounRuleText(const TNoun& noun, std::string_view answer1, std::
 
 std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2) {
     std::string scratch;
-    return std::string(NounRuleText(noun, answer1, answer2, scratch));
+    return std::string(NounRuleText(GetRule(noun), noun.Masculine, answer1, answer2, scratch));
 }
 
 std::string NounRuleWording(const TNoun& noun, std::string_view answer1, std::string_view answer2) {

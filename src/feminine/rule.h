@@ -58,9 +58,10 @@ TRule ReplyRule(std::string_view bareNoun, std::string_view reply, bool compound
 // irregular list: "-teur → -teuse (liste des irréguliers)", "-teur → -trice ou -eur → -eure
 // (liste des irréguliers)".
 std::string NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2);
-// The same for a long list: a view of the fixed wording, or of `scratch` for an irregular noun.
-std::string_view NounRuleText(const TNoun& noun, std::string_view answer1, std::string_view answer2,
-                              std::string& scratch);
+// The same for a long list, given the noun's rule as GetFeminine gave it: a view of the fixed
+// wording, or of `scratch` for an irregular noun.
+std::string_view NounRuleText(TRule rule, std::string_view masculine, std::string_view answer1,
+                              std::string_view answer2, std::string& scratch);
 
 // The learner's wording of a noun's rule: RuleWording(GetRule(noun)), but an irregular noun
 // names what each of its replies does (ReplyRule), joined by "ou": "même forme ou -e → -esse"
