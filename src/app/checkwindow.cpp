@@ -7,7 +7,6 @@
 #include <QAbstractTableModel>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTimer>
@@ -149,9 +148,8 @@ void TfCheck::ShowReport(const std::filesystem::path& folder, TCheckReport repor
 }
 
 void TfCheck::ShowFolder(const std::filesystem::path& folder) {
-    ui->laFolder->setText(
-        QStringLiteral("Dossier\u00a0: ") +
-        QShown(QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())).toStdString()));
+    ui->laFolder->setText(QStringLiteral("Dossier\u00a0: ") +
+                          QShown(QDir::toNativeSeparators(QPath(folder)).toStdString()));
 }
 
 void TfCheck::ShowInFront() {
