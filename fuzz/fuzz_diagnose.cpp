@@ -26,8 +26,9 @@ void CheckDiagnosis(const TNoun& noun, const TIrregularLookup& lookup, std::stri
     }
     FUZZ_CHECK(diagnosis->Accepted == answer1 || diagnosis->Accepted == answer2);
     const std::string word(MistakeWord(diagnosis->Kind));
-    // "aucune réponse" is a sentence of its word alone.
-    FUZZ_CHECK(diagnosis->Sentence == word || diagnosis->Sentence.starts_with(word + " : "));
+    // "aucune réponse" is a sentence of its word alone; the others go on after a no-break space
+    // and a colon.
+    FUZZ_CHECK(diagnosis->Sentence == word || diagnosis->Sentence.starts_with(word + "\u00a0: "));
     std::string typed;
     std::string expected;
     for (const TDiffSegment& segment : diagnosis->Difference) {
@@ -68,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TIrregularLookup lookup(irregulars);
     const TNoun noun{std::string(masculine), bytes[0]};
+    // The drill leaves out of the draw a noun it cannot ask, so no reply to one is diagnosed.
+    if (!CanBeAsked(noun, lookup)) {
+        return 0;
+    }
     std::string answer1;
     std::string answer2;
     GetFeminine(noun, lookup, answer1, answer2);

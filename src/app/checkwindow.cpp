@@ -7,7 +7,6 @@
 #include <QAbstractTableModel>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTimer>
@@ -128,7 +127,7 @@ void TfCheck::ShowReport(const std::filesystem::path& folder, TCheckReport repor
     ui->pbChecking->hide();
     ui->laProgress->hide();
     ShowFolder(folder);
-    QString summary = Q(report.Summary);
+    QString summary = QShown(report.Summary);
     if (report.Clean) {
         summary += QStringLiteral(
             "\nLes listes sont sans problème\u00a0: elles peuvent être données aux élèves.");
@@ -149,9 +148,8 @@ void TfCheck::ShowReport(const std::filesystem::path& folder, TCheckReport repor
 }
 
 void TfCheck::ShowFolder(const std::filesystem::path& folder) {
-    ui->laFolder->setText(
-        QStringLiteral("Dossier\u00a0: ") +
-        QShown(QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())).toStdString()));
+    ui->laFolder->setText(QStringLiteral("Dossier\u00a0: ") +
+                          QShown(QDir::toNativeSeparators(QPath(folder)).toStdString()));
 }
 
 void TfCheck::ShowInFront() {

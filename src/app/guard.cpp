@@ -1,5 +1,6 @@
 #include "app/guard.h"
 
+#include "app/qtext.h"
 #include "exercise/buttonhint.h"
 
 #include <QCoreApplication>
@@ -29,8 +30,8 @@ void EndProgram() {
 
 void ShowErrorDialog(const std::string& message, QWidget* parent) {
     const QString caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QMessageBox box(QMessageBox::Critical, caption,
-                    QString::fromStdString(ErrorDialogText(message)), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, caption, QShown(ErrorDialogText(message)),
+                    QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     // Said in full, so that nobody ends the program, and the exercise with it, by mistake.
     QPushButton* quit =

@@ -1,10 +1,10 @@
 #include "app/helpfallback.h"
 
+#include "app/qtext.h"
 #include "help/helpfiles.h"
 #include "wordlists/installeddata.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace {
 std::optional<std::filesystem::path> SourceDataDir;
 
 std::filesystem::path ExecutableDir() {
-    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    return PathOf(QCoreApplication::applicationDirPath());
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "wordlists/nounlist.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -21,7 +20,7 @@ namespace varlenc {
 namespace {
 
 std::string Shown(const std::filesystem::path& folder) {
-    return QDir::toNativeSeparators(QFile::decodeName(folder.string().c_str())).toStdString();
+    return QDir::toNativeSeparators(QPath(folder)).toStdString();
 }
 
 // The working directory, also when it was deleted or renamed before the drill started: the system
@@ -73,16 +72,15 @@ void TListCommands::SetFolderChooser(TFolderChooser chooser) {
 
 void TListCommands::Open() {
     const TFolderChooser& choose = FolderChooser_ ? FolderChooser_ : ChooseFolderWithDialog;
-    const QString chosen =
-        choose(Window_, Q(OpenFolderCaption), QFile::decodeName(ListFolder_.string().c_str()));
+    const QString chosen = choose(Window_, Q(OpenFolderCaption), QPath(ListFolder_));
     if (chosen.isEmpty()) {
         return;
     }
-    const std::filesystem::path folder = QFile::encodeName(chosen).toStdString();
+    const std::filesystem::path folder = PathOf(chosen);
     std::error_code error;
     if (!std::filesystem::exists(folder / NounFileName, error)) {
         QMessageBox box(QMessageBox::Warning, Q(OpenFolderCaption),
-                        Q(MissingNounListText(Shown(folder))), QMessageBox::Ok, Window_);
+                        QShown(MissingNounListText(Shown(folder))), QMessageBox::Ok, Window_);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return;

@@ -2,6 +2,7 @@
 
 #include "app/checkrun.h"
 #include "app/listwarning.h"
+#include "app/qtext.h"
 #include "app/reviewwindow.h"
 #include "check/dictionary.h"
 #include "testing/windowtest.h"
@@ -42,7 +43,7 @@ namespace varlenc::testing {
 namespace {
 
 QString Q(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
+    return QPath(path);
 }
 
 // Twelve nouns none of which is in the fixture's list, two of them regular.
@@ -151,6 +152,30 @@ TEST_F(ListCommands, CancelAndAFolderWithoutANounListChangeNothing) {
         EXPECT_EQ(Text("edMasc"), asked);
         EXPECT_EQ(Button()->text(), "Réponse");
     }
+}
+
+// A folder's name reaches the messages as it is, but what in it would reverse the rest of the
+// line shows as a mark.
+TEST_F(ListCommands, AFolderNameThatWouldReorderTheMessageShowsAsAMark) {
+    StartDrill();
+    TTempDir base;
+    const std::filesystem::path folder = base.Path() / u8"\u202Eselitsil";
+    std::filesystem::create_directory(folder);
+    const QString shown = QDir::toNativeSeparators(Q(base.Path()) + "/⟨U+202E⟩selitsil");
+    EXPECT_EQ(Open(folder).Text, "Le dossier «\u00a0" + shown +
+                                     "\u00a0» ne contient pas de fichier substantifs.txt. Les "
+                                     "listes en cours restent en place.");
+
+    base.Write("\u202Eselitsil/substantifs.txt", OtherNouns());
+    base.Write("\u202Eselitsil/irreguliers.txt", "");
+    EXPECT_EQ(Open(folder).Text, "");
+#ifndef _WIN32
+    // Windows renames no folder that a program works in.
+    std::filesystem::rename(folder, base.Path() / "ailleurs");
+    EXPECT_EQ(Reload().Text, "Le dossier de listes «\u00a0" + shown +
+                                 "\u00a0» n'existe plus\u00a0: choisissez Exercice > Ouvrir un "
+                                 "dossier de listes….");
+#endif
 }
 
 TEST_F(ListCommands, AFailedOpenKeepsTheListsAndTheExercise) {

@@ -292,7 +292,8 @@ void TfVarlenc::Render(const TView& view) {
     SetBackground(ui->edSuccess, view.edSuccessColour);
     ui->btQuestion->setText(Q(view.btQuestionCaption));
     ui->btQuestion->setEnabled(view.btQuestionEnabled);
-    ui->btQuestion->setToolTip(Q(view.btQuestionToolTip));
+    // It may name a folder, whose name may hold what a display would obey.
+    ui->btQuestion->setToolTip(QShown(view.btQuestionToolTip));
     StatusArea_->Render(view, Exercise_.SpokenReply());
     RenderMarkedReply(view);
     ui->mExerciseRetry->setEnabled(view.mExerciseRetryEnabled);

@@ -378,7 +378,7 @@ TEST_F(ProgressWindowTest, ShowsRulesWeakestFirstConfusionsAndExports) {
             expected << "-teur → -teuse au lieu de -teur → -trice\u00A0: 1";
         }
         if (row.Masculine == "un chanteur") {
-            expected << "-teur → -trice au lieu de -teur → -teuse (liste)\u00A0: 1";
+            expected << "-teur → -trice au lieu de -teur → -teuse\u00A0: 1";
         }
     }
     expected.sort();

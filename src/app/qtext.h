@@ -3,8 +3,10 @@
 
 #include "text/hiddenchars.h"
 
+#include <QFile>
 #include <QString>
 
+#include <filesystem>
 #include <string_view>
 
 namespace varlenc {
@@ -17,6 +19,24 @@ inline QString Q(std::string_view text) {
 // override, a zero-width space, an escape) are shown as marks, so that no line is reversed.
 inline QString QShown(std::string_view text) {
     return Q(VisibleText(text));
+}
+
+// A file's path as Qt holds it, and back. Windows keeps names in UTF-16, and a narrow path there
+// is in the ANSI code page, so the names go through wide strings; elsewhere they are bytes.
+inline QString QPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return QString::fromStdWString(path.wstring());
+#else
+    return QFile::decodeName(path.string().c_str());
+#endif
+}
+
+inline std::filesystem::path PathOf(const QString& path) {
+#ifdef _WIN32
+    return path.toStdWString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
 }
 
 } // namespace varlenc

@@ -382,7 +382,7 @@ void TExercise::RecordReply(std::string_view reply, bool correct) {
     row.Correct = correct;
     row.Rule = NounRuleWording(noun, Answer1_, Answer2_);
     row.Group = Groups_.GroupOf(DrawnIndex_);
-    row.RuleExpected = NounRuleText(noun, Answer1_, Answer2_);
+    row.RuleExpected = NounRuleWording(noun, Answer1_, Answer2_);
     if (!correct) {
         if (std::optional<TDiagnosis> gap = Diagnose(noun, *Lookup_, reply)) {
             View_.laGap = std::string(GapLinePrefix) + gap->Sentence;

@@ -25,7 +25,7 @@ struct TReviewRow {
     TRule Group = TRule::None; // the noun's rule group (RuleGroup)
     std::string Gap;           // what was wrong with the reply, empty for a right one
     std::string Slip;          // MistakeWord of that diagnosis, empty for a right one
-    std::string RuleExpected;  // NounRuleText of the noun
+    std::string RuleExpected;  // NounRuleWording of the noun, as the Écart line names it
     std::string RuleApplied;   // for a slip of rule, the rule the reply followed
     bool operator==(const TReviewRow&) const = default;
 };

@@ -27,8 +27,7 @@ std::string Counted(std::int32_t count, std::string_view one, std::string_view m
 std::string CsvCell(std::string_view text) {
     std::string cell;
     cell.reserve(text.size() + 1);
-    if (!text.empty() &&
-        (text[0] == '=' || text[0] == '@' || text[0] == '\t' || text[0] == '\r')) {
+    if (!text.empty() && (text[0] == '=' || text[0] == '@' || text[0] == '\t' || text[0] == '\r')) {
         cell += '\'';
     }
     cell.append(text);

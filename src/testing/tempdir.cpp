@@ -30,7 +30,8 @@ TTempDir::~TTempDir() {
 }
 
 std::filesystem::path TTempDir::Write(const std::string& name, std::string_view bytes) const {
-    std::filesystem::path file = Path_ / name;
+    // The name is UTF-8, which Windows would take for its ANSI code page.
+    std::filesystem::path file = Path_ / std::u8string(name.begin(), name.end());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
