@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
         }
     }
     --today;
+    // The line under the window follows the last verdict once the store's thread has written it.
+    fVarlenc->findChild<TProgressControl*>()->Settle();
     bool saved = SaveWindowPicture(fVarlenc, argv[2]);
     fVarlenc->findChild<TProgressControl*>()->mExerciseProgressClick();
     auto* window = fVarlenc->findChild<TfProgress*>();

@@ -24,10 +24,13 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace varlenc {
@@ -112,9 +115,13 @@ protected:
             asked.push_back(noun);
             const QString typed = replyTo(noun);
             TypeText(reply, typed.isEmpty() ? Q(Exercise().Answer1()) : typed);
-            TShownMessage end;
-            TModalAnswer answer(end);
-            Click("btQuestion");
+            {
+                TShownMessage end;
+                TModalAnswer answer(end);
+                Click("btQuestion");
+            }
+            // The learner reads the verdict: the store's thread has written it meanwhile.
+            Control()->Settle();
         }
         return asked;
     }
@@ -296,6 +303,47 @@ TEST_F(ProgressTest, AStoreThatFailsWhileWritingIsNamedOnceAndTheDrillGoesOn) {
     EXPECT_FALSE(Find<QLabel>("laProgress")->isVisibleTo(fVarlenc));
     EXPECT_EQ(Exercise().QuestionNumber(), Exercise().ExerciseQuestions());
     EXPECT_FALSE(std::filesystem::exists(File().parent_path()));
+}
+
+// The store's own thread reports a failure to the window by itself, without being waited for.
+TEST_F(ProgressTest, AFailureOnTheStoresThreadIsSaidOnTheWindow) {
+    Start();
+    Keep();
+    std::filesystem::remove_all(File().parent_path());
+    Trigger("mExerciseNew");
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), Q(Exercise().Answer1()));
+    Click("btQuestion");
+    TShownMessage shown;
+    TModalAnswer answer(shown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Answered(); }, 5000));
+    EXPECT_EQ(shown.Icon, QMessageBox::Warning);
+    EXPECT_TRUE(shown.Text.contains(Q(File().string()))) << shown.Text.toStdString();
+    EXPECT_TRUE(shown.Text.contains("n'est pas gardée pendant cette séance"))
+        << shown.Text.toStdString();
+    EXPECT_FALSE(Item("mOptionsProgress")->isChecked());
+}
+
+// Another drill holds the store while this one answers and closes at once: the reply is written
+// once the other lets go, before the drill has closed.
+TEST_F(ProgressTest, ClosingTheDrillWaitsForTheReplyBeingWritten) {
+    Start();
+    Keep();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Trigger("mExerciseNew");
+    Click("btQuestion");
+    TypeText(Find<QLineEdit>("edFem"), Q(Exercise().Answer1()));
+    Click("btQuestion");
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    DestroyWindows();
+    release.join();
+    sqlite3_close(other);
+    EXPECT_EQ(TProgressStore(File(), false).ReplyCount(), 1);
 }
 
 class ProgressWindowTest : public ProgressTest {

@@ -6,6 +6,7 @@
 #include "app/qtext.h"
 #include "progress/progress.h"
 #include "progress/store.h"
+#include "progress/verdictwriter.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -114,7 +115,12 @@ struct TProgressControl::TState {
     std::function<void(TRule)> Practise;
     TClock Clock = LocalNow;
     std::filesystem::path File = ProgressFile();
-    std::unique_ptr<TProgressStore> Store;
+    // The store, written on the writer's own thread; null while progress is off.
+    std::unique_ptr<TVerdictWriter> Writer;
+    // Which writer the queued reports come from, so that one stopped since says nothing.
+    std::uint64_t WriterId = 0;
+    // The verdict that ends the exercise: today's line follows once it is written.
+    std::uint64_t LastOfExercise = 0;
     QThreadPool Pool;
     bool Opening = false;
     QAction* mOptionsProgress = nullptr;
@@ -133,10 +139,10 @@ void RenderItems(TState& s) {
         return;
     }
     std::error_code ec;
-    s.mOptionsProgress->setChecked(s.Store != nullptr);
+    s.mOptionsProgress->setChecked(s.Writer != nullptr);
     // A store that could not be opened can still be erased.
-    s.mOptionsEraseProgress->setEnabled(s.Store != nullptr || std::filesystem::exists(s.File, ec));
-    s.mExerciseProgress->setEnabled(s.Store != nullptr);
+    s.mOptionsEraseProgress->setEnabled(s.Writer != nullptr || std::filesystem::exists(s.File, ec));
+    s.mExerciseProgress->setEnabled(s.Writer != nullptr);
 }
 
 void Stop(TState& s, const std::string& message);
@@ -163,12 +169,13 @@ void ShowToday(TState& s) {
     if (s.laProgress == nullptr) {
         return;
     }
-    if (s.Store == nullptr) {
+    if (s.Writer == nullptr) {
         SetLine(s, {});
         return;
     }
     try {
-        const TDrawRanks ranks = DrawRanks(s.Exercise.Nouns(), s.Store->Nouns(), s.Clock().Day);
+        const TDrawRanks ranks =
+            DrawRanks(s.Exercise.Nouns(), s.Writer->Store().Nouns(), s.Clock().Day);
         SetLine(s, Q(TodayLine(CountToday(ranks))));
     } catch (const EProgressError& error) {
         Stop(s, error.what());
@@ -177,7 +184,7 @@ void ShowToday(TState& s) {
 
 // The store failed: said once, then the drill goes on without it, and the file stays as it is.
 void Stop(TState& s, const std::string& message) {
-    s.Store.reset();
+    s.Writer.reset();
     s.Exercise.SetDrawRanks({});
     if (s.ProgressWindow != nullptr) {
         s.ProgressWindow->hide();
@@ -197,6 +204,62 @@ TProgressControl::TProgressControl(QWidget* window, TExercise& exercise,
 
 TProgressControl::~TProgressControl() {
     State_->Pool.waitForDone();
+    // The verdict being written is committed before the drill closes.
+    State_->Writer.reset();
+}
+
+void TProgressControl::Keep(std::unique_ptr<TProgressStore> store) {
+    TState& s = *State_;
+    const std::uint64_t writer = ++s.WriterId;
+    // The writer's thread reports through queued calls, which a destroyed control never receives.
+    const auto current = [this, writer] {
+        return State_->Writer != nullptr && State_->WriterId == writer;
+    };
+    s.Writer = std::make_unique<TVerdictWriter>(
+        std::move(store),
+        [this, current](std::uint64_t number) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, current, number] {
+                    if (current()) {
+                        RunGuarded(State_->Window, [this, number] { Written(number); });
+                    }
+                },
+                Qt::QueuedConnection);
+        },
+        [this, current](const std::string& message) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, current, message] {
+                    if (current()) {
+                        RunGuarded(State_->Window, [this, &message] { Stop(*State_, message); });
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void TProgressControl::Written(std::uint64_t number) {
+    TState& s = *State_;
+    if (number == s.LastOfExercise) {
+        ShowToday(s);
+    }
+    if (s.Writer != nullptr && s.ProgressWindow != nullptr && s.ProgressWindow->isVisible()) {
+        try {
+            s.ProgressWindow->ShowProgress(*s.Writer, s.Clock().Day);
+        } catch (const EProgressError& error) {
+            Stop(s, error.what());
+        }
+    }
+}
+
+void TProgressControl::Settle() {
+    TState& s = *State_;
+    s.Pool.waitForDone();
+    if (s.Writer != nullptr) {
+        s.Writer->Wait();
+    }
+    QCoreApplication::sendPostedEvents(this);
 }
 
 void TProgressControl::AddMenuItems(QMenu* exercise, QAction* before, QMenu* options) {
@@ -239,7 +302,7 @@ void TProgressControl::SetClock(TClock clock) {
 }
 
 bool TProgressControl::Keeping() const {
-    return State_->Store != nullptr;
+    return State_->Writer != nullptr;
 }
 
 bool TProgressControl::Opening() const {
@@ -249,7 +312,7 @@ bool TProgressControl::Opening() const {
 void TProgressControl::WindowPainted() {
     TState& s = *State_;
     std::error_code ec;
-    if (s.Opening || s.Store != nullptr || !std::filesystem::exists(s.File, ec)) {
+    if (s.Opening || s.Writer != nullptr || !std::filesystem::exists(s.File, ec)) {
         return;
     }
     s.Opening = true;
@@ -270,7 +333,7 @@ void TProgressControl::WindowPainted() {
                     Warn(state.Window, KeepTitle, opened->Error + std::string(StoppedText));
                     return;
                 }
-                state.Store = std::move(opened->Store);
+                Keep(std::move(opened->Store));
                 state.Exercise.SetDrawRanks(
                     DrawRanks(state.Exercise.Nouns(), opened->Nouns, state.Clock().Day));
                 // No question asked yet: the first exercise is drawn again, by the store.
@@ -289,12 +352,13 @@ void TProgressControl::WindowPainted() {
 
 void TProgressControl::BeforeNewExercise() {
     TState& s = *State_;
-    if (s.Store == nullptr) {
+    if (s.Writer == nullptr) {
         s.Exercise.SetDrawRanks({});
         return;
     }
     try {
-        s.Exercise.SetDrawRanks(DrawRanks(s.Exercise.Nouns(), s.Store->Nouns(), s.Clock().Day));
+        s.Exercise.SetDrawRanks(
+            DrawRanks(s.Exercise.Nouns(), s.Writer->Store().Nouns(), s.Clock().Day));
     } catch (const EProgressError& error) {
         Stop(s, error.what());
     }
@@ -302,30 +366,22 @@ void TProgressControl::BeforeNewExercise() {
 
 void TProgressControl::Evaluated(TQuestionResult result) {
     TState& s = *State_;
-    if (s.Store == nullptr || s.Exercise.Review().Rows().empty()) {
+    if (s.Writer == nullptr || s.Exercise.Review().Rows().empty()) {
         return;
     }
     const TReviewRow& row = s.Exercise.Review().Rows().back();
     const TNoun& noun = s.Exercise.Nouns()[static_cast<std::size_t>(row.NounIndex)];
-    try {
-        s.Store->Record(VerdictOf(row, noun), s.Clock());
-    } catch (const EProgressError& error) {
-        Stop(s, error.what());
-        return;
-    }
+    // Handed over to the writer's thread: the window goes on while the disk syncs.
+    const std::uint64_t number = s.Writer->Record(VerdictOf(row, noun), s.Clock());
     if (result == TQuestionResult::Finished) {
-        ShowToday(s);
-    }
-    if (s.ProgressWindow != nullptr && s.ProgressWindow->isVisible()) {
-        s.ProgressWindow->ShowProgress(*s.Store, s.Clock().Day);
+        s.LastOfExercise = number;
     }
 }
 
 void TProgressControl::mOptionsProgressClick() {
     TState& s = *State_;
-    s.Pool.waitForDone();
-    QCoreApplication::sendPostedEvents(this);
-    if (s.Store != nullptr) {
+    Settle();
+    if (s.Writer != nullptr) {
         // Kept means the file exists: to stop keeping is to erase it.
         mOptionsEraseProgressClick();
         return;
@@ -344,7 +400,7 @@ void TProgressControl::mOptionsProgressClick() {
             Warn(s.Window, KeepTitle, opened.Error + std::string(StoppedText));
             return;
         }
-        s.Store = std::move(opened.Store);
+        Keep(std::move(opened.Store));
         ShowToday(s);
     }
     RenderItems(s);
@@ -352,13 +408,12 @@ void TProgressControl::mOptionsProgressClick() {
 
 void TProgressControl::mOptionsEraseProgressClick() {
     TState& s = *State_;
-    s.Pool.waitForDone();
-    QCoreApplication::sendPostedEvents(this);
+    Settle();
     if (!Ask(s.Window, EraseTitle, EraseText(s.File), "Effacer")) {
         RenderItems(s);
         return;
     }
-    s.Store.reset();
+    s.Writer.reset();
     s.Exercise.SetDrawRanks({});
     if (s.ProgressWindow != nullptr) {
         s.ProgressWindow->hide();
@@ -373,7 +428,7 @@ void TProgressControl::mOptionsEraseProgressClick() {
 
 void TProgressControl::mExerciseProgressClick() {
     TState& s = *State_;
-    if (s.Store == nullptr) {
+    if (s.Writer == nullptr) {
         return;
     }
     if (s.ProgressWindow == nullptr) {
@@ -383,7 +438,7 @@ void TProgressControl::mExerciseProgressClick() {
         });
     }
     try {
-        s.ProgressWindow->ShowProgress(*s.Store, s.Clock().Day);
+        s.ProgressWindow->ShowProgress(*s.Writer, s.Clock().Day);
     } catch (const EProgressError& error) {
         Stop(s, error.what());
         return;

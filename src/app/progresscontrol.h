@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ class QMenu;
 class QWidget;
 
 namespace varlenc {
+
+class TProgressStore;
 
 // Where the store lives: progression.sqlite in the drill's data folder
 // (QStandardPaths::AppDataLocation, $XDG_DATA_HOME/varlenc on Linux).
@@ -47,9 +50,12 @@ public:
     void WindowPainted();
     // Before each Nouveau: the draw follows the store.
     void BeforeNewExercise();
-    // After each evaluation step: the verdict goes to the store; after the last question the
-    // line of today's count is brought up to date.
+    // After each evaluation step: the verdict is handed over to the store's own thread; once the
+    // last of an exercise is written, the line of today's count is brought up to date.
     void Evaluated(TQuestionResult result);
+    // Waits for the store's opening and for the verdict being written, and deals with what they
+    // reported.
+    void Settle();
 
     // The time of the replies; the local clock unless a test or a simulation sets another.
     void SetClock(TClock clock);
@@ -70,6 +76,9 @@ signals:
     void Opened();
 
 private:
+    void Keep(std::unique_ptr<TProgressStore> store);
+    void Written(std::uint64_t number);
+
     std::unique_ptr<TState> State_;
 };
 

@@ -5,6 +5,7 @@
 #include "help/sidewindow.h"
 #include "progress/progress.h"
 #include "progress/store.h"
+#include "progress/verdictwriter.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -174,8 +175,9 @@ void TfProgress::SetSaveChooser(TSaveChooser chooser) {
     SaveChooser_ = std::move(chooser);
 }
 
-void TfProgress::ShowProgress(const TProgressStore& store, std::int32_t today) {
-    Store_ = &store;
+void TfProgress::ShowProgress(TVerdictWriter& writer, std::int32_t today) {
+    Writer_ = &writer;
+    const TProgressStore& store = writer.Store();
     const std::vector<TRuleProgress> rules = RuleProgress(store.Groups(today));
     tbRules->clearSelection();
     tbRules->setRowCount(static_cast<int>(rules.size()));
@@ -232,14 +234,14 @@ void TfProgress::btPractiseRuleClick() {
 }
 
 void TfProgress::btExportClick() {
-    if (Store_ == nullptr) {
+    if (Writer_ == nullptr) {
         return;
     }
     const QString path = SaveChooser_(this);
     if (path.isEmpty()) {
         return;
     }
-    const std::string csv = RepliesCsv(Store_->Replies());
+    const std::string csv = RepliesCsv(Writer_->Store().Replies());
     // Written aside and renamed over the chosen file only once whole.
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) &&

@@ -18,7 +18,7 @@ class QTableWidget;
 
 namespace varlenc {
 
-class TProgressStore;
+class TVerdictWriter;
 class TDayChart;
 
 // The path the export goes to; empty: cancelled.
@@ -30,9 +30,9 @@ class TfProgress : public QWidget {
 public:
     explicit TfProgress(QWidget* parent = nullptr);
 
-    // Reads everything it shows from `store`, which must outlive the window's next ShowProgress
-    // or hide.
-    void ShowProgress(const TProgressStore& store, std::int32_t today);
+    // Reads everything it shows from the store `writer` writes, once the verdict being written is
+    // in; the writer must outlive the window's next ShowProgress or hide.
+    void ShowProgress(TVerdictWriter& writer, std::int32_t today);
     // Replaces the save dialog of "Exporter…".
     void SetSaveChooser(TSaveChooser chooser);
 
@@ -43,7 +43,7 @@ signals:
     void RuleChosen(varlenc::TRule group);
 
 private:
-    const TProgressStore* Store_ = nullptr;
+    TVerdictWriter* Writer_ = nullptr;
     TSaveChooser SaveChooser_;
     QTableWidget* tbRules = nullptr;
     QPushButton* btPractiseRule = nullptr;

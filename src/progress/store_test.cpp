@@ -1,4 +1,5 @@
 #include "progress/store.h"
+#include "progress/verdictwriter.h"
 
 #include "testing/readfile.h"
 #include "testing/tempdir.h"
@@ -331,9 +332,56 @@ TEST(ProgressStoreTest, FullDiskLosesOnlyTheReplyBeingWritten) {
     EXPECT_EQ(status, 0);
 }
 
-// The child records numbered replies and says each number once its transaction is committed;
-// it is killed at random moments, and every numbered reply said must be there, in order.
-TEST(ProgressStoreTest, KilledWhileWritingKeepsEveryCommittedReply) {
+TVerdict Numbered(std::int64_t n) {
+    return Verdict("nom" + std::to_string(n % 50), n % 2 == 0, "une n" + std::to_string(n));
+}
+
+TMoment DayOf(std::int64_t n) {
+    return NoonOf(static_cast<std::int32_t>(n / 100));
+}
+
+void Say(int pipe, std::int64_t n) {
+    if (::write(pipe, &n, sizeof n) != sizeof n) {
+        ::_exit(1);
+    }
+}
+
+// How a killed child records its numbered replies, from `first` on, saying each number on `pipe`
+// once it is committed; it never returns.
+struct TKilledWriter {
+    const char* Name;
+    void (*Write)(const std::filesystem::path& file, std::int64_t first, int pipe);
+};
+
+const TKilledWriter KilledWriters[] = {
+    {"Store",
+     [](const std::filesystem::path& file, std::int64_t first, int pipe) {
+         TProgressStore store(file, false);
+         for (std::int64_t n = first;; ++n) {
+             store.Record(Numbered(n), DayOf(n));
+             Say(pipe, n);
+         }
+     }},
+    // The window's way: handed over to the writer's thread, said when that thread has committed.
+    {"Writer",
+     [](const std::filesystem::path& file, std::int64_t first, int pipe) {
+         TVerdictWriter writer(
+             std::make_unique<TProgressStore>(file, false),
+             [first, pipe](std::uint64_t number) {
+                 Say(pipe, first + static_cast<std::int64_t>(number) - 1);
+             },
+             [](const std::string&) { ::_exit(1); });
+         for (std::int64_t n = first;; ++n) {
+             writer.Record(Numbered(n), DayOf(n));
+         }
+     }},
+};
+
+class KilledWhileWritingTest : public ::testing::TestWithParam<TKilledWriter> {};
+
+// The child is killed at random moments; every numbered reply it said must be there, in order,
+// and at most the one being written besides.
+TEST_P(KilledWhileWritingTest, KeepsEveryCommittedReply) {
     TTempDir dir;
     const std::filesystem::path file = dir.Path() / "p.sqlite";
     { const TProgressStore created(file, true); }
@@ -346,15 +394,8 @@ TEST(ProgressStoreTest, KilledWhileWritingKeepsEveryCommittedReply) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(pipe[0]);
-            TProgressStore store(file, false);
-            for (std::int64_t n = stored;; ++n) {
-                store.Record(Verdict("nom" + std::to_string(n % 50), n % 2 == 0,
-                                     "une n" + std::to_string(n)),
-                             NoonOf(static_cast<std::int32_t>(n / 100)));
-                if (::write(pipe[1], &n, sizeof n) != sizeof n) {
-                    ::_exit(1);
-                }
-            }
+            GetParam().Write(file, stored, pipe[1]);
+            ::_exit(1);
         }
         ::close(pipe[1]);
         std::int64_t said = stored - 1;
@@ -385,6 +426,9 @@ TEST(ProgressStoreTest, KilledWhileWritingKeepsEveryCommittedReply) {
         stored = static_cast<std::int64_t>(replies.size());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, KilledWhileWritingTest, ::testing::ValuesIn(KilledWriters),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ProgressStoreTest, TwoDrillsAtOnceLoseNoReply) {
     TTempDir dir;
