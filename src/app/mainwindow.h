@@ -89,8 +89,9 @@ private:
     void Connect();
     // Copies the view onto the controls, the status area's lines and the menu items. The only
     // other writers: AddLetter (the reply box), mOptionsRegExcludeClick (its check mark),
-    // ShowListWarning (the warning line, when its check is done) and the sound line's own Start
-    // (its note and tooltip, once the voice loads).
+    // ShowListWarning (the warning line, when its check is done), the sound line's own Start
+    // (its note and tooltip, once the voice loads) and the progress controls (progresscontrol.h:
+    // their menu items and the line of what today holds).
     void Render(const TView& view);
     void Render() { Render(Exercise_.View()); }
     // The items of Options > "Règle à travailler", remade only when the groups or counts change.
