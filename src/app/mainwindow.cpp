@@ -518,8 +518,7 @@ void TfVarlenc::mHelpGrammarClick() {
 void TfVarlenc::mHelpHelpClick() {
     TfHelp& help = HelpWindow();
     PlaceSideWindow(help);
-    help.ShowHelp(HelpFile(ListCommands_.ListFolder(), ProgramHelpFileName),
-                  help.BaseFontPoints());
+    help.ShowHelp(HelpFile(ListCommands_.ListFolder(), ProgramHelpFileName), help.BaseFontPoints());
 }
 
 void TfVarlenc::mHelpAboutClick() {
