@@ -19,14 +19,14 @@ windows_path() {
 
 # run_wine_tests LOGDIR PROGRAM...: each test program runs whole in one Wine process (a process
 # start costs most of the time), all of them at once; a failing one's log is shown. Fails if any
-# failed.
+# failed, or ran past ten minutes.
 run_wine_tests() {
     local logs=$1
     shift
     local pids=() test failed=0 i log
     mkdir -p "$logs"
     for test in "$@"; do
-        wine "$test" --gtest_brief=1 >"$logs/$(basename "$test" .exe).log" 2>&1 &
+        timeout -k 10 600 wine "$test" --gtest_brief=1 >"$logs/$(basename "$test" .exe).log" 2>&1 &
         pids+=($!)
     done
     i=0

@@ -832,7 +832,7 @@ TEST_F(MainWindowDeathTest, HighDpiScalingIsOff) {
             StartDrill();
             RemoveOwnDir();
             std::fprintf(stderr, "device pixel ratio %g\n", fVarlenc->devicePixelRatioF());
-            std::_Exit(fVarlenc->devicePixelRatioF() == 1.0 ? 0 : 6);
+            EndChild(fVarlenc->devicePixelRatioF() == 1.0 ? 0 : 6);
         },
         ::testing::ExitedWithCode(0), "");
     qputenv("QT_QPA_PLATFORM", previous);

@@ -31,7 +31,7 @@ protected:
                 const std::string wrong = check();
                 RemoveOwnDir();
                 std::fprintf(stderr, "%s\n", wrong.c_str());
-                std::_Exit(wrong.empty() ? 0 : 1);
+                EndChild(wrong.empty() ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "")
             << width << " x " << height;

@@ -8,7 +8,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace varlenc::testing {
 
@@ -67,6 +74,14 @@ TWindowTest::~TWindowTest() {
 std::string OffscreenPlatform(const std::filesystem::path& file) {
     return "offscreen:configfile=" +
            std::filesystem::relative(file, std::filesystem::temp_directory_path()).generic_string();
+}
+
+void EndChild(int status) {
+    std::fflush(nullptr);
+#ifdef _WIN32
+    ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(status));
+#endif
+    std::_Exit(status);
 }
 
 void TWindowTest::RemoveOwnDir() const {

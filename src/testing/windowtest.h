@@ -35,6 +35,10 @@ std::string OffscreenPlatform(const std::filesystem::path& file);
 // Each test starts from the state it sets up, whatever ran before it in the same process: a home
 // of its own (no stored progress of the user's or of another test), its own working directory
 // and lists, the drill's own help and speech module, and no window left over.
+// Ends the child of a death test at once with `status`. Windows' exit first runs the DLLs'
+// detach code, which can wait forever on a lock that a stopped thread of the drill held.
+[[noreturn]] void EndChild(int status);
+
 class TWindowTest : public ::testing::Test {
 protected:
     TWindowTest();
