@@ -509,15 +509,16 @@ void TfVarlenc::PractiseRule(TRule group) {
 }
 
 void TfVarlenc::mHelpGrammarClick() {
-    PlaceSideWindow(*fHelp);
-    fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), GrammarHelpFileName),
-                    fHelp->BaseFontPoints() - 1);
+    TfHelp& help = HelpWindow();
+    PlaceSideWindow(help);
+    help.ShowHelp(HelpFile(ListCommands_.ListFolder(), GrammarHelpFileName),
+                  help.BaseFontPoints() - 1);
 }
 
 void TfVarlenc::mHelpHelpClick() {
-    PlaceSideWindow(*fHelp);
-    fHelp->ShowHelp(HelpFile(ListCommands_.ListFolder(), ProgramHelpFileName),
-                    fHelp->BaseFontPoints());
+    TfHelp& help = HelpWindow();
+    PlaceSideWindow(help);
+    help.ShowHelp(HelpFile(ListCommands_.ListFolder(), ProgramHelpFileName), help.BaseFontPoints());
 }
 
 void TfVarlenc::mHelpAboutClick() {

@@ -734,7 +734,6 @@ TEST_F(MainWindow, AMissingListIsReportedAndTheWindowOpensWithNothingToAsk) {
         EXPECT_EQ(error.Caption, "window_tests");
         EXPECT_EQ(error.Text, "File not found.");
         EXPECT_TRUE(fVarlenc->isVisible());
-        EXPECT_NE(fHelp, nullptr);
         QPushButton* btQuestion = Find<QPushButton>("btQuestion");
         EXPECT_EQ(btQuestion->text(), "Commencer");
         EXPECT_FALSE(btQuestion->isEnabled());
@@ -757,6 +756,14 @@ TEST_F(MainWindow, AMissingListIsReportedAndTheWindowOpensWithNothingToAsk) {
             EXPECT_TRUE(modal.Answered());
         }
         EXPECT_EQ(about.Caption, "Info \"Varlenc\"");
+        TShownMessage helpError;
+        {
+            TModalAnswer modal(helpError);
+            Trigger("mHelpGrammar");
+            EXPECT_FALSE(modal.Answered()) << helpError.Text.toStdString();
+        }
+        ASSERT_NE(fHelp, nullptr);
+        EXPECT_TRUE(fHelp->isVisible());
         DestroyWindows();
     }
 }

@@ -200,7 +200,7 @@ protected:
             Trigger("mHelpHelp");
         } else if (action < 98) {
             Trigger("mHelpAbout");
-        } else if (fHelp->isVisible()) {
+        } else if (fHelp != nullptr && fHelp->isVisible()) {
             QTest::mouseClick(fHelp->findChild<QPushButton*>("btClose"), Qt::LeftButton);
         }
     }

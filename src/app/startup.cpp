@@ -51,7 +51,6 @@ std::unique_ptr<QApplication> MakeApplication(int argc, char** argv) {
 
 void CreateWindows(TRandomPick pick) {
     new TfVarlenc(std::move(pick)); // sets fVarlenc as its construction begins
-    fHelp = new TfHelp();
 }
 
 void DestroyWindows() {

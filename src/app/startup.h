@@ -16,8 +16,8 @@ namespace varlenc {
 // menu) are French whatever the system's language, when Qt's translations are installed.
 std::unique_ptr<QApplication> MakeApplication(int argc, char** argv);
 
-// The main window (which runs FormCreate), then the help window, hidden. `pick` replaces the
-// clock-seeded draw, for a run that must ask the same nouns each time.
+// The main window, which runs FormCreate; the help window waits for its first use. `pick`
+// replaces the clock-seeded draw, for a run that must ask the same nouns each time.
 void CreateWindows(TRandomPick pick = {});
 void DestroyWindows();
 

@@ -28,6 +28,13 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfHel
 
 TfHelp::~TfHelp() = default;
 
+TfHelp& HelpWindow() {
+    if (fHelp == nullptr) {
+        fHelp = new TfHelp();
+    }
+    return *fHelp;
+}
+
 int TfHelp::BaseFontPoints() const {
     return PointsFromPixels(font().pixelSize(), screen()->logicalDotsPerInchY());
 }

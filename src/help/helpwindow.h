@@ -31,7 +31,11 @@ private:
     std::unique_ptr<Ui::TfHelp> ui;
 };
 
-// The one help window, made hidden at start-up right after the main window.
+// The one help window, none until it is first asked for.
 extern TfHelp* fHelp;
+
+// The help window, made hidden on first use: the learner cannot see it before asking, so the
+// first paint does not wait for it.
+TfHelp& HelpWindow();
 
 } // namespace varlenc

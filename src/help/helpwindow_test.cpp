@@ -43,7 +43,11 @@ protected:
 
 TEST_F(HelpWindow, IsMadeHiddenWithItsLayout) {
     StartDrill();
-    ASSERT_NE(fHelp, nullptr);
+    // Not before the first paint: the learner cannot see it until asking for it.
+    EXPECT_EQ(fHelp, nullptr);
+    TfHelp& help = varlenc::HelpWindow();
+    ASSERT_EQ(fHelp, &help);
+    EXPECT_EQ(&varlenc::HelpWindow(), &help);
     EXPECT_FALSE(fHelp->isVisible());
     EXPECT_EQ(fHelp->windowTitle(), "Grammaire français.e");
     EXPECT_EQ(fHelp->size(), QSize(1200, 510));
