@@ -64,17 +64,24 @@ template <typename Work> TChildResult InChild(Work work) {
     return result;
 }
 
-// The check window shown with an empty report: what Qt and the window cost before any check.
-TChildResult EmptyWindow() {
+// `use` given the check window of an offscreen application of the child's own.
+template <typename TUse> TChildResult InCheckWindow(TUse use) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int argc = 1;
     char name[] = "checkwindow_bench";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
     TfCheck check;
-    check.ShowReport(ListDir(), TCheckReport());
-    QApplication::processEvents();
-    return {};
+    return use(check);
+}
+
+// The check window shown with an empty report: what Qt and the window cost before any check.
+TChildResult EmptyWindow() {
+    return InCheckWindow([](TfCheck& check) {
+        check.ShowReport(ListDir(), TCheckReport());
+        QApplication::processEvents();
+        return TChildResult{};
+    });
 }
 
 void BM_CheckWindowMillionNouns(benchmark::State& state) {
@@ -85,25 +92,21 @@ void BM_CheckWindowMillionNouns(benchmark::State& state) {
     for (auto _ : state) {
         empty = InChild(EmptyWindow);
         window = InChild([] {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            int argc = 1;
-            char name[] = "checkwindow_bench";
-            char* argv[] = {name, nullptr};
-            QApplication application(argc, argv);
-            TfCheck check;
-            TCheckRun run(nullptr);
-            TChildResult result;
-            const auto start = Clock::now();
-            check.ShowChecking(ListDir(), run.Start(ListDir(), [&](TCheckReport report) {
-                result.Rows = static_cast<long>(report.RowCount());
-                check.ShowReport(ListDir(), std::move(report));
-                // The report is in the window once it has been laid out and painted.
-                QApplication::processEvents();
-                result.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
-                QApplication::quit();
-            }));
-            QApplication::exec();
-            return result;
+            return InCheckWindow([](TfCheck& check) {
+                TCheckRun run(nullptr);
+                TChildResult result;
+                const auto start = Clock::now();
+                check.ShowChecking(ListDir(), run.Start(ListDir(), [&](TCheckReport report) {
+                    result.Rows = static_cast<long>(report.RowCount());
+                    check.ShowReport(ListDir(), std::move(report));
+                    // The report is in the window once it has been laid out and painted.
+                    QApplication::processEvents();
+                    result.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                    QApplication::quit();
+                }));
+                QApplication::exec();
+                return result;
+            });
         });
         checker = InChild([] {
             std::ofstream out("/dev/null");
